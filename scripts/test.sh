@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Ritmora and runs every test with CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default --parallel "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --preset default --parallel "$(nproc)"

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls
+import Ritmora.Theme
+
+// The one main window. It stays hidden until start-up has sized it to the monitor.
+ApplicationWindow {
+    id: window
+    title: "Ritmora"
+    width: 1440
+    height: 1000
+    minimumWidth: 960
+    minimumHeight: 600
+    visible: false
+    color: Theme.page
+
+    font.family: Theme.sans
+
+    PlaceholderScreen {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,47 @@
+pragma Singleton
+import QtQuick
+
+// The program's one palette and type scale.
+QtObject {
+    // Surfaces
+    readonly property color page: "#06080c"
+    readonly property color surface: "#0c1017"
+    readonly property color surfaceRaised: "#121824"
+    readonly property color border: "#1d2533"
+    readonly property color borderStrong: "#2a3446"
+
+    // Text
+    readonly property color text: "#e8edf5"
+    readonly property color textMuted: "#9aa6b8"
+    readonly property color textFaint: "#5f6b7e"
+
+    // Accents: a dit is cyan, a dah amber, everywhere.
+    readonly property color dit: "#5eead4"
+    readonly property color dah: "#ffb547"
+    readonly property color amber: "#ffb547"
+    readonly property color inkOnAmber: "#1c1305"
+    readonly property color glyphDim: "#4a5466"
+    readonly property color success: "#4ade80"
+    readonly property color danger: "#f87171"
+
+    // Type
+    readonly property string sans: "Inter"
+    readonly property string mono: "JetBrains Mono"
+    readonly property string serif: "Playfair Display"
+
+    // Spacing and corners
+    readonly property int radiusSmall: 6
+    readonly property int radius: 10
+    readonly property int radiusLarge: 16
+
+    // Pixels per Morse unit for each glyph size.
+    function glyphUnit(size: string): real {
+        switch (size) {
+        case "xs": return 4
+        case "sm": return 5
+        case "lg": return 14
+        case "xl": return 20
+        default: return 8
+        }
+    }
+}

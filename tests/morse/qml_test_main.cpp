@@ -1,0 +1,16 @@
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <QQmlEngine>
+
+Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(morse, Setup)
+
+#include "qml_test_main.moc"
