@@ -1,0 +1,36 @@
+#pragma once
+// The learner's settings record: identity, speeds and sound, paddle keys, exercise sizes,
+// course switches and data-sharing consents. Fields in their stored order.
+
+#include <string>
+
+namespace ritmora::state {
+
+struct Settings {
+    double keyerWpm = 15;
+    double listenWpm = 18;
+    double effectiveWpm = 10;
+    double toneHz = 600;
+    double volume = 0.5;
+    std::string mode = "B";
+    bool swapPaddles = false;
+    std::string dotKey = "KeyA";
+    std::string dashKey = "KeyC";
+    double charGapUnits = 2;
+    double wordGapUnits = 5;
+    int kochLesson = 1;
+    int groupSize = 5;
+    int groupCount = 15;
+    std::string myCall;
+    std::string name;
+    bool onboarded = false;
+    bool unlockAll = false;
+    bool examOpen = false;
+    bool autoAdvance = true;
+    bool shareUsage = true;
+    bool shareRanking = true;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+} // namespace ritmora::state
