@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     options.addVersionOption();
     const QCommandLineOption quitAfterFirstFrame(
         QStringLiteral("quit-after-first-frame"),
-        QStringLiteral("Print \"first-frame\" and quit once the window has drawn (for measuring)."));
+        QStringLiteral(
+            "Print \"first-frame\" and quit once the window has drawn (for measuring)."));
     options.addOption(quitAfterFirstFrame);
     options.process(app);
 

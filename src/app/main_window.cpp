@@ -19,8 +19,7 @@ PixelRect physical(const QRect& logical, double scale) {
 }
 
 PixelSize physical(const QSize& logical, double scale) {
-    return {int(std::lround(logical.width() * scale)),
-            int(std::lround(logical.height() * scale))};
+    return {int(std::lround(logical.width() * scale)), int(std::lround(logical.height() * scale))};
 }
 
 void fit(QWindow* window) {
@@ -40,7 +39,8 @@ void fit(QWindow* window) {
     window->resize(int(std::lround(inner.width)), int(std::lround(inner.height)));
     const PixelPoint at =
         centredPosition(sizingArea(monitor), physical(window->frameGeometry().size(), scale));
-    window->setFramePosition(QPoint(int(std::lround(at.x / scale)), int(std::lround(at.y / scale))));
+    window->setFramePosition(
+        QPoint(int(std::lround(at.x / scale)), int(std::lround(at.y / scale))));
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace ritmora::morse {
 enum class Element : char { Dit = '.', Dah = '-' };
 
 // The length of an element in units: a dit is one, a dah three.
-constexpr int elementUnits(Element e) { return e == Element::Dit ? 1 : 3; }
+constexpr int elementUnits(Element e) {
+    return e == Element::Dit ? 1 : 3;
+}
 
 } // namespace ritmora::morse

@@ -8,20 +8,60 @@ namespace ritmora::morse {
 
 const std::array<MorseEntry, 54>& morseTable() {
     static constexpr std::array<MorseEntry, 54> table{{
-        {"A", ".-"},       {"B", "-..."},     {"C", "-.-."},     {"D", "-.."},
-        {"E", "."},        {"F", "..-."},     {"G", "--."},      {"H", "...."},
-        {"I", ".."},       {"J", ".---"},     {"K", "-.-"},      {"L", ".-.."},
-        {"M", "--"},       {"N", "-."},       {"O", "---"},      {"P", ".--."},
-        {"Q", "--.-"},     {"R", ".-."},      {"S", "..."},      {"T", "-"},
-        {"U", "..-"},      {"V", "...-"},     {"W", ".--"},      {"X", "-..-"},
-        {"Y", "-.--"},     {"Z", "--.."},     {"0", "-----"},    {"1", ".----"},
-        {"2", "..---"},    {"3", "...--"},    {"4", "....-"},    {"5", "....."},
-        {"6", "-...."},    {"7", "--..."},    {"8", "---.."},    {"9", "----."},
-        {".", ".-.-.-"},   {",", "--..--"},   {"?", "..--.."},   {"/", "-..-."},
-        {"=", "-...-"},    {"+", ".-.-."},    {"-", "-....-"},   {"@", ".--.-."},
-        {"'", ".----."},   {":", "---..."},   {"(", "-.--."},    {")", "-.--.-"},
-        {"\"", ".-..-."},  {"!", "-.-.--"},   {"<SK>", "...-.-"}, {"<AS>", ".-..."},
-        {"<SOS>", "...---..."}, {"<HH>", "........"},
+        {"A", ".-"},
+        {"B", "-..."},
+        {"C", "-.-."},
+        {"D", "-.."},
+        {"E", "."},
+        {"F", "..-."},
+        {"G", "--."},
+        {"H", "...."},
+        {"I", ".."},
+        {"J", ".---"},
+        {"K", "-.-"},
+        {"L", ".-.."},
+        {"M", "--"},
+        {"N", "-."},
+        {"O", "---"},
+        {"P", ".--."},
+        {"Q", "--.-"},
+        {"R", ".-."},
+        {"S", "..."},
+        {"T", "-"},
+        {"U", "..-"},
+        {"V", "...-"},
+        {"W", ".--"},
+        {"X", "-..-"},
+        {"Y", "-.--"},
+        {"Z", "--.."},
+        {"0", "-----"},
+        {"1", ".----"},
+        {"2", "..---"},
+        {"3", "...--"},
+        {"4", "....-"},
+        {"5", "....."},
+        {"6", "-...."},
+        {"7", "--..."},
+        {"8", "---.."},
+        {"9", "----."},
+        {".", ".-.-.-"},
+        {",", "--..--"},
+        {"?", "..--.."},
+        {"/", "-..-."},
+        {"=", "-...-"},
+        {"+", ".-.-."},
+        {"-", "-....-"},
+        {"@", ".--.-."},
+        {"'", ".----."},
+        {":", "---..."},
+        {"(", "-.--."},
+        {")", "-.--.-"},
+        {"\"", ".-..-."},
+        {"!", "-.-.--"},
+        {"<SK>", "...-.-"},
+        {"<AS>", ".-..."},
+        {"<SOS>", "...---..."},
+        {"<HH>", "........"},
     }};
     return table;
 }
@@ -48,10 +88,9 @@ std::optional<std::string_view> prosignLabel(std::string_view key) {
 
 const std::array<std::string_view, 26>& phoneticAlphabet() {
     static constexpr std::array<std::string_view, 26> words{
-        "Alfa",   "Bravo",   "Charlie", "Delta",  "Echo",    "Foxtrot", "Golf",
-        "Hotel",  "India",   "Juliett", "Kilo",   "Lima",    "Mike",    "November",
-        "Oscar",  "Papa",    "Quebec",  "Romeo",  "Sierra",  "Tango",   "Uniform",
-        "Victor", "Whiskey", "X-ray",   "Yankee", "Zulu"};
+        "Alfa",    "Bravo", "Charlie", "Delta",  "Echo",     "Foxtrot", "Golf",   "Hotel",  "India",
+        "Juliett", "Kilo",  "Lima",    "Mike",   "November", "Oscar",   "Papa",   "Quebec", "Romeo",
+        "Sierra",  "Tango", "Uniform", "Victor", "Whiskey",  "X-ray",   "Yankee", "Zulu"};
     return words;
 }
 
@@ -76,7 +115,9 @@ const Lookup& lookup() {
 
 } // namespace
 
-bool isTableKey(std::string_view text) { return lookup().byKey.contains(text); }
+bool isTableKey(std::string_view text) {
+    return lookup().byKey.contains(text);
+}
 
 std::optional<Pattern> patternOf(std::string_view text) {
     const auto& byKey = lookup().byKey;

@@ -11,7 +11,9 @@ struct Timing {
 };
 
 // One dit at `wpm` words per minute on the 50-unit word PARIS: 1.2 / wpm seconds.
-constexpr double unitSeconds(double wpm) { return 1.2 / wpm; }
+constexpr double unitSeconds(double wpm) {
+    return 1.2 / wpm;
+}
 
 // Character speed `charWpm`; the gaps between characters and words stretched to make an
 // overall speed of `effectiveWpm` when that is lower. A higher effective speed is ignored.

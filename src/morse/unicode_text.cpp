@@ -43,7 +43,9 @@ std::string stripCombiningMarks(std::string_view utf8) {
     return encodeUtf8(kept);
 }
 
-bool isWhiteSpace(char32_t codePoint) { return u_isUWhiteSpace(UChar32(codePoint)) != 0; }
+bool isWhiteSpace(char32_t codePoint) {
+    return u_isUWhiteSpace(UChar32(codePoint)) != 0;
+}
 
 std::u32string decodeUtf8(std::string_view utf8) {
     std::u32string out;

@@ -1,6 +1,6 @@
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
-#include <QQmlEngine>
 
 Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)

@@ -1,5 +1,4 @@
 #include "morse/segments.h"
-
 #include "morse/timing.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +29,8 @@ TEST(Segments, ParisIsFiftyUnitsLessTheFinalWordGap) {
 
 TEST(Segments, LetterShape) {
     const double u = 0.06;
-    const std::vector<Segment> expected{{u, true, 0}, {u, false, {}}, {3 * u, true, {}},
-                                        {3 * u, false, {}}};
+    const std::vector<Segment> expected{
+        {u, true, 0}, {u, false, {}}, {3 * u, true, {}}, {3 * u, false, {}}};
     EXPECT_EQ(buildSegments("a", 20), expected);
 }
 

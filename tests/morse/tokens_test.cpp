@@ -12,7 +12,9 @@ struct TokenizeCase {
 
 class Tokenize : public testing::TestWithParam<TokenizeCase> {};
 
-TEST_P(Tokenize, Splits) { EXPECT_EQ(tokenize(GetParam().input), GetParam().expected); }
+TEST_P(Tokenize, Splits) {
+    EXPECT_EQ(tokenize(GetParam().input), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Tokenize,

@@ -4,8 +4,12 @@
 #include "morse/tokens.h"
 
 namespace {
-std::string utf8(const QString& s) { return s.toStdString(); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 } // namespace
 
 QString MorseText::patternOf(const QString& token) const {
