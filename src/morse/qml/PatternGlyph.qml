@@ -42,11 +42,11 @@ Item {
                 // A soft halo; dimmed marks have none.
                 Rectangle {
                     anchors.centerIn: parent
-                    width: parent.width + root.unit * 0.8
-                    height: parent.height + root.unit * 0.8
+                    width: parent.width + root.unit * 0.5
+                    height: parent.height + root.unit * 0.5
                     radius: height / 2
                     color: mark.tint
-                    opacity: 0.16
+                    opacity: 0.14
                     visible: !root.dim
                 }
 
