@@ -1,0 +1,95 @@
+#include "audio/keying/paddle_input.h"
+
+#include <algorithm>
+
+namespace ritmora::audio {
+
+using morse::Element;
+
+PaddleInput::PaddleInput(const PaddleKeysStore& keys, PaddleSink& sink)
+    : keys_(keys)
+    , sink_(sink) {}
+
+std::function<void()> PaddleInput::subscribe(Listener listener) {
+    const std::uint64_t id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return [this, id] {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    };
+}
+
+bool PaddleInput::isDown(Element element) const {
+    return element == Element::Dit ? state_.dot : state_.dash;
+}
+
+void PaddleInput::setPaddleDown(Element element, bool down) {
+    if (isDown(element) == down)
+        return;
+    PaddleState next = state_;
+    (element == Element::Dit ? next.dot : next.dash) = down;
+    state_ = next;
+    // A listener may unsubscribe while being told.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners)
+        listener(state_);
+    sink_.paddle(element, down);
+}
+
+void PaddleInput::releasePaddles() {
+    setPaddleDown(Element::Dit, false);
+    setPaddleDown(Element::Dah, false);
+}
+
+void PaddleInput::suspendPaddles(bool suspended) {
+    suspended_ = suspended;
+    if (suspended)
+        releasePaddles();
+}
+
+std::array<BoundPaddle, 2> PaddleInput::activeBindings() const {
+    const PaddleKeys keys = keys_.paddleKeys();
+    const Element ofDotKey = keys.swapPaddles ? Element::Dah : Element::Dit;
+    const Element ofDashKey = keys.swapPaddles ? Element::Dit : Element::Dah;
+    return {BoundPaddle{ofDotKey, parseBinding(keys.dotKey)},
+            BoundPaddle{ofDashKey, parseBinding(keys.dashKey)}};
+}
+
+bool PaddleInput::keyDown(const KeyStroke& key) {
+    if (suspended_ || key.toTextEntry || key.code.empty())
+        return false;
+    const auto pairs = activeBindings();
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        // A held paddle's modifiers may be reported with the other paddle's key: squeezing
+        // ShiftLeft and C still keys the C paddle.
+        ModifierSet ignorable;
+        for (std::size_t j = 0; j < pairs.size(); ++j) {
+            if (j == i || !isDown(pairs[j].element))
+                continue;
+            ignorable = ignorable | pairs[j].binding.mods;
+            if (const auto own = modifierOfCode(pairs[j].binding.code))
+                ignorable.add(*own);
+        }
+        if (matchesKeyDown(pairs[i].binding, key.code, key.held, ignorable)) {
+            if (!key.autoRepeat)
+                setPaddleDown(pairs[i].element, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PaddleInput::keyUp(const KeyStroke& key) {
+    if (key.code.empty())
+        return false;
+    bool handled = false;
+    for (const BoundPaddle& pair : activeBindings()) {
+        if (!isDown(pair.element) || !matchesKeyUp(pair.binding, key.code))
+            continue;
+        handled = true;
+        if (!key.autoRepeat)
+            setPaddleDown(pair.element, false);
+    }
+    return handled;
+}
+
+} // namespace ritmora::audio
