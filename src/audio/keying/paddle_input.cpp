@@ -54,9 +54,9 @@ std::array<BoundPaddle, 2> PaddleInput::activeBindings() const {
             BoundPaddle{ofDashKey, parseBinding(keys.dashKey)}};
 }
 
-bool PaddleInput::keyDown(const KeyStroke& key) {
+std::optional<Element> PaddleInput::paddleOfKeyDown(const KeyStroke& key) const {
     if (suspended_ || key.toTextEntry || key.code.empty())
-        return false;
+        return std::nullopt;
     const auto pairs = activeBindings();
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         // A held paddle's modifiers may be reported with the other paddle's key: squeezing
@@ -69,13 +69,19 @@ bool PaddleInput::keyDown(const KeyStroke& key) {
             if (const auto own = modifierOfCode(pairs[j].binding.code))
                 ignorable.add(*own);
         }
-        if (matchesKeyDown(pairs[i].binding, key.code, key.held, ignorable)) {
-            if (!key.autoRepeat)
-                setPaddleDown(pairs[i].element, true);
-            return true;
-        }
+        if (matchesKeyDown(pairs[i].binding, key.code, key.held, ignorable))
+            return pairs[i].element;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool PaddleInput::keyDown(const KeyStroke& key) {
+    const auto element = paddleOfKeyDown(key);
+    if (!element)
+        return false;
+    if (!key.autoRepeat)
+        setPaddleDown(*element, true);
+    return true;
 }
 
 bool PaddleInput::keyUp(const KeyStroke& key) {

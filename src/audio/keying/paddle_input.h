@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     // The dit pair first: `dotKey` keys the dit unless the paddles are swapped.
     std::array<BoundPaddle, 2> activeBindings() const;
 
+    // The paddle that a key press would key, if any: what `keyDown` acts on.
+    std::optional<morse::Element> paddleOfKeyDown(const KeyStroke& key) const;
     // A key press. True when it belongs to a paddle: it must then reach nothing else.
     bool keyDown(const KeyStroke& key);
     // A key release. True when it let a paddle go. Releases are handled even while suspended

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Ritmora.Theme
+import Ritmora.Keying
+
+// Three lamps: the dit paddle, the dah paddle and the side tone, each with its caption.
+Row {
+    id: status
+    spacing: 18
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Estado do paddle"
+
+    component Lamp: Column {
+        id: lamp
+        required property bool lit
+        required property color litColor
+        required property string title
+        required property string caption
+        spacing: 6
+        Accessible.role: Accessible.Indicator
+        Accessible.name: lamp.title
+        Accessible.checked: lamp.lit
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 18
+            height: 18
+            radius: 9
+            color: lamp.lit ? lamp.litColor : Theme.glyphDim
+            border.color: lamp.lit ? Qt.lighter(lamp.litColor, 1.3) : Theme.borderStrong
+            opacity: lamp.lit ? 1 : 0.6
+
+            HoverHandler { id: hover }
+            ToolTip.visible: hover.hovered
+            ToolTip.text: lamp.title
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: lamp.caption
+            color: lamp.lit ? Theme.text : Theme.textMuted
+            font.family: Theme.mono
+            font.pixelSize: 13
+        }
+    }
+
+    Lamp {
+        objectName: "ditLamp"
+        lit: Paddles.dot
+        litColor: Theme.dit
+        title: Paddles.ditTitle
+        caption: Paddles.ditCaption
+    }
+    Lamp {
+        objectName: "dahLamp"
+        lit: Paddles.dash
+        litColor: Theme.dah
+        title: Paddles.dahTitle
+        caption: Paddles.dahCaption
+    }
+    Lamp {
+        objectName: "toneLamp"
+        lit: Paddles.tone
+        litColor: Theme.success
+        title: "Tom lateral"
+        caption: Paddles.toneCaption
+    }
+}

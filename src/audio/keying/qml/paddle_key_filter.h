@@ -1,0 +1,48 @@
+#pragma once
+// The application-wide key handling of the paddles. Installed on the application, it sees every
+// key event before any QML item: it consumes what keys a paddle, ignores automatic repeats,
+// never keys while the focus is in a text field, always lets a paddle go, and releases both
+// paddles when the window loses the focus. While a binding is being captured it hands every
+// key event to the capture instead. Interface thread only.
+
+#include "audio/keying/paddle_input.h"
+
+#include <QObject>
+
+class QGuiApplication;
+class QKeyEvent;
+class QWindow;
+
+namespace ritmora::audio {
+
+// The control that is capturing a binding.
+class KeyCaptureTarget {
+public:
+    virtual ~KeyCaptureTarget() = default;
+    virtual void captureKey(const KeyStroke& key, bool press) = 0;
+};
+
+class PaddleKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit PaddleKeyFilter(PaddleInput& input, QObject* parent = nullptr);
+
+    PaddleInput& input() { return input_; }
+    // Key events go to `capture` (none: back to the paddles).
+    void setCapture(KeyCaptureTarget* capture) { capture_ = capture; }
+    KeyCaptureTarget* capture() const { return capture_; }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    bool handleKey(QWindow* window, QKeyEvent* event);
+
+    PaddleInput& input_;
+    KeyCaptureTarget* capture_ = nullptr;
+};
+
+// Installs the paddle key handling on the application for its whole life; focus leaving the
+// window releases both paddles. The application owns the returned filter.
+PaddleKeyFilter* installPaddleListeners(QGuiApplication& app, PaddleInput& input);
+
+} // namespace ritmora::audio
