@@ -11,7 +11,9 @@ namespace ritmora::audio {
 namespace {
 constexpr const char* hubProperty = "_ritmoraPaddleHub";
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 } // namespace
 
 PaddleHub::PaddleHub(PaddleInput& input, PaddleKeysStore& keys, PaddleKeyFilter& filter,
@@ -52,8 +54,12 @@ PaddleHub* PaddleHub::create(QQmlEngine* qmlEngine, QJSEngine*) {
     return hub;
 }
 
-QString PaddleHub::dotKey() const { return QString::fromStdString(keys_.paddleKeys().dotKey); }
-QString PaddleHub::dashKey() const { return QString::fromStdString(keys_.paddleKeys().dashKey); }
+QString PaddleHub::dotKey() const {
+    return QString::fromStdString(keys_.paddleKeys().dotKey);
+}
+QString PaddleHub::dashKey() const {
+    return QString::fromStdString(keys_.paddleKeys().dashKey);
+}
 
 QString PaddleHub::ditBindingLabel() const {
     const PaddleKeys keys = keys_.paddleKeys();
@@ -65,10 +71,18 @@ QString PaddleHub::dahBindingLabel() const {
     return qs(audio::bindingLabel(keys.swapPaddles ? keys.dotKey : keys.dashKey));
 }
 
-QString PaddleHub::ditTitle() const { return QStringLiteral("Ponto — tecla ") + ditBindingLabel(); }
-QString PaddleHub::ditCaption() const { return QStringLiteral("· ") + ditBindingLabel(); }
-QString PaddleHub::dahTitle() const { return QStringLiteral("Traço — tecla ") + dahBindingLabel(); }
-QString PaddleHub::dahCaption() const { return QStringLiteral("− ") + dahBindingLabel(); }
+QString PaddleHub::ditTitle() const {
+    return QStringLiteral("Ponto — tecla ") + ditBindingLabel();
+}
+QString PaddleHub::ditCaption() const {
+    return QStringLiteral("· ") + ditBindingLabel();
+}
+QString PaddleHub::dahTitle() const {
+    return QStringLiteral("Traço — tecla ") + dahBindingLabel();
+}
+QString PaddleHub::dahCaption() const {
+    return QStringLiteral("− ") + dahBindingLabel();
+}
 
 QString PaddleHub::toneCaption() const {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(keyerWpm_) +
