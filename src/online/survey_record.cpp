@@ -1,5 +1,6 @@
 #include "online/survey_record.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace ritmora::online {
@@ -41,9 +42,11 @@ std::optional<SurveyAnswer> readAnswer(const Json& json) {
         !comment->is_string() || version == json.end() || !version->is_string())
         return std::nullopt;
     SurveyAnswer answer;
-    answer.score = score->get<int>();
-    if (answer.score < 0 || answer.score > 10)
+    // Read wide so that a huge stored number cannot wrap into the valid range.
+    const auto value = score->get<std::int64_t>();
+    if (value < 0 || value > 10)
         return std::nullopt;
+    answer.score = int(value);
     answer.comment = comment->get<std::string>();
     answer.version = version->get<std::string>();
     if (callsign != json.end() && !callsign->is_null()) {
@@ -68,10 +71,11 @@ std::optional<SurveyRecord> readSurveyRecord(std::string_view text) {
         return std::nullopt;
     SurveyRecord record;
     record.month = month->get<std::string>();
-    record.day = day->get<int>();
+    const auto dayValue = day->get<std::int64_t>();
     record.done = done->get<bool>();
-    if (!isMonthKey(record.month) || record.day < 1 || record.day > 31)
+    if (!isMonthKey(record.month) || dayValue < 1 || dayValue > 31)
         return std::nullopt;
+    record.day = int(dayValue);
     if (const auto pending = json.find("pending"); pending != json.end() && !pending->is_null()) {
         record.pending = readAnswer(*pending);
         if (!record.pending)

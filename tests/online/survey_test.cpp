@@ -115,6 +115,7 @@ TEST(Survey, UnreadableRecordsReadAsNone) {
          R"({"month":"2026-13","day":3,"done":false})", R"({"month":"26-11","day":3,"done":false})",
          R"({"month":"2026-11","day":0,"done":false})",
          R"({"month":"2026-11","day":32,"done":false})",
+         R"({"month":"2026-11","day":4294967297,"done":false})",
          R"({"month":"2026-11","day":3,"done":false,"pending":{"score":11,"comment":"","version":"0.7.1"}})",
          R"({"month":"2026-11","day":3,"done":false,"pending":{"score":5,"version":"0.7.1"}})"})
         EXPECT_FALSE(readSurveyRecord(text)) << text;
