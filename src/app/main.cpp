@@ -1,6 +1,10 @@
 // Ritmora: start-up and the composition root.
 
+#include "app/keying_adapters.h"
 #include "app/main_window.h"
+#include "audio/keying/paddle_input.h"
+#include "audio/keying/qml/paddle_hub.h"
+#include "audio/keying/qml/paddle_key_filter.h"
 #include "build_settings.h"
 #include "font_registry.h"
 #include "host/old_executable.h"
@@ -12,9 +16,12 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_KeyingPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
 int main(int argc, char* argv[]) {
@@ -33,13 +40,25 @@ int main(int argc, char* argv[]) {
         QStringLiteral(
             "Print \"first-frame\" and quit once the window has drawn (for measuring)."));
     options.addOption(quitAfterFirstFrame);
+    const QCommandLineOption printPaddleEvents(
+        QStringLiteral("print-paddle-events"),
+        QStringLiteral("Print each paddle press and release (for testing the keys)."));
+    options.addOption(printPaddleEvents);
     options.process(app);
 
     ritmora::host::removeOldExecutable(QCoreApplication::applicationFilePath().toStdString());
     ritmora::registerEmbeddedFonts();
 
+    // The paddles: key handling for the whole window, installed before any QML item exists.
+    ritmora::app::PaddleKeysInMemory paddleKeys;
+    ritmora::app::PaddlePrinter paddleSink(nullptr, options.isSet(printPaddleEvents));
+    ritmora::audio::PaddleInput paddles(paddleKeys, paddleSink);
+    auto* paddleFilter = ritmora::audio::installPaddleListeners(app, paddles);
+    ritmora::audio::PaddleHub paddleHub(paddles, paddleKeys, *paddleFilter);
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    paddleHub.publish(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -61,6 +80,18 @@ int main(int argc, char* argv[]) {
                 QCoreApplication::quit();
             },
             Qt::QueuedConnection);
+    }
+    if (options.isSet(printPaddleEvents)) {
+        // Tells a test driving the keys that the window is up.
+        // frameSwapped comes from the render thread, so several may be queued at once.
+        auto printed = std::make_shared<bool>(false);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [printed] {
+            if (*printed)
+                return;
+            *printed = true;
+            std::puts("ready");
+            std::fflush(stdout);
+        });
     }
     ritmora::app::sizeWindowToMonitor(window);
     return app.exec();

@@ -2,7 +2,8 @@ import QtQuick
 import Ritmora.Theme
 import Ritmora.Morse
 
-// What the window shows until the application frame exists: the brand and the name in code.
+// What the window shows until the application frame exists: the brand and the name in code,
+// and the keying panel below them.
 Rectangle {
     color: Theme.page
 
@@ -61,6 +62,10 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        KeyingPanel {
+            anchors.horizontalCenter: parent.horizontalCenter
         }
     }
 }
