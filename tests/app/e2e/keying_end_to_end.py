@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The paddle keys in the real program: starts its own Xvfb, runs ritmora on it, sends real key
+events through XTest (xtest_keys) and reads what the program reports on its standard output.
+
+Checks: holding the dit key and then the dah key presses and releases those paddles (and, with
+the keyer running, sends dits then dahs); ShiftLeft captured as the dit key and bound alone
+keys; the same keys typed into the text field do not key.
+"""
+
+import argparse
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# XKB key codes (evdev + 8).
+KEY_A, KEY_C, SPACE, TAB, SHIFT_LEFT = 38, 54, 65, 23, 50
+
+
+class Program:
+    def __init__(self, args, env):
+        self.proc = subprocess.Popen(args, env=env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True)
+        self.lines = []
+        self.fresh = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.fresh.put(line.rstrip("\n"))
+
+    def drain(self, settle=0.4):
+        """Collects the lines printed until none has come for `settle` seconds."""
+        new = []
+        while True:
+            try:
+                new.append(self.fresh.get(timeout=settle))
+            except queue.Empty:
+                break
+        self.lines += new
+        return new
+
+    def wait_for(self, wanted, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                line = self.fresh.get(timeout=0.1)
+            except queue.Empty:
+                if self.proc.poll() is not None:
+                    break
+                continue
+            self.lines.append(line)
+            if line == wanted:
+                return True
+        return False
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        return self.proc.stderr.read()
+
+
+def start_xvfb():
+    """Xvfb picks a free display itself and writes its number to the pipe."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
+                             "-nolisten", "tcp"], pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        xvfb.kill()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--ritmora", required=True)
+    parser.add_argument("--xtest", required=True)
+    parser.add_argument("--keyer", action="store_true",
+                        help="the program has its audio engine: expect keyer events too")
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+
+    xvfb, display = start_xvfb()
+    home = tempfile.mkdtemp(prefix="ritmora-e2e-")
+    failures = []
+    program = None
+    try:
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
+                   XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_RUNTIME_DIR=home)
+        options = ["--print-paddle-events"] + (["--print-keyer-events"] if args.keyer else [])
+        program = Program([args.ritmora] + options, env)
+        if not program.wait_for("ready", 30):
+            raise RuntimeError("the program did not show its window")
+        time.sleep(0.5)  # let the window take the focus
+
+        def keys(*commands):
+            subprocess.run([args.xtest] + [str(c) for c in commands], env=env, check=True)
+            return program.drain()
+
+        def expect(name, got, wanted):
+            if got != wanted:
+                failures.append(f"{name}: got {got}, expected {wanted}")
+
+        def paddle_lines(lines):
+            return [l for l in lines if l.startswith("paddle ")]
+
+        def elements(lines):
+            return "".join(l[-1] for l in lines if l.startswith("keyer element "))
+
+        # Holding the default dit key (A), then the dah key (C).
+        dits = keys("down", KEY_A, "sleep", 700, "up", KEY_A)
+        dahs = keys("down", KEY_C, "sleep", 900, "up", KEY_C)
+        expect("dit key", paddle_lines(dits), ["paddle . down", "paddle . up"])
+        expect("dah key", paddle_lines(dahs), ["paddle - down", "paddle - up"])
+        if args.keyer:
+            if len(elements(dits)) < 2 or set(elements(dits)) != {"."}:
+                failures.append(f"holding the dit key sent {elements(dits)!r}")
+            if len(elements(dahs)) < 2 or set(elements(dahs)) != {"-"}:
+                failures.append(f"holding the dah key sent {elements(dahs)!r}")
+
+        # The dit's capture button has the focus: Space starts listening, ShiftLeft pressed
+        # and released alone becomes the dit key.
+        captured = keys("tap", SPACE, "sleep", 200, "down", SHIFT_LEFT, "sleep", 100,
+                        "up", SHIFT_LEFT, "sleep", 500)
+        expect("capture keys nothing", paddle_lines(captured), [])
+        shift = keys("down", SHIFT_LEFT, "sleep", 500, "up", SHIFT_LEFT)
+        expect("ShiftLeft alone", paddle_lines(shift), ["paddle . down", "paddle . up"])
+        if args.keyer and "." not in elements(shift):
+            failures.append(f"holding ShiftLeft sent {elements(shift)!r}")
+        expect("A is no longer bound", paddle_lines(keys("tap", KEY_A)), [])
+
+        # Two Tabs move the focus to the text field: typing there never keys.
+        typed = keys("tap", TAB, "sleep", 100, "tap", TAB, "sleep", 200,
+                     "down", KEY_C, "sleep", 300, "up", KEY_C,
+                     "down", SHIFT_LEFT, "sleep", 300, "up", SHIFT_LEFT, "tap", KEY_A)
+        expect("typing in the text field", paddle_lines(typed), [])
+        if args.keyer:
+            expect("keyer while typing", elements(typed), "")
+
+        if args.screenshot and shutil.which("import"):
+            subprocess.run(["import", "-display", display, "-window", "root", args.screenshot],
+                           check=False)
+    finally:
+        errors = program.stop() if program else ""
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+    print("\n".join(program.lines))
+    if failures:
+        print("\n".join(["FAILED:"] + failures + ["program errors:", errors]), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
