@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     ritmora::app::PaddleKeysInMemory paddleKeys;
     ritmora::app::PaddlePrinter paddleSink(nullptr, options.isSet(printPaddleEvents));
     ritmora::audio::PaddleInput paddles(paddleKeys, paddleSink);
-    auto* paddleFilter = ritmora::audio::installPaddleListeners(app, paddles);
+    const auto paddleFilter = ritmora::audio::installPaddleListeners(app, paddles);
     ritmora::audio::PaddleHub paddleHub(paddles, paddleKeys, *paddleFilter);
 
     QQmlApplicationEngine engine;
@@ -82,16 +82,25 @@ int main(int argc, char* argv[]) {
             Qt::QueuedConnection);
     }
     if (options.isSet(printPaddleEvents)) {
-        // Tells a test driving the keys that the window is up.
+        // Tells a test driving the keys that the window has drawn and has the keyboard focus.
         // frameSwapped comes from the render thread, so several may be queued at once.
-        auto printed = std::make_shared<bool>(false);
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [printed] {
-            if (*printed)
+        struct Readiness {
+            bool drawn = false;
+            bool printed = false;
+        };
+        auto readiness = std::make_shared<Readiness>();
+        auto tell = [readiness, window] {
+            if (readiness->printed || !readiness->drawn || !window->isActive())
                 return;
-            *printed = true;
+            readiness->printed = true;
             std::puts("ready");
             std::fflush(stdout);
+        };
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [readiness, tell] {
+            readiness->drawn = true;
+            tell();
         });
+        QObject::connect(window, &QWindow::activeChanged, &app, tell);
     }
     ritmora::app::sizeWindowToMonitor(window);
     return app.exec();

@@ -81,7 +81,7 @@ class PaddleKeyFilterTest : public QObject {
     KeysInMemory keys;
     RecordingSink sink;
     std::unique_ptr<PaddleInput> input;
-    PaddleKeyFilter* filter = nullptr;
+    std::unique_ptr<PaddleKeyFilter> filter;
     std::unique_ptr<PaddleHub> hub;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -129,7 +129,7 @@ private slots:
     void cleanup() {
         engine.reset();
         hub.reset();
-        delete filter;
+        filter.reset();
         input.reset();
     }
 

@@ -69,8 +69,9 @@ bool PaddleKeyFilter::handleKey(QWindow* window, QKeyEvent* event) {
     return handled;
 }
 
-PaddleKeyFilter* installPaddleListeners(QGuiApplication& app, PaddleInput& input) {
-    auto* filter = new PaddleKeyFilter(input, &app);
+std::unique_ptr<PaddleKeyFilter> installPaddleListeners(QGuiApplication& app, PaddleInput& input) {
+    auto owned = std::make_unique<PaddleKeyFilter>(input);
+    PaddleKeyFilter* filter = owned.get();
     app.installEventFilter(filter);
     QObject::connect(&app, &QGuiApplication::focusWindowChanged, filter,
                      [filter](QWindow*) { filter->input().releasePaddles(); });
@@ -79,7 +80,7 @@ PaddleKeyFilter* installPaddleListeners(QGuiApplication& app, PaddleInput& input
                          if (state != Qt::ApplicationActive)
                              filter->input().releasePaddles();
                      });
-    return filter;
+    return owned;
 }
 
 } // namespace ritmora::audio

@@ -8,6 +8,7 @@
 #include "audio/keying/paddle_input.h"
 
 #include <QObject>
+#include <memory>
 
 class QGuiApplication;
 class QKeyEvent;
@@ -41,8 +42,8 @@ private:
     KeyCaptureTarget* capture_ = nullptr;
 };
 
-// Installs the paddle key handling on the application for its whole life; focus leaving the
-// window releases both paddles. The application owns the returned filter.
-PaddleKeyFilter* installPaddleListeners(QGuiApplication& app, PaddleInput& input);
+// Installs the paddle key handling on the application; focus leaving the window releases both
+// paddles. The handling lasts as long as the returned filter, which must not outlive `input`.
+std::unique_ptr<PaddleKeyFilter> installPaddleListeners(QGuiApplication& app, PaddleInput& input);
 
 } // namespace ritmora::audio
