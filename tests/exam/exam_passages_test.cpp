@@ -1,6 +1,7 @@
 #include "exam/exam_passages.h"
 #include "exam/exam_text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -42,6 +43,11 @@ TEST(ExamPassages, OpeningWordsAndCountedCharacters) {
         const std::string opening = std::string(shapes[i].opening) + " ";
         EXPECT_EQ(passage.substr(0, opening.size()), opening) << "passage " << i;
         EXPECT_EQ(examLetters(passage).size(), shapes[i].counted) << "passage " << i;
+        // The same figure counted by hand: every character that is not a blank.
+        EXPECT_EQ(std::size_t(std::count_if(passage.begin(), passage.end(),
+                                            [](char c) { return c != ' '; })),
+                  shapes[i].counted)
+            << "passage " << i;
     }
 }
 
