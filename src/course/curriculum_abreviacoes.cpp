@@ -24,14 +24,14 @@ Stage makeAbreviacoes() {
         {
             codeItem("CQ", "chamada geral", "Chamada geral a qualquer estação",
                      "Lidas em inglês, as duas letras soam como \"seek you\", procuro você. "
-                     "Repita o CQ três vezes antes do seu indicativo."),
+                     "Costuma ir três vezes seguidas antes do indicativo de quem chama."),
             codeItem("CLG", "chamando", "Chamando: estou chamando uma estação",
                      "Do inglês \"calling\"."),
             codeItem("DE", "de", "De: separa o indicativo chamado do seu",
                      "Do francês \"de\", da parte de. Fica sempre entre os dois indicativos."),
             codeItem("K", "câmbio", "Câmbio: pode transmitir",
-                     "Uma letra só no fim da transmissão convida qualquer estação a "
-                     "responder."),
+                     "Uma letra só, no fim da transmissão, passa a vez. Depois de um CQ, "
+                     "convida qualquer estação a responder."),
             codeItem("KN", "só você", "Câmbio só para a estação chamada",
                      "K mais N: pode transmitir, mas só quem foi chamado. As outras estações "
                      "aguardam."),
@@ -146,17 +146,16 @@ Stage makeAbreviacoes() {
         },
         {
             codeItem("33", "saudação entre YLs", "Saudações fraternas entre radioamadoras",
-                     "Do código numérico dos telegrafistas, adotado pelas YLs: é o 73 de uma "
-                     "colega para outra."),
-            codeItem("44", "responda já", "Responda logo, por telégrafo",
+                     "Usado entre as YLs: é o 73 de uma colega para outra."),
+            codeItem("44", "responda já", "Responda logo, pelo telégrafo",
                      "Do antigo código numérico dos telegrafistas, como o 73. Hoje quase não "
                      "se ouve no ar."),
             codeItem("55", "sucesso", "Muito sucesso",
-                     "Do antigo código numérico dos telegrafistas; hoje deseja sucesso, "
-                     "sobretudo aos colegas da Europa."),
+                     "Do antigo código numérico dos telegrafistas; hoje deseja sucesso e é "
+                     "mais ouvido entre operadores europeus."),
             codeItem("77", "viva o CW", "Vida longa ao CW",
-                     "Número que os telegrafistas usam para saudar o próprio CW no fim de um "
-                     "contato."),
+                     "Saudação de quem gosta de telegrafia, deixada no fim de um contato: "
+                     "vida longa ao CW."),
             codeItem("99", "suma daqui", "Vá embora, não atrapalhe",
                      "Do antigo código numérico dos telegrafistas. É grosseiro: serve para "
                      "enxotar quem interfere."),
@@ -385,13 +384,13 @@ Stage makeAbreviacoes() {
                           "a antena, BUG a chave semiautomática, e XCVR e TXRX o transceptor. "
                           "XMTR e RCVR são o transmissor e o receptor, e RX é o lado que recebe."},
         {"Transmissão e modos",
-         "Cada modo de operação tem sua sigla. TX transmite com certa PWR, "
-         "medida em W, numa frequência em MH. CW é a telegrafia, SSB e VX a voz "
-         "e RTTY o radioteletipo."},
+         "Cada modo de operação tem sua sigla. O TX transmite com uma PWR medida "
+         "em W, numa frequência dada em MH. CW é a telegrafia, SSB e VX são a "
+         "voz e RTTY, o radioteletipo."},
         {"Você, eu e os verbos",
          "Para economizar toques, o CW escreve como se fala em inglês. U é você, "
          "HV é ter, HW pergunta como, SED e SEZ contam o que foi dito, e WL, WUD "
-         "e CUD são os verbos auxiliares de vou, faria e poderia."},
+         "e CUD fazem o papel de vou, faria e poderia."},
         {"Palavras de ligação",
          "As palavras pequenas que ligam as frases também têm abreviação. ES é "
          "e, FER é para, FM é de, ABT é sobre, ARND é por volta de, B4 é antes, "
@@ -405,8 +404,9 @@ Stage makeAbreviacoes() {
                           "palavras de uma mensagem."},
         {"A estação e o tráfego",
          "A estação e as mensagens têm seu vocabulário. STN é a estação, CS o "
-         "indicativo, PX o prefixo, WKD e WKG contam com quem já houve contato, "
-         "SKED é um contato marcado, e MSG e TFC são as mensagens e o tráfego."},
+         "indicativo, PX o prefixo, WKD e WKG dizem com quem você já fez ou está "
+         "fazendo contato, SKED é um contato marcado, e MSG e TFC são as "
+         "mensagens e o tráfego."},
         {"Cartões QSL e correio",
          "O contato se confirma com um cartão QSL, e o correio tem suas siglas. "
          "BURO é a central dos cartões, ADR e CBA são endereços, SAE e SASE os "

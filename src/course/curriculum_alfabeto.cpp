@@ -27,16 +27,16 @@ Stage makeAlfabeto() {
         {
             letter("E", "Um único dit, o som mais curto do código. É também a letra mais usada do "
                         "português."),
-            letter("T", "Um único dah, três vezes mais longo que o E. Os dois são espelhos um do "
-                        "outro: o toque mais curto e o traço mais simples."),
+            letter("T", "Um único dah, três vezes mais longo que o E. É o espelho do E, e os dois "
+                        "juntos são a base de todo o código."),
         },
         {
             letter("I", "di-dit: dois dits rápidos, como um E dobrado. É o espelho do M."),
             letter("M", "dah-dah: dois dahs. É o espelho do I."),
-            letter("A", "di-dah: um toque curto e um longo, como quem diz \"a-ah\". É o espelho "
-                        "do N."),
-            letter("N", "dah-dit: o A ao contrário, primeiro o longo e depois o curto. É o "
-                        "espelho do A."),
+            letter("A",
+                   "di-dah: um toque curto e um longo. É o espelho do N, que soa ao contrário."),
+            letter("N", "dah-dit: primeiro o longo, depois o curto. É o espelho do A e também o A "
+                        "de trás para frente."),
         },
         {
             letter("S", "di-di-dit: três dits seguidos, o começo do SOS. É o espelho do O."),
@@ -49,16 +49,16 @@ Stage makeAlfabeto() {
         {
             letter("R", "di-dah-dit: um dah entre dois dits, simétrico. É o espelho do K e o R "
                         "de recebido no contato."),
-            letter("K", "dah-di-dah: um dit entre dois dahs. É o espelho do R e, sozinho no fim "
-                        "do câmbio, quer dizer pode transmitir."),
+            letter("K", "dah-di-dah: um dit entre dois dahs. É o espelho do R e, sozinho no fim do "
+                        "câmbio, convida o outro a transmitir."),
             letter("W", "di-dah-dah: um dit e dois dahs. É o espelho do D e o G de trás para "
                         "frente."),
             letter("G", "dah-dah-dit: dois dahs e um dit. É o espelho do U e o W de trás para "
                         "frente."),
         },
         {
-            letter("H", "di-di-di-dit: quatro dits numa rajada. Não conte: é um toque a mais que "
-                        "o S, e o ouvido aprende a sentir essa diferença."),
+            letter("H", "di-di-di-dit: quatro dits numa rajada, um a mais que o S. Com o tempo o "
+                        "ouvido sente a diferença sem precisar contar."),
             letter("V", "di-di-di-dah: três dits e um dah, o tema da Quinta Sinfonia de "
                         "Beethoven. É o B de trás para frente."),
             letter("F", "di-di-dah-dit: o dah vem em terceiro lugar. É o espelho do Q e o L de "

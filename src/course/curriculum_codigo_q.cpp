@@ -27,7 +27,7 @@ Stage makeCodigoQ() {
             codeItem("QRG", "frequência",
                      "Sua frequência exata é… (QRG? = Qual minha frequência exata?)",
                      "R e G: di-dah-dit dah-dah-dit. Serve para combinar a frequência exata "
-                     "em quilo-hertz, como em QRG 7030."),
+                     "em quilohertz, como em QRG 7030."),
             codeItem("QRV", "pronto", "Estou pronto (QRV? = Você está pronto?)",
                      "R e V: di-dah-dit di-di-di-dah. Quem transmite QRV está com a estação "
                      "pronta para começar."),
