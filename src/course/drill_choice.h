@@ -3,6 +3,7 @@
 // uniform shuffle. The random source is passed in so tests can fix it.
 
 #include "course/stage.h"
+#include "morse/random_source.h"
 #include "state/progress_record.h"
 
 #include <cstddef>
@@ -15,8 +16,7 @@
 
 namespace ritmora::course {
 
-// Returns a number uniformly drawn from [0, 1).
-using RandomSource = std::function<double()>;
+using ritmora::RandomSource;
 
 enum class Direction { Rx, Tx };
 

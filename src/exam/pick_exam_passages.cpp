@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <random>
 
 namespace ritmora::exam {
 
@@ -21,12 +19,7 @@ std::size_t scaledIndex(double r, std::size_t count) {
 
 } // namespace
 
-UnitRandom systemUnitRandom() {
-    auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
-}
-
-PassagePair pickExamPassages(const UnitRandom& random) {
+PassagePair pickExamPassages(const RandomSource& random) {
     constexpr std::size_t n = examPassageCount;
     const std::size_t i = scaledIndex(random(), n);
     // An offset of 1..n-1 from i: never i itself, every other passage equally likely.

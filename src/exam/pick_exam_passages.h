@@ -1,7 +1,8 @@
 #pragma once
 // Drawing the two passages of one exam.
 
-#include <functional>
+#include "morse/random_source.h"
+
 #include <string>
 
 namespace ritmora::exam {
@@ -13,14 +14,8 @@ struct PassagePair {
     friend bool operator==(const PassagePair&, const PassagePair&) = default;
 };
 
-// A source of reals in [0, 1).
-using UnitRandom = std::function<double()>;
-
-// A source backed by a generator seeded from the system's entropy; the program's default.
-UnitRandom systemUnitRandom();
-
 // Two different passages; every other passage is equally likely for rx. A value outside
 // [0, 1) from `random` is clamped into range rather than reading past the list.
-PassagePair pickExamPassages(const UnitRandom& random = systemUnitRandom());
+PassagePair pickExamPassages(const RandomSource& random = systemRandomSource());
 
 } // namespace ritmora::exam

@@ -12,7 +12,7 @@ using namespace ritmora::exam;
 namespace {
 
 // Plays back the given values in order.
-UnitRandom sequence(std::vector<double> values) {
+ritmora::RandomSource sequence(std::vector<double> values) {
     auto next = std::make_shared<std::size_t>(0);
     return [values = std::move(values), next] { return values.at((*next)++); };
 }
@@ -75,7 +75,7 @@ TEST(PickExamPassages, EveryOtherPassageOnceForEachSend) {
 }
 
 TEST(PickExamPassages, SystemSourceStaysInRange) {
-    const UnitRandom random = systemUnitRandom();
+    const ritmora::RandomSource random = ritmora::systemRandomSource();
     for (int k = 0; k < 1000; ++k) {
         const double r = random();
         ASSERT_GE(r, 0.0);
