@@ -17,11 +17,13 @@
 namespace ritmora::state {
 
 // How a record becomes JSON and back. `fromJson` receives the defaults merged with the stored
-// object at the top level and the defaults themselves, for fields of the wrong type.
+// object at the top level and the defaults themselves, for fields of the wrong type. `toText`,
+// when given, writes the same JSON object as text directly (for large records).
 template <class Record>
 struct RecordCodec {
     Json (*toJson)(const Record&);
     Record (*fromJson)(const Json& merged, const Record& defaults);
+    std::string (*toText)(const Record&) = nullptr;
 };
 
 template <class Record>
@@ -94,12 +96,24 @@ private:
     }
 
     std::string encode(const Record& record) const {
-        Json j = codec_.toJson(record);
-        for (const auto& [field, value] : unknown_.items())
-            if (!j.contains(field))
-                j[field] = value;
         // Invalid UTF-8 in a text field is replaced rather than lost with the whole record.
-        return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+        std::string text =
+            codec_.toText
+                ? codec_.toText(record)
+                : codec_.toJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (unknown_.empty() || text.size() < 2 || text.back() != '}')
+            return text;
+        // Fields this program does not know follow the known ones.
+        text.pop_back();
+        for (const auto& [field, value] : unknown_.items()) {
+            if (text.back() != '{')
+                text.push_back(',');
+            text += Json(field).dump(-1, ' ', false, Json::error_handler_t::replace);
+            text.push_back(':');
+            text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+        text.push_back('}');
+        return text;
     }
 
     void replace(Value value) {

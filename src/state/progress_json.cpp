@@ -1,5 +1,7 @@
 #include "state/progress_json.h"
 
+#include "state/json_text_writer.h"
+
 namespace ritmora::state {
 namespace {
 
@@ -90,6 +92,79 @@ Json progressToJson(const ProgressRecord& p) {
     j["sessions"] = std::move(sessions);
     j["seconds"] = jsonNumber(p.seconds);
     return j;
+}
+
+std::string progressToText(const ProgressRecord& p) {
+    // Roughly 150 bytes a session and 90 a character: reserve once.
+    JsonTextWriter w(256 + 160 * p.sessions.size() + 96 * p.chars.size() + 2048);
+    w.beginObject();
+    w.key("chars");
+    w.beginObject();
+    for (const auto& [token, c] : p.chars) {
+        w.key(token);
+        w.beginObject();
+        w.key("rxOk");
+        w.value(c.rxOk);
+        w.key("rxTotal");
+        w.value(c.rxTotal);
+        w.key("txOk");
+        w.value(c.txOk);
+        w.key("txTotal");
+        w.value(c.txTotal);
+        w.key("recent");
+        w.beginArray();
+        for (int r : c.recent)
+            w.value(r);
+        w.endArray();
+        w.endObject();
+    }
+    w.endObject();
+    w.key("items");
+    w.beginObject();
+    for (const auto& [stage, texts] : p.items) {
+        w.key(stage);
+        w.beginObject();
+        for (const auto& [text, i] : texts) {
+            w.key(text);
+            w.beginObject();
+            w.key("rx");
+            w.value(i.rx);
+            w.key("tx");
+            w.value(i.tx);
+            w.key("rxMiss");
+            w.value(i.rxMiss);
+            w.key("txMiss");
+            w.value(i.txMiss);
+            w.endObject();
+        }
+        w.endObject();
+    }
+    w.endObject();
+    w.key("sessions");
+    w.beginArray();
+    for (const SessionEntry& s : p.sessions) {
+        w.beginObject();
+        w.key("date");
+        w.value(s.date);
+        w.key("kind");
+        w.value(s.kind);
+        w.key("detail");
+        w.value(s.detail);
+        w.key("accuracy");
+        w.value(s.accuracy);
+        w.key("wpm");
+        w.value(s.wpm);
+        w.key("chars");
+        w.value(s.chars);
+        w.key("seconds");
+        w.value(s.seconds);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("seconds");
+    w.value(p.seconds);
+    w.endObject();
+    return w.take();
 }
 
 ProgressRecord progressFromJson(const Json& j, const ProgressRecord& d) {

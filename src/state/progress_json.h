@@ -7,6 +7,8 @@
 namespace ritmora::state {
 
 Json progressToJson(const ProgressRecord& progress);
+// The same object as JSON text, written directly: what the store writes on every change.
+std::string progressToText(const ProgressRecord& progress);
 
 // Reads each top-level field; a missing one or one of the wrong type takes its value from
 // `defaults`. Inside the maps and the session list an entry that is not an object is

@@ -8,9 +8,9 @@
 namespace ritmora::state {
 
 RecordCodec<ProgressRecord> progressCodec() {
-    return {&progressToJson, [](const Json& merged, const ProgressRecord& d) {
-                return progressFromJson(merged, d);
-            }};
+    return {&progressToJson,
+            [](const Json& merged, const ProgressRecord& d) { return progressFromJson(merged, d); },
+            &progressToText};
 }
 
 ProgressStore createProgressStore(KeyValueStore& storage) {

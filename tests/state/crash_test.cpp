@@ -164,7 +164,7 @@ TEST(CrashSafety, EveryReturnedSetSurvivesAKill) {
         if (pStep < 0)
             EXPECT_EQ(progressText, progressBefore);
         else
-            EXPECT_EQ(progressText, progressToJson(expected).dump());
+            EXPECT_EQ(progressText, progressToText(expected));
 
         if (::testing::Test::HasFailure())
             return;

@@ -203,5 +203,35 @@ TEST(RecordJson, FieldsAreWrittenInTheirRecordOrder) {
     EXPECT_EQ(progressFromJson(progressToJson(p)), p);
 }
 
+// The progress record is written as text directly; it must say what its JSON tree says.
+TEST(RecordJson, ProgressTextMatchesItsJsonTree) {
+    ProgressRecord p;
+    p.chars["<SK>"] = {0, 3, 1, 1, {0, 1, 0, 0}};
+    p.chars["\""] = {1, 1, 0, 0, {1}};
+    p.items["nome"]["JOÃO \\ \"Zé\"\t\x01"] = {2, 0, 1, 0};
+    p.items["vazia"];
+    p.sessions.push_back({"2026-12-20T05:00:00.000Z", "transmissao", "Frases · enviar\n\xff\xc3",
+                          1.0 / 3, 17.5, 12, 0});
+    p.sessions.push_back({"d", "koch", "", 0.0001, 1e21, -4, 2147483647});
+    p.seconds = 1e-7;
+    const std::string text = progressToText(p);
+    EXPECT_EQ(Json::parse(text),
+              Json::parse(progressToJson(p).dump(-1, ' ', false, Json::error_handler_t::replace)));
+    EXPECT_EQ(progressFromJson(Json::parse(text)).sessions[0].accuracy, 1.0 / 3);
+    EXPECT_EQ(progressToText(ProgressRecord{}),
+              R"({"chars":{},"items":{},"sessions":[],"seconds":0})");
+}
+
+TEST_F(PersistedStoreTest, UnknownFieldsFollowTheKnownOnesInTheWrittenText) {
+    kv->set("cw.progress.v1", R"({"future":{"a":[1]},"seconds":5,"note":"ç"})");
+    auto progress = createProgressStore(*kv);
+    recordSession(progress, {"d", "koch", "Lição 1", 1, 18, 5, 10});
+    const std::string text = storedText("cw.progress.v1").value();
+    EXPECT_TRUE(text.ends_with(R"("seconds":15,"future":{"a":[1]},"note":"ç"})")) << text;
+    resetProgress(progress);
+    EXPECT_EQ(storedText("cw.progress.v1"), R"({"chars":{},"items":{},"sessions":[],"seconds":0})")
+        << "a reset forgets them";
+}
+
 } // namespace
 } // namespace ritmora::state
