@@ -11,7 +11,7 @@ RecordCodec<ExamRecord> examCodec() {
 }
 
 ExamStore createExamStore(KeyValueStore& storage) {
-    return ExamStore(storage, std::string(keys::exam), ExamRecord{}, examCodec());
+    return createPersistedStore(storage, std::string(keys::exam), ExamRecord{}, examCodec());
 }
 
 ExamRecord withAttempt(const ExamRecord& exam, const ExamAttempt& attempt) {

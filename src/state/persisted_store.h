@@ -132,4 +132,11 @@ private:
     SubscriberList listeners_;
 };
 
+// The store over `key` with these defaults, its value read once now.
+template <class Record>
+PersistedStore<Record> createPersistedStore(KeyValueStore& storage, std::string key,
+                                            Record defaults, RecordCodec<Record> codec) {
+    return PersistedStore<Record>(storage, std::move(key), std::move(defaults), codec);
+}
+
 } // namespace ritmora::state

@@ -14,7 +14,8 @@ RecordCodec<ProgressRecord> progressCodec() {
 }
 
 ProgressStore createProgressStore(KeyValueStore& storage) {
-    return ProgressStore(storage, std::string(keys::progress), ProgressRecord{}, progressCodec());
+    return createPersistedStore(storage, std::string(keys::progress), ProgressRecord{},
+                                progressCodec());
 }
 
 ProgressRecord withAlignment(const ProgressRecord& progress,

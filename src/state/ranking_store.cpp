@@ -10,7 +10,8 @@ RecordCodec<RankingCache> rankingCodec() {
 }
 
 RankingStore createRankingStore(KeyValueStore& storage) {
-    return RankingStore(storage, std::string(keys::ranking), RankingCache{}, rankingCodec());
+    return createPersistedStore(storage, std::string(keys::ranking), RankingCache{},
+                                rankingCodec());
 }
 
 } // namespace ritmora::state

@@ -11,7 +11,7 @@ RecordCodec<Settings> settingsCodec() {
 }
 
 SettingsStore createSettingsStore(KeyValueStore& storage) {
-    return SettingsStore(storage, std::string(keys::settings), Settings{}, settingsCodec());
+    return createPersistedStore(storage, std::string(keys::settings), Settings{}, settingsCodec());
 }
 
 void updateSettings(SettingsStore& store, const std::function<void(Settings&)>& patch) {
@@ -31,6 +31,14 @@ void updateSettings(SettingsStore& store, const Json& patch) {
             if (merged.contains(field))
                 merged[field] = value;
         return settingsFromJson(merged, current);
+    });
+}
+
+void updateListenWpm(SettingsStore& store, double listenWpm) {
+    updateSettings(store, [&](Settings& s) {
+        s.listenWpm = listenWpm;
+        if (s.effectiveWpm > listenWpm)
+            s.effectiveWpm = listenWpm;
     });
 }
 

@@ -21,4 +21,8 @@ void updateSettings(SettingsStore& store, const std::function<void(Settings&)>& 
 // A patch field of the wrong type leaves that setting as it was.
 void updateSettings(SettingsStore& store, const Json& patch);
 
+// A new character speed for listening; the effective speed, meant to be at most the character
+// speed, comes down with it in the same change when it was higher.
+void updateListenWpm(SettingsStore& store, double listenWpm);
+
 } // namespace ritmora::state

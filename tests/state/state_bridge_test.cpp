@@ -3,11 +3,17 @@
 
 #include "state/learner_state.h"
 #include "state/qml/learner_settings.h"
+#include "state/qml/learner_state_bridge.h"
 #include "state/qml/store_states.h"
 #include "temp_dir.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 
 using namespace ritmora::state;
 
@@ -111,6 +117,53 @@ private slots:
         route.navigate(QStringLiteral("progresso"));
         QCOMPARE(route.stageId(), QString());
         QCOMPARE(*state_->persistent->get("cw.route"), std::string(R"({"screen":"progresso"})"));
+    }
+
+    void listenSpeedBringsTheEffectiveSpeedDown() {
+        LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        settings.setListenWpm(8);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(settings.effectiveWpm(), 8.0);
+        settings.setListenWpm(20);
+        QCOMPARE(settings.effectiveWpm(), 8.0);
+        QCOMPARE(settings.listenWpm(), 20.0);
+    }
+
+    // QML bindings over the bridge follow the stores, and QML writes reach them.
+    void qmlBindingsFollowTheStores() {
+        LearnerStateBridge bridge(*state_->stores);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Ritmora.State
+            Item {
+                required property LearnerStateBridge learner
+                property real wpm: learner.settings.keyerWpm
+                property string screen: learner.route.screen
+                property int sessions: learner.progress.sessionCount
+                function speedUp() { learner.settings.keyerWpm = wpm + 1 }
+            })",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(
+            {{QStringLiteral("learner"), QVariant::fromValue(&bridge)}}));
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("wpm").toDouble(), 15.0);
+        QCOMPARE(view->property("screen").toString(), QStringLiteral("trilha"));
+
+        updateSettings(state_->stores->settings, [](Settings& s) { s.keyerWpm = 25; });
+        state_->stores->route.navigate({"prova", std::nullopt});
+        recordSession(state_->stores->progress, {"d", "koch", "Lição 1", 1, 18, 10, 9});
+        QCOMPARE(view->property("wpm").toDouble(), 25.0);
+        QCOMPARE(view->property("screen").toString(), QStringLiteral("prova"));
+        QCOMPARE(view->property("sessions").toInt(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(view.get(), "speedUp"));
+        QCOMPARE(state_->stores->settings.get()->keyerWpm, 26.0);
+        QCOMPARE(view->property("wpm").toDouble(), 26.0);
     }
 
     void aDestroyedObserverStopsListening() {

@@ -88,8 +88,9 @@ bool LearnerSettings::shareRanking() const {
 void LearnerSettings::setKeyerWpm(double value) {
     updateSettings(*store_, [&](Settings& s) { s.keyerWpm = value; });
 }
+// The effective speed follows a lower character speed down in the same change.
 void LearnerSettings::setListenWpm(double value) {
-    updateSettings(*store_, [&](Settings& s) { s.listenWpm = value; });
+    ritmora::state::updateListenWpm(*store_, value);
 }
 void LearnerSettings::setEffectiveWpm(double value) {
     updateSettings(*store_, [&](Settings& s) { s.effectiveWpm = value; });

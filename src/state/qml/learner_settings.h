@@ -1,6 +1,7 @@
 #pragma once
 // The settings as QML and view models see them: one property per field, each setter one
-// updateSettings with that field. Interface thread only.
+// updateSettings with that field (listenWpm also lowers a higher effectiveWpm in the same
+// change). Interface thread only.
 
 #include "state/qml/store_observer.h"
 #include "state/settings_store.h"
