@@ -8,6 +8,12 @@
 namespace ritmora::state {
 namespace {
 
+// SQLite takes file names as UTF-8 on every system.
+std::string utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 bool isBusy(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -63,22 +69,23 @@ int runToEnd(sqlite3_stmt* stmt) {
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    const std::string base = file.string() + ".damaged-" + utcStamp();
+    const auto withSuffix = [](fs::path p, const std::string& suffix) { return p += suffix; };
+    const fs::path base = withSuffix(file, ".damaged-" + utcStamp());
     std::error_code ec;
-    std::string target = base;
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
-        target = base + "-" + std::to_string(n);
+    fs::path target = base;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(withSuffix(target, "-wal"), ec); ++n)
+        target = withSuffix(base, "-" + std::to_string(n));
     fs::rename(file, target, ec);
     if (ec)
         return std::nullopt;
     // The log may hold the latest changes of the damaged file: it travels with it, under the
     // name SQLite looks for beside the moved file.
     for (const char* companion : {"-wal", "-shm"}) {
-        const fs::path from = file.string() + companion;
+        const fs::path from = withSuffix(file, companion);
         if (fs::exists(from, ec))
-            fs::rename(from, target + companion, ec);
+            fs::rename(from, withSuffix(target, companion), ec);
     }
-    return fs::path(target);
+    return target;
 }
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesystem::path& file) {
@@ -94,7 +101,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesy
         std::filesystem::create_directories(file.parent_path(), ec);
 
     store->options_ = options;
-    int rc = store->connect(file.string(), options);
+    int rc = store->connect(utf8(file), options);
     if (rc == SQLITE_OK)
         return store;
     if (isBusy(rc)) {
@@ -108,10 +115,10 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesy
     store->disconnect();
     if (std::filesystem::exists(file, ec)) {
         store->movedAside_ = moveAside(file);
-        if (store->movedAside_ && store->connect(file.string(), options) == SQLITE_OK)
+        if (store->movedAside_ && store->connect(utf8(file), options) == SQLITE_OK)
             return store;
         store->disconnect();
-    } else if (store->connect(file.string(), options) == SQLITE_OK) {
+    } else if (store->connect(utf8(file), options) == SQLITE_OK) {
         return store;
     }
     // Nothing on disk can be used: keep this run's values in memory rather than stop.
@@ -176,7 +183,7 @@ std::optional<std::filesystem::path> SqliteKeyValueStore::takeMovedAside() {
 bool SqliteKeyValueStore::ready() {
     if (select_)
         return true;
-    if (!persistent_ || connect(file_.string(), options_) != SQLITE_OK) {
+    if (!persistent_ || connect(utf8(file_), options_) != SQLITE_OK) {
         disconnect();
         return false;
     }
