@@ -42,10 +42,10 @@ struct SessionEntry {
 };
 
 struct ProgressRecord {
-    std::map<std::string, CharStats> chars;                        // by character token
+    std::map<std::string, CharStats> chars;                       // by character token
     std::map<std::string, std::map<std::string, ItemStats>> items; // stage id -> item text
-    std::vector<SessionEntry> sessions;                            // newest first, at most 500
-    double seconds = 0;                                            // every session ever recorded
+    std::vector<SessionEntry> sessions;                           // newest first, at most 500
+    double seconds = 0;                                           // every session ever recorded
 
     friend bool operator==(const ProgressRecord&, const ProgressRecord&) = default;
 };
