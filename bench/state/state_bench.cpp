@@ -148,6 +148,30 @@ void progressSetFullRecord(benchmark::State& state) {
 }
 BENCHMARK(progressSetFullRecord)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+// The set alone: the full record already built, written and announced (arg as above).
+void progressSetPrebuiltRecord(benchmark::State& state) {
+    BenchDir dir;
+    auto kv =
+        SqliteKeyValueStore::open(dir.db(), {std::chrono::milliseconds(5000), state.range(0) == 1});
+    ProgressStore progress = createProgressStore(*kv);
+    const ProgressStore::Value full = std::make_shared<const ProgressRecord>(fullProgress());
+    std::vector<double> micros;
+    micros.reserve(state.max_iterations);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        progress.set(full);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(progressSetPrebuiltRecord)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
 // The start of the interface: open the database (with its quick check) and read every store
 // and the installation identifier, with full records stored.
 void openAndReadEveryStore(benchmark::State& state) {
