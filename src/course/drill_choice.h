@@ -18,7 +18,7 @@ namespace ritmora::course {
 
 using ritmora::RandomSource;
 
-enum class Direction { Rx, Tx };
+using state::Direction;
 
 // The drill weight of one item: 0.4 + 1.5 x shortfall to the goal + 0.5 x misses (at most 4).
 double drillWeight(const state::ItemStats& stats, const StageGoal& goal, Direction direction);

@@ -18,8 +18,6 @@ using ProgressStore = PersistedStore<ProgressRecord>;
 RecordCodec<ProgressRecord> progressCodec();
 ProgressStore createProgressStore(KeyValueStore& storage);
 
-enum class Direction { Rx, Tx }; // received (copied) or sent
-
 // One position of an aligned copy as the statistics see it: the expected token (none for an
 // extra received character) and whether the position was marked "ok". The course turns its
 // alignment into this list; every mark other than "ok" counts as wrong.
