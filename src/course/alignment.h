@@ -29,4 +29,10 @@ struct Alignment {
     double accuracy = 1;
 };
 
+// Aligns the tokens of both texts by edit distance (every insertion, deletion and substitution
+// costs 1, a space and a prosign like one character). Tracing back from the ends prefers a
+// match or substitution, then a missing token, then an extra one. Accuracy divides the correct
+// count by the larger of the expected and received counts without spaces; 1 when both are 0.
+Alignment alignText(std::string_view expected, std::string_view received);
+
 } // namespace ritmora::course

@@ -1,16 +1,15 @@
 #pragma once
 // When the monthly satisfaction question is asked: a day drawn at random in each local month.
 
+#include "morse/random_source.h"
 #include "online/local_time.h"
 #include "online/survey_record.h"
 
-#include <functional>
 #include <optional>
 
 namespace ritmora::online {
 
-// A source of numbers in [0, 1).
-using RandomSource = std::function<double()>;
+using ritmora::RandomSource;
 
 // The record for the month of `today`. A record of this month is returned unchanged. With no
 // record at all (the first start) the day is drawn from three days after today to the month's

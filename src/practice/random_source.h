@@ -1,11 +1,9 @@
 #pragma once
-// The random source every generator draws from: each call returns a number in [0, 1).
-// The program passes its ordinary pseudo-random generator; tests pass fixed sequences.
 
-#include <functional>
+#include "morse/random_source.h"
 
 namespace ritmora::practice {
 
-using RandomSource = std::function<double()>;
+using ritmora::RandomSource;
 
 } // namespace ritmora::practice

@@ -8,6 +8,9 @@
 
 namespace ritmora::state {
 
+// Whether a result was received (copied by ear) or sent (keyed).
+enum class Direction { Rx, Tx };
+
 struct CharStats {
     int rxOk = 0;
     int rxTotal = 0;

@@ -1,0 +1,76 @@
+#pragma once
+// Tolerant reading of stored JSON fields: a field that is absent or of the wrong type gives
+// that field's default, so one bad value never costs the rest of a record.
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ritmora::state {
+
+using Json = nlohmann::ordered_json;
+
+// A number as JSON: whole values are written without a fraction ("15", not "15.0").
+inline Json jsonNumber(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
+        return Json(static_cast<long long>(value));
+    if (!std::isfinite(value))
+        return Json(nullptr); // JSON has no infinity; the reader falls back to the default
+    return Json(value);
+}
+
+inline const Json* fieldOf(const Json& object, std::string_view name) {
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+inline double readNumber(const Json& object, std::string_view name, double fallback) {
+    const Json* v = fieldOf(object, name);
+    return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+// Whole numbers: a stored fraction is cut toward zero; out-of-range values give the default.
+inline int readInt(const Json& object, std::string_view name, int fallback) {
+    const Json* v = fieldOf(object, name);
+    if (!v || !v->is_number())
+        return fallback;
+    if (v->is_number_integer()) {
+        const auto n = v->is_number_unsigned()
+                           ? static_cast<long double>(v->get<unsigned long long>())
+                           : static_cast<long double>(v->get<long long>());
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            return fallback;
+        return static_cast<int>(n);
+    }
+    const double d = v->get<double>();
+    if (!std::isfinite(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return fallback;
+    return static_cast<int>(d);
+}
+
+inline bool readBool(const Json& object, std::string_view name, bool fallback) {
+    const Json* v = fieldOf(object, name);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+inline std::string readString(const Json& object, std::string_view name,
+                              const std::string& fallback) {
+    const Json* v = fieldOf(object, name);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
+}
+
+// A text or null field: null and any non-text value read as none.
+inline std::optional<std::string> readOptionalString(const Json& object, std::string_view name) {
+    const Json* v = fieldOf(object, name);
+    if (v && v->is_string())
+        return v->get<std::string>();
+    return std::nullopt;
+}
+
+} // namespace ritmora::state

@@ -1,0 +1,57 @@
+#pragma once
+// The progress record kept under "cw.progress.v1" and every change made to it. Each store
+// operation is one set that builds a new record from the current one; the record functions
+// beside them do the arithmetic on plain records.
+
+#include "state/persisted_store.h"
+#include "state/progress_record.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ritmora::state {
+
+using ProgressStore = PersistedStore<ProgressRecord>;
+
+RecordCodec<ProgressRecord> progressCodec();
+ProgressStore createProgressStore(KeyValueStore& storage);
+
+// One position of an aligned copy as the statistics see it: the expected token (none for an
+// extra received character) and whether the position was marked "ok". The course turns its
+// alignment into this list; every mark other than "ok" counts as wrong.
+struct AlignedResult {
+    std::optional<std::string> expected;
+    bool ok = false;
+
+    friend bool operator==(const AlignedResult&, const AlignedResult&) = default;
+};
+
+inline constexpr std::size_t recentWindow = 20;
+inline constexpr std::size_t sessionsKept = 500;
+
+// --- plain record arithmetic ---
+ProgressRecord withAlignment(const ProgressRecord& progress,
+                             const std::vector<AlignedResult>& alignment, Direction direction);
+ProgressRecord withSession(const ProgressRecord& progress, const SessionEntry& entry);
+ProgressRecord withItemResult(const ProgressRecord& progress, std::string_view stageId,
+                              std::string_view itemText, Direction direction, bool ok);
+// Without a list the stage's entry goes; with one, only the listed texts (the stage keeps an
+// entry, possibly empty).
+ProgressRecord withoutItems(const ProgressRecord& progress, std::string_view stageId,
+                            const std::optional<std::vector<std::string>>& itemTexts);
+
+// --- store operations: one write and one notification each ---
+void recordAlignment(ProgressStore& store, const std::vector<AlignedResult>& alignment,
+                     Direction direction);
+void recordCharResult(ProgressStore& store, std::string_view character, bool ok,
+                      Direction direction);
+void recordSession(ProgressStore& store, const SessionEntry& entry);
+void recordItemResult(ProgressStore& store, std::string_view stageId, std::string_view itemText,
+                      Direction direction, bool ok);
+void clearItems(ProgressStore& store, std::string_view stageId,
+                const std::optional<std::vector<std::string>>& itemTexts = std::nullopt);
+void resetProgress(ProgressStore& store);
+
+} // namespace ritmora::state

@@ -1,0 +1,41 @@
+#pragma once
+// Every store of the learner's state as one object the application hands to QML (for example
+// as a required property of the main window). It must not outlive the stores; after a reset
+// the application makes a new one over the rebuilt stores. Interface thread only.
+
+#include "state/learner_stores.h"
+#include "state/qml/learner_settings.h"
+#include "state/qml/store_states.h"
+
+class LearnerStateBridge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application over its stores")
+    Q_PROPERTY(LearnerSettings* settings READ settings CONSTANT)
+    Q_PROPERTY(ProgressState* progress READ progress CONSTANT)
+    Q_PROPERTY(ExamState* exam READ exam CONSTANT)
+    Q_PROPERTY(RankingState* ranking READ ranking CONSTANT)
+    Q_PROPERTY(RouteState* route READ route CONSTANT)
+
+public:
+    explicit LearnerStateBridge(ritmora::state::LearnerStores& stores, QObject* parent = nullptr)
+        : QObject(parent)
+        , settings_(new LearnerSettings(stores.settings, this))
+        , progress_(new ProgressState(stores.progress, this))
+        , exam_(new ExamState(stores.exam, this))
+        , ranking_(new RankingState(stores.ranking, this))
+        , route_(new RouteState(stores.route, this)) {}
+
+    LearnerSettings* settings() const { return settings_; }
+    ProgressState* progress() const { return progress_; }
+    ExamState* exam() const { return exam_; }
+    RankingState* ranking() const { return ranking_; }
+    RouteState* route() const { return route_; }
+
+private:
+    LearnerSettings* settings_;
+    ProgressState* progress_;
+    ExamState* exam_;
+    RankingState* ranking_;
+    RouteState* route_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The ranking cache kept under "cw.ranking.v1".
+
+#include "state/persisted_store.h"
+#include "state/ranking_cache.h"
+
+namespace ritmora::state {
+
+using RankingStore = PersistedStore<RankingCache>;
+
+RecordCodec<RankingCache> rankingCodec();
+RankingStore createRankingStore(KeyValueStore& storage);
+
+} // namespace ritmora::state

@@ -1,0 +1,28 @@
+#pragma once
+// The learner's settings kept under "cw.settings.v1", and the one way to change them.
+
+#include "state/persisted_store.h"
+#include "state/settings.h"
+
+#include <functional>
+
+namespace ritmora::state {
+
+using SettingsStore = PersistedStore<Settings>;
+
+RecordCodec<Settings> settingsCodec();
+SettingsStore createSettingsStore(KeyValueStore& storage);
+
+// Merges a patch into the current settings: the patch edits a copy of the current record
+// (the fields it sets win, every other field is kept), then one set writes and notifies.
+void updateSettings(SettingsStore& store, const std::function<void(Settings&)>& patch);
+
+// The same with a JSON object of the fields to change, as a control or a bridge sends them.
+// A patch field of the wrong type leaves that setting as it was.
+void updateSettings(SettingsStore& store, const Json& patch);
+
+// A new character speed for listening; the effective speed, meant to be at most the character
+// speed, comes down with it in the same change when it was higher.
+void updateListenWpm(SettingsStore& store, double listenWpm);
+
+} // namespace ritmora::state

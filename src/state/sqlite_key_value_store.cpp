@@ -1,0 +1,251 @@
+#include "state/sqlite_key_value_store.h"
+
+#include <ctime>
+#include <sqlite3.h>
+#include <string>
+#include <system_error>
+
+namespace ritmora::state {
+namespace {
+
+// SQLite takes file names as UTF-8 on every system.
+std::string utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+bool isBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// "ok" from quick_check, or the error code of the check itself.
+int quickCheck(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        rc = text && std::string_view(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+#ifdef _WIN32
+    gmtime_s(&tm, &now);
+#else
+    gmtime_r(&now, &tm);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H%M%SZ", &tm);
+    return text;
+}
+
+void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Runs a one-shot statement to its end and resets it for the next use.
+int runToEnd(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const auto withSuffix = [](fs::path p, const std::string& suffix) { return p += suffix; };
+    const fs::path base = withSuffix(file, ".damaged-" + utcStamp());
+    std::error_code ec;
+    fs::path target = base;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(withSuffix(target, "-wal"), ec); ++n)
+        target = withSuffix(base, "-" + std::to_string(n));
+    fs::rename(file, target, ec);
+    if (ec)
+        return std::nullopt;
+    // The log may hold the latest changes of the damaged file: it travels with it, under the
+    // name SQLite looks for beside the moved file.
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path from = withSuffix(file, companion);
+        if (fs::exists(from, ec))
+            fs::rename(from, withSuffix(target, companion), ec);
+    }
+    return target;
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesystem::path& file) {
+    return open(file, Options{});
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesystem::path& file,
+                                                               Options options) {
+    std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore());
+    store->file_ = file;
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+
+    store->options_ = options;
+    int rc = store->connect(utf8(file), options);
+    if (rc == SQLITE_OK)
+        return store;
+    if (isBusy(rc)) {
+        // Another copy held the file past the busy timeout: not damage. The first use of the
+        // store tries to finish opening again.
+        store->disconnect();
+        return store;
+    }
+
+    // Damaged or unopenable: keep the old file for recovery and start a fresh one.
+    store->disconnect();
+    if (std::filesystem::exists(file, ec)) {
+        store->movedAside_ = moveAside(file);
+        if (store->movedAside_ && store->connect(utf8(file), options) == SQLITE_OK)
+            return store;
+        store->disconnect();
+    } else if (store->connect(utf8(file), options) == SQLITE_OK) {
+        return store;
+    }
+    // Nothing on disk can be used: keep this run's values in memory rather than stop.
+    store->disconnect();
+    store->persistent_ = false;
+    store->connect(":memory:", options);
+    return store;
+}
+
+int SqliteKeyValueStore::connect(const std::string& target, const Options& options) {
+    int rc =
+        sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    sqlite3_busy_timeout(db_, static_cast<int>(options.busyTimeout.count()));
+    sqlite3_extended_result_codes(db_, 1);
+    if ((rc = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK)
+        return rc;
+    rc = exec(db_,
+              options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
+    if (rc != SQLITE_OK)
+        return rc;
+    if ((rc = quickCheck(db_)) != SQLITE_OK)
+        return rc;
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&select_, "SELECT value FROM kv WHERE key = ?1"},
+        {&upsert_, "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&delete_, "DELETE FROM kv WHERE key = ?1"},
+        {&list_, "SELECT key FROM kv ORDER BY key"},
+    };
+    for (const auto& [stmt, sql] : statements)
+        if ((rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
+            SQLITE_OK)
+            return rc;
+    return SQLITE_OK;
+}
+
+void SqliteKeyValueStore::disconnect() {
+    for (sqlite3_stmt** stmt : {&select_, &upsert_, &delete_, &list_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    disconnect();
+}
+
+std::optional<std::filesystem::path> SqliteKeyValueStore::takeMovedAside() {
+    auto path = std::move(movedAside_);
+    movedAside_.reset();
+    return path;
+}
+
+bool SqliteKeyValueStore::ready() {
+    if (select_)
+        return true;
+    if (!persistent_ || connect(utf8(file_), options_) != SQLITE_OK) {
+        disconnect();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SqliteKeyValueStore::get(std::string_view key) {
+    if (!ready())
+        return std::nullopt;
+    bindText(select_, 1, key);
+    std::optional<std::string> value;
+    if (sqlite3_step(select_) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+        if (text)
+            value.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+        else
+            value.emplace(); // a stored NULL reads as empty text
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return value;
+}
+
+bool SqliteKeyValueStore::set(std::string_view key, std::string_view value) {
+    if (!ready())
+        return false;
+    bindText(upsert_, 1, key);
+    bindText(upsert_, 2, value);
+    return runToEnd(upsert_) == SQLITE_DONE;
+}
+
+bool SqliteKeyValueStore::remove(std::string_view key) {
+    if (!ready())
+        return false;
+    bindText(delete_, 1, key);
+    return runToEnd(delete_) == SQLITE_DONE;
+}
+
+std::vector<std::string> SqliteKeyValueStore::keys() {
+    std::vector<std::string> out;
+    if (!ready())
+        return out;
+    while (sqlite3_step(list_) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
+        out.emplace_back(text ? text : "",
+                         static_cast<std::size_t>(sqlite3_column_bytes(list_, 0)));
+    }
+    sqlite3_reset(list_);
+    return out;
+}
+
+bool SqliteKeyValueStore::removeAll(const std::vector<std::string>& keys) {
+    if (!ready() || exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK)
+        return false;
+    for (const std::string& key : keys) {
+        bindText(delete_, 1, key);
+        if (runToEnd(delete_) != SQLITE_DONE) {
+            exec(db_, "ROLLBACK");
+            return false;
+        }
+    }
+    return exec(db_, "COMMIT") == SQLITE_OK;
+}
+
+} // namespace ritmora::state

@@ -1,0 +1,237 @@
+// The persisted store over a real database file: reading once, merging, defaults, writing
+// and notifying.
+
+#include "state/persisted_store.h"
+#include "state/progress_json.h"
+#include "state/progress_store.h"
+#include "state/settings_json.h"
+#include "state/settings_store.h"
+#include "state/sqlite_key_value_store.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace ritmora::state {
+namespace {
+
+using testing::TempDir;
+
+class PersistedStoreTest : public ::testing::Test {
+protected:
+    // The text under the key after reopening the file, as another run would see it.
+    std::optional<std::string> storedText(std::string_view key) {
+        return SqliteKeyValueStore::open(dir.db())->get(key);
+    }
+    Json storedJson(std::string_view key) { return Json::parse(storedText(key).value()); }
+
+    TempDir dir;
+    std::unique_ptr<SqliteKeyValueStore> kv = SqliteKeyValueStore::open(dir.db());
+};
+
+TEST_F(PersistedStoreTest, AFreshInstallationReadsTheDefaultsWithoutWriting) {
+    auto settings = createSettingsStore(*kv);
+    EXPECT_EQ(*settings.get(), Settings{});
+    EXPECT_EQ(settings.get()->keyerWpm, 15);
+    EXPECT_EQ(settings.get()->listenWpm, 18);
+    EXPECT_EQ(settings.get()->effectiveWpm, 10);
+    EXPECT_FALSE(settings.get()->onboarded);
+    EXPECT_TRUE(kv->keys().empty());
+}
+
+TEST_F(PersistedStoreTest, MergesAStoredRecordOverTheDefaultsAtTheTopLevel) {
+    // Stored by an older version: no shareRanking, plus a field this version does not know.
+    kv->set("cw.settings.v1", R"({"keyerWpm":22,"myCall":"PY2XYZ","legacyFlag":[1,2],)"
+                              R"("onboarded":true})");
+    auto settings = createSettingsStore(*kv);
+    EXPECT_EQ(settings.get()->keyerWpm, 22);
+    EXPECT_EQ(settings.get()->myCall, "PY2XYZ");
+    EXPECT_TRUE(settings.get()->onboarded);
+    EXPECT_TRUE(settings.get()->shareRanking);
+    EXPECT_EQ(settings.get()->listenWpm, 18);
+    EXPECT_EQ(kv->get("cw.settings.v1").value().find("shareRanking"), std::string::npos)
+        << "reading writes nothing";
+
+    updateSettings(settings, [](Settings& s) { s.name = "Ana"; });
+    const Json stored = storedJson("cw.settings.v1");
+    EXPECT_EQ(stored["legacyFlag"], Json::parse("[1,2]")) << "an unknown field is written back";
+    EXPECT_EQ(stored["shareRanking"], true);
+    EXPECT_EQ(stored["name"], "Ana");
+    EXPECT_EQ(stored["keyerWpm"], 22);
+}
+
+TEST_F(PersistedStoreTest, NestedRecordsReplaceTheirDefaultsWhole) {
+    kv->set("cw.progress.v1", R"({"chars":{},"items":{"alfabeto":{"E":{"rx":3}}},"seconds":42})");
+    auto progress = createProgressStore(*kv);
+    EXPECT_TRUE(progress.get()->chars.empty());
+    EXPECT_TRUE(progress.get()->sessions.empty()) << "missing sessions get the default list";
+    EXPECT_EQ(progress.get()->items.at("alfabeto").at("E"), (ItemStats{3, 0, 0, 0}));
+    EXPECT_EQ(progress.get()->seconds, 42);
+}
+
+// Anything that is not a stored record gives the defaults and leaves the stored text alone
+// until the next change overwrites it with valid JSON.
+TEST_F(PersistedStoreTest, UnreadableTextGivesTheDefaultsUntilTheNextChange) {
+    for (const char* text : {"", "{not json", "42", "null", "\"text\"", "[1,2]", "true",
+                             "{\"chars\":", "\xff\xfe{}"}) {
+        SCOPED_TRACE(text);
+        kv->set("cw.progress.v1", text);
+        auto progress = createProgressStore(*kv);
+        EXPECT_EQ(*progress.get(), ProgressRecord{});
+        EXPECT_EQ(kv->get("cw.progress.v1"), text);
+        recordCharResult(progress, "A", true, Direction::Rx);
+        const Json stored = storedJson("cw.progress.v1");
+        EXPECT_TRUE(stored.is_object());
+        EXPECT_EQ(stored["chars"]["A"]["rxOk"], 1);
+    }
+}
+
+// A field of the wrong type falls back to that field's default; the rest of the record stays.
+TEST_F(PersistedStoreTest, AFieldOfTheWrongTypeFallsBackAlone) {
+    kv->set("cw.settings.v1",
+            R"({"keyerWpm":"fast","listenWpm":25,"mode":7,"swapPaddles":1,)"
+            R"("kochLesson":3.0,"groupSize":1e30,"name":null,"myCall":"PU1ABC"})");
+    auto settings = createSettingsStore(*kv);
+    const Settings& s = *settings.get();
+    EXPECT_EQ(s.keyerWpm, 15);
+    EXPECT_EQ(s.listenWpm, 25);
+    EXPECT_EQ(s.mode, "B");
+    EXPECT_FALSE(s.swapPaddles);
+    EXPECT_EQ(s.kochLesson, 3);
+    EXPECT_EQ(s.groupSize, 5);
+    EXPECT_EQ(s.name, "");
+    EXPECT_EQ(s.myCall, "PU1ABC");
+
+    kv->set("cw.progress.v1",
+            R"({"chars":{"A":{"rxOk":2,"rxTotal":"x","recent":[1,0,"?",1]},"B":5},)"
+            R"("items":[],"sessions":[{"date":"2026-01-01T00:00:00.000Z","kind":"koch",)"
+            R"("seconds":30},7],"seconds":"lots"})");
+    auto progress = createProgressStore(*kv);
+    const ProgressRecord& p = *progress.get();
+    ASSERT_EQ(p.chars.size(), 1u);
+    EXPECT_EQ(p.chars.at("A"), (CharStats{2, 0, 0, 0, {1, 0, 1}}));
+    EXPECT_TRUE(p.items.empty());
+    ASSERT_EQ(p.sessions.size(), 1u);
+    EXPECT_EQ(p.sessions[0].kind, "koch");
+    EXPECT_EQ(p.sessions[0].seconds, 30);
+    EXPECT_EQ(p.seconds, 0);
+}
+
+TEST_F(PersistedStoreTest, ReadsTheStoredTextOnlyOnce) {
+    auto settings = createSettingsStore(*kv);
+    kv->set("cw.settings.v1", R"({"keyerWpm":30})");
+    EXPECT_EQ(settings.get()->keyerWpm, 15);
+}
+
+TEST_F(PersistedStoreTest, EverySetWritesAndNotifiesInSubscriptionOrder) {
+    auto settings = createSettingsStore(*kv);
+    std::vector<std::string> calls;
+    auto unsubscribeA = settings.subscribe([&] { calls.push_back("a"); });
+    auto unsubscribeB = settings.subscribe([&] { calls.push_back("b"); });
+    settings.subscribe([&] { calls.push_back("c"); });
+
+    const auto before = settings.get();
+    settings.set([](const Settings& s) { return s; }); // the same record again
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(storedJson("cw.settings.v1"), settingsToJson(Settings{}));
+    EXPECT_NE(settings.get(), before) << "an update builds a new record";
+    EXPECT_EQ(*settings.get(), *before);
+
+    settings.set(settings.get()); // the very same record object
+    EXPECT_EQ(calls.size(), 6u);
+
+    unsubscribeB();
+    unsubscribeB(); // a second call does nothing
+    calls.clear();
+    Settings loud;
+    loud.volume = 0.9;
+    settings.set(loud);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(storedJson("cw.settings.v1")["volume"], 0.9);
+    unsubscribeA();
+}
+
+TEST_F(PersistedStoreTest, ASubscriberMayUnsubscribeWhileBeingCalled) {
+    auto settings = createSettingsStore(*kv);
+    int first = 0, second = 0;
+    std::function<void()> stopSecond;
+    std::function<void()> stopFirst = settings.subscribe([&] {
+        ++first;
+        stopFirst();
+        stopSecond();
+    });
+    stopSecond = settings.subscribe([&] { ++second; });
+    updateSettings(settings, [](Settings& s) { s.mode = "A"; });
+    updateSettings(settings, [](Settings& s) { s.mode = "B"; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "removed before its turn came";
+}
+
+TEST_F(PersistedStoreTest, UnsubscribingAfterTheStoreIsGoneIsHarmless) {
+    std::function<void()> unsubscribe;
+    {
+        auto settings = createSettingsStore(*kv);
+        unsubscribe = settings.subscribe([] {});
+    }
+    unsubscribe();
+}
+
+TEST(RecordJson, FieldsAreWrittenInTheirRecordOrder) {
+    const auto keysOf = [](const Json& j) {
+        std::vector<std::string> names;
+        for (const auto& [k, v] : j.items())
+            names.push_back(k);
+        return names;
+    };
+    EXPECT_EQ(keysOf(settingsToJson(Settings{})),
+              (std::vector<std::string>{"keyerWpm",   "listenWpm",    "effectiveWpm", "toneHz",
+                                        "volume",     "mode",         "swapPaddles",  "dotKey",
+                                        "dashKey",    "charGapUnits", "wordGapUnits", "kochLesson",
+                                        "groupSize",  "groupCount",   "myCall",       "name",
+                                        "onboarded",  "unlockAll",    "examOpen",     "autoAdvance",
+                                        "shareUsage", "shareRanking"}));
+    ProgressRecord p;
+    p.chars["A"] = {1, 2, 3, 4, {1, 0}};
+    p.items["alfabeto"]["E"] = {1, 2, 3, 4};
+    p.sessions.push_back({"2026-12-20T05:00:00.000Z", "koch", "Lição 2", 0.75, 18, 40, 61});
+    p.seconds = 61;
+    EXPECT_EQ(progressToJson(p).dump(),
+              R"({"chars":{"A":{"rxOk":1,"rxTotal":2,"txOk":3,"txTotal":4,"recent":[1,0]}},)"
+              R"("items":{"alfabeto":{"E":{"rx":1,"tx":2,"rxMiss":3,"txMiss":4}}},)"
+              R"("sessions":[{"date":"2026-12-20T05:00:00.000Z","kind":"koch",)"
+              R"("detail":"Lição 2","accuracy":0.75,"wpm":18,"chars":40,"seconds":61}],)"
+              R"("seconds":61})");
+    EXPECT_EQ(progressFromJson(progressToJson(p)), p);
+}
+
+// The progress record is written as text directly; it must say what its JSON tree says.
+TEST(RecordJson, ProgressTextMatchesItsJsonTree) {
+    ProgressRecord p;
+    p.chars["<SK>"] = {0, 3, 1, 1, {0, 1, 0, 0}};
+    p.chars["\""] = {1, 1, 0, 0, {1}};
+    p.items["nome"]["JOÃO \\ \"Zé\"\t\x01"] = {2, 0, 1, 0};
+    p.items["vazia"];
+    p.sessions.push_back({"2026-12-20T05:00:00.000Z", "transmissao", "Frases · enviar\n\xff\xc3",
+                          1.0 / 3, 17.5, 12, 0});
+    p.sessions.push_back({"d", "koch", "", 0.0001, 1e21, -4, 2147483647});
+    p.seconds = 1e-7;
+    const std::string text = progressToText(p);
+    EXPECT_EQ(Json::parse(text),
+              Json::parse(progressToJson(p).dump(-1, ' ', false, Json::error_handler_t::replace)));
+    EXPECT_EQ(progressFromJson(Json::parse(text)).sessions[0].accuracy, 1.0 / 3);
+    EXPECT_EQ(progressToText(ProgressRecord{}),
+              R"({"chars":{},"items":{},"sessions":[],"seconds":0})");
+}
+
+TEST_F(PersistedStoreTest, UnknownFieldsFollowTheKnownOnesInTheWrittenText) {
+    kv->set("cw.progress.v1", R"({"future":{"a":[1]},"seconds":5,"note":"ç"})");
+    auto progress = createProgressStore(*kv);
+    recordSession(progress, {"d", "koch", "Lição 1", 1, 18, 5, 10});
+    const std::string text = storedText("cw.progress.v1").value();
+    EXPECT_TRUE(text.ends_with(R"("seconds":15,"future":{"a":[1]},"note":"ç"})")) << text;
+    resetProgress(progress);
+    EXPECT_EQ(storedText("cw.progress.v1"), R"({"chars":{},"items":{},"sessions":[],"seconds":0})")
+        << "a reset forgets them";
+}
+
+} // namespace
+} // namespace ritmora::state

@@ -1,0 +1,183 @@
+// The Qt side of the stores: properties read the store, setters write it, and every change of
+// the store reaches QML as one `changed` signal.
+
+#include "state/learner_state.h"
+#include "state/qml/learner_settings.h"
+#include "state/qml/learner_state_bridge.h"
+#include "state/qml/store_states.h"
+#include "temp_dir.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
+
+using namespace ritmora::state;
+
+class StateBridgeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<testing::TempDir>();
+        state_ = openLearnerState(dir_->db());
+    }
+    void cleanup() {
+        state_.reset();
+        dir_.reset();
+    }
+
+    void settingsPropertiesReadTheStore() {
+        updateSettings(state_->stores->settings, [](Settings& s) {
+            s.myCall = "PY2XYZ";
+            s.volume = 0.375;
+            s.kochLesson = 7;
+        });
+        LearnerSettings settings(state_->stores->settings);
+        QCOMPARE(settings.property("myCall").toString(), QStringLiteral("PY2XYZ"));
+        QCOMPARE(settings.property("volume").toDouble(), 0.375);
+        QCOMPARE(settings.property("kochLesson").toInt(), 7);
+        QCOMPARE(settings.property("keyerWpm").toDouble(), 15.0);
+        QCOMPARE(settings.property("dotKey").toString(), QStringLiteral("KeyA"));
+        QCOMPARE(settings.property("shareRanking").toBool(), true);
+    }
+
+    void settingsSettersWriteOneFieldEach() {
+        LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        QVERIFY(settings.setProperty("name", QStringLiteral("José")));
+        QVERIFY(settings.setProperty("swapPaddles", true));
+        QCOMPARE(changed.count(), 2);
+        Settings expected;
+        expected.name = "José";
+        expected.swapPaddles = true;
+        QCOMPARE(*state_->stores->settings.get(), expected);
+        QCOMPARE(settings.revision(), 2);
+        // Read back from the file by the next run.
+        QCOMPARE(openLearnerState(dir_->db())->stores->settings.get()->name, std::string("José"));
+    }
+
+    void settingsUpdateTakesSeveralFieldsInOneChange() {
+        LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        settings.update({{QStringLiteral("listenWpm"), 8},
+                         {QStringLiteral("effectiveWpm"), 8},
+                         {QStringLiteral("mode"), 3}});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(state_->stores->settings.get()->listenWpm, 8.0);
+        QCOMPARE(state_->stores->settings.get()->effectiveWpm, 8.0);
+        QCOMPARE(state_->stores->settings.get()->mode, std::string("B"));
+    }
+
+    void storeChangesReachEveryObserver() {
+        ProgressState progress(state_->stores->progress);
+        ExamState exam(state_->stores->exam);
+        RankingState ranking(state_->stores->ranking);
+        QSignalSpy progressChanged(&progress, &ProgressState::changed);
+        QSignalSpy examChanged(&exam, &ExamState::changed);
+        QSignalSpy rankingChanged(&ranking, &RankingState::changed);
+
+        const auto before = progress.record();
+        recordSession(state_->stores->progress,
+                      {"2026-12-20T05:00:00.000Z", "koch", "Lição 1", 1, 18, 10, 90});
+        QCOMPARE(progressChanged.count(), 1);
+        QVERIFY(progress.record() != before);
+        QCOMPARE(progress.property("seconds").toDouble(), 90.0);
+        QCOMPARE(progress.property("sessionCount").toInt(), 1);
+
+        QCOMPARE(exam.property("hasCertificate").toBool(), false);
+        saveCertificate(state_->stores->exam, {"RIT-1", "Ana", "", "d", 0.9, 0.9, "0.7.1"});
+        QCOMPARE(examChanged.count(), 1);
+        QCOMPARE(exam.property("hasCertificate").toBool(), true);
+
+        state_->stores->ranking.set([](const RankingCache& r) {
+            RankingCache next = r;
+            next.rows = Json::parse(R"([{"pos":1},{"pos":2}])");
+            return next;
+        });
+        QCOMPARE(rankingChanged.count(), 1);
+        QCOMPARE(ranking.property("rowCount").toInt(), 2);
+        QCOMPARE(progressChanged.count(), 1);
+    }
+
+    void routeNavigatesAndAnnounces() {
+        RouteState route(state_->stores->route);
+        QSignalSpy changed(&route, &RouteState::changed);
+        QCOMPARE(route.screen(), QStringLiteral("trilha"));
+        QVERIFY(QMetaObject::invokeMethod(&route, "navigate",
+                                          Q_ARG(QString, QStringLiteral("etapa")),
+                                          Q_ARG(QString, QStringLiteral("alfabeto"))));
+        QCOMPARE(route.property("screen").toString(), QStringLiteral("etapa"));
+        QCOMPARE(route.property("stageId").toString(), QStringLiteral("alfabeto"));
+        route.navigate(QStringLiteral("etapa"), QStringLiteral("alfabeto"));
+        QCOMPARE(changed.count(), 2);
+        route.navigate(QStringLiteral("progresso"));
+        QCOMPARE(route.stageId(), QString());
+        QCOMPARE(*state_->persistent->get("cw.route"), std::string(R"({"screen":"progresso"})"));
+    }
+
+    void listenSpeedBringsTheEffectiveSpeedDown() {
+        LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        settings.setListenWpm(8);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(settings.effectiveWpm(), 8.0);
+        settings.setListenWpm(20);
+        QCOMPARE(settings.effectiveWpm(), 8.0);
+        QCOMPARE(settings.listenWpm(), 20.0);
+    }
+
+    // QML bindings over the bridge follow the stores, and QML writes reach them.
+    void qmlBindingsFollowTheStores() {
+        LearnerStateBridge bridge(*state_->stores);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Ritmora.State
+            Item {
+                required property LearnerStateBridge learner
+                property real wpm: learner.settings.keyerWpm
+                property string screen: learner.route.screen
+                property int sessions: learner.progress.sessionCount
+                function speedUp() { learner.settings.keyerWpm = wpm + 1 }
+            })",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(
+            {{QStringLiteral("learner"), QVariant::fromValue(&bridge)}}));
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("wpm").toDouble(), 15.0);
+        QCOMPARE(view->property("screen").toString(), QStringLiteral("trilha"));
+
+        updateSettings(state_->stores->settings, [](Settings& s) { s.keyerWpm = 25; });
+        state_->stores->route.navigate({"prova", std::nullopt});
+        recordSession(state_->stores->progress, {"d", "koch", "Lição 1", 1, 18, 10, 9});
+        QCOMPARE(view->property("wpm").toDouble(), 25.0);
+        QCOMPARE(view->property("screen").toString(), QStringLiteral("prova"));
+        QCOMPARE(view->property("sessions").toInt(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(view.get(), "speedUp"));
+        QCOMPARE(state_->stores->settings.get()->keyerWpm, 26.0);
+        QCOMPARE(view->property("wpm").toDouble(), 26.0);
+    }
+
+    void aDestroyedObserverStopsListening() {
+        auto settings = std::make_unique<LearnerSettings>(state_->stores->settings);
+        settings.reset();
+        // Would call into the destroyed object if it were still subscribed.
+        updateSettings(state_->stores->settings, [](Settings& s) { s.onboarded = true; });
+        QVERIFY(state_->stores->settings.get()->onboarded);
+    }
+
+private:
+    std::unique_ptr<testing::TempDir> dir_;
+    std::unique_ptr<LearnerState> state_;
+};
+
+QTEST_GUILESS_MAIN(StateBridgeTest)
+#include "state_bridge_test.moc"
