@@ -2,6 +2,18 @@
 
 namespace ritmora::app {
 
+audio::PaddleKeys SettingsPaddleKeys::paddleKeys() const {
+    const state::Settings& settings = *settings_.get();
+    return {settings.dotKey, settings.dashKey, settings.swapPaddles};
+}
+
+void SettingsPaddleKeys::setPaddleKeys(std::string dotKey, std::string dashKey) {
+    state::updateSettings(settings_, [&](state::Settings& s) {
+        s.dotKey = std::move(dotKey);
+        s.dashKey = std::move(dashKey);
+    });
+}
+
 void PaddlePrinter::paddle(morse::Element element, bool down) {
     if (next_)
         next_->paddle(element, down);

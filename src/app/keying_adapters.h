@@ -6,22 +6,23 @@
 #include "audio/decoder/keyer_feed.h"
 #include "audio/keying/paddle_keys.h"
 #include "audio/keying/paddle_sink.h"
+#include "state/settings_store.h"
 
 #include <cstdio>
 
 namespace ritmora::app {
 
-// The paddle keys held in memory, until the settings store exists.
-class PaddleKeysInMemory : public audio::PaddleKeysStore {
+// The paddle fields of the learner's settings: read at every key event, and both bindings
+// written in one settings update.
+class SettingsPaddleKeys : public audio::PaddleKeysStore {
 public:
-    audio::PaddleKeys paddleKeys() const override { return keys_; }
-    void setPaddleKeys(std::string dotKey, std::string dashKey) override {
-        keys_.dotKey = std::move(dotKey);
-        keys_.dashKey = std::move(dashKey);
-    }
+    explicit SettingsPaddleKeys(state::SettingsStore& settings)
+        : settings_(settings) {}
+    audio::PaddleKeys paddleKeys() const override;
+    void setPaddleKeys(std::string dotKey, std::string dashKey) override;
 
 private:
-    audio::PaddleKeys keys_;
+    state::SettingsStore& settings_;
 };
 
 // Passes paddle changes on and, when asked, prints each as "paddle . down" / "paddle - up".

@@ -8,14 +8,17 @@
 #include "build_settings.h"
 #include "font_registry.h"
 #include "host/old_executable.h"
+#include "state/learner_state.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
@@ -49,12 +52,27 @@ int main(int argc, char* argv[]) {
     ritmora::host::removeOldExecutable(QCoreApplication::applicationFilePath().toStdString());
     ritmora::registerEmbeddedFonts();
 
+    // The learner's state, from the database in the per-user data folder.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const std::filesystem::path databaseFile = std::filesystem::path(dataFolder.toStdU16String()) /
+                                               std::string(ritmora::state::databaseFileName);
+    std::filesystem::create_directories(databaseFile.parent_path());
+    const std::unique_ptr<ritmora::state::LearnerState> learnerState =
+        ritmora::state::openLearnerState(databaseFile);
+    ritmora::state::SettingsStore& settings = learnerState->stores->settings;
+
     // The paddles: key handling for the whole window, installed before any QML item exists.
-    ritmora::app::PaddleKeysInMemory paddleKeys;
+    ritmora::app::SettingsPaddleKeys paddleKeys(settings);
     ritmora::app::PaddlePrinter paddleSink(nullptr, options.isSet(printPaddleEvents));
     ritmora::audio::PaddleInput paddles(paddleKeys, paddleSink);
     const auto paddleFilter = ritmora::audio::installPaddleListeners(app, paddles);
     ritmora::audio::PaddleHub paddleHub(paddles, paddleKeys, *paddleFilter);
+    auto showSettings = [&] {
+        paddleHub.keysUpdated();
+        paddleHub.setKeyerWpm(settings.get()->keyerWpm);
+    };
+    showSettings();
+    const auto unsubscribeSettings = settings.subscribe(showSettings);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -103,5 +121,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(window, &QWindow::activeChanged, &app, tell);
     }
     ritmora::app::sizeWindowToMonitor(window);
-    return app.exec();
+    const int exitCode = app.exec();
+    unsubscribeSettings();
+    return exitCode;
 }
