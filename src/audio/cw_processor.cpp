@@ -108,11 +108,14 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
             gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
         else
             gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
-        const double s = 0.5 - 0.5 * std::cos(std::numbers::pi * gain_);
+        // Off the ramp the envelope is exactly 0 or 1: no cosine, and no sine for silence.
+        const double s = gain_ == 0   ? 0
+                         : gain_ == 1 ? 1
+                                      : 0.5 - 0.5 * std::cos(std::numbers::pi * gain_);
         phase_ += w;
         if (phase_ > twoPi)
             phase_ -= twoPi;
-        out[i] = float(std::sin(phase_) * s * a);
+        out[i] = s == 0 ? 0.0f : float(std::sin(phase_) * s * a);
     }
     for (int c = 1; c < channelCount; ++c)
         std::copy(out, out + frames, channels[c]);

@@ -45,33 +45,39 @@ std::vector<float> OfflineRenderer::render(std::uint64_t frames) {
     return out;
 }
 
-std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
-                                  const CwConfig& config, double sampleRate) {
+void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig& config,
+                    double sampleRate, const std::function<void(std::span<const float>)>& sink) {
     constexpr unsigned long block = 4096;
     OfflineRenderer renderer(sampleRate, 1, block);
     PlayList list{1, segments};
     renderer.post(EngineMessage::configure(config));
     renderer.post(EngineMessage::start(&list));
-    std::vector<float> out;
-    const double expected = morse::totalSeconds(segments) * sampleRate;
-    out.reserve(std::size_t(std::max(0.0, expected)) + block);
     const auto isDone = [](const ProcessorMessage& m) {
         return m.type == ProcessorMessageType::Done;
     };
+    std::uint64_t written = 0;
     for (;;) {
         renderer.renderBlock(block);
         const auto& messages = renderer.messages();
         const auto done = std::find_if(messages.begin(), messages.end(), isDone);
-        const auto& samples = renderer.channel(0);
+        const float* samples = renderer.channel(0).data();
         if (done == messages.end()) {
-            out.insert(out.end(), samples.begin(), samples.begin() + block);
+            sink({samples, block});
+            written += block;
             renderer.clearMessages();
             continue;
         }
-        out.insert(out.end(), samples.begin(),
-                   samples.begin() + std::ptrdiff_t(done->sample - (out.size())));
-        return out;
+        sink({samples, std::size_t(done->sample - written)});
+        return;
     }
+}
+
+std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
+                                  const CwConfig& config, double sampleRate) {
+    std::vector<float> out;
+    renderSegments(segments, config, sampleRate,
+                   [&](std::span<const float> s) { out.insert(out.end(), s.begin(), s.end()); });
+    return out;
 }
 
 } // namespace ritmora::audio

@@ -6,8 +6,10 @@
 #include "audio/message_channel.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ritmora::audio {
@@ -45,7 +47,11 @@ private:
 };
 
 // Renders one segment list with the given tone settings until the processor reports it
-// done: channel 0, exactly the samples before the "done" (the final gap included).
+// done: channel 0, exactly the samples before the "done" (the final gap included), handed
+// to `sink` block by block.
+void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig& config,
+                    double sampleRate, const std::function<void(std::span<const float>)>& sink);
+
 std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
                                   const CwConfig& config, double sampleRate);
 

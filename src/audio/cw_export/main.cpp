@@ -35,8 +35,11 @@ int main(int argc, char* argv[]) {
     config.volume = o.volume;
     const auto segments =
         ritmora::morse::buildSegments(text, o.wpm, o.effectiveWpm.value_or(o.wpm));
-    const std::vector<float> samples = renderSegments(segments, config, o.sampleRate);
-    if (const auto failure = writeWavFile(o.output, samples, o.sampleRate)) {
+    // Streamed block by block: memory stays small however long the text.
+    const auto failure = writeWavFile(o.output, o.sampleRate, [&](const SampleSink& sink) {
+        renderSegments(segments, config, o.sampleRate, sink);
+    });
+    if (failure) {
         std::fprintf(stderr, "ritmora-cw: %s\n", failure->c_str());
         return 1;
     }

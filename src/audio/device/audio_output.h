@@ -2,6 +2,7 @@
 // An audio output that runs the render processor on its own real-time thread: the PortAudio
 // stream, or the silent null device when no sound device opens.
 
+#include <atomic>
 #include <string>
 
 namespace ritmora::audio {
@@ -29,17 +30,24 @@ public:
     virtual std::string description() const = 0;
 
     // Interface thread. Starts calling `processor.process` block by block on the audio
-    // thread; the processor must outlive the output (or `stop`). Set the observer first.
+    // thread; the processor must outlive the output (or `stop`).
     virtual bool start(CwProcessor& processor, std::string& error) = 0;
     virtual void stop() = 0;
     // The stream was started but the system stopped it; `resume` starts it again.
     virtual bool isSuspended() const = 0;
     virtual void resume() = 0;
 
-    void setBlockObserver(BlockObserver* observer) { observer_ = observer; }
+    // Any thread; the audio thread picks it up at its next block.
+    void setBlockObserver(BlockObserver* observer) { observer_.store(observer); }
 
 protected:
-    BlockObserver* observer_ = nullptr;
+    void notifyObserver(const float* channel0, unsigned long frames) {
+        if (BlockObserver* o = observer_.load(std::memory_order_acquire))
+            o->blockRendered(channel0, frames);
+    }
+
+private:
+    std::atomic<BlockObserver*> observer_{nullptr};
 };
 
 } // namespace ritmora::audio

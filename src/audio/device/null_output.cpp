@@ -40,8 +40,7 @@ void NullOutput::run(CwProcessor& processor) {
     auto due = clock::now();
     while (running_.load(std::memory_order_relaxed)) {
         processor.process(pointers_.data(), int(pointers_.size()), frames_);
-        if (observer_)
-            observer_->blockRendered(pointers_[0], frames_);
+        notifyObserver(pointers_[0], frames_);
         due += period;
         std::this_thread::sleep_until(due);
     }

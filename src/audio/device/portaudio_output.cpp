@@ -87,8 +87,7 @@ PortAudioOutput::~PortAudioOutput() {
 
 void PortAudioOutput::render(float* const* channels, unsigned long frames) {
     processor_->process(channels, channels_, frames);
-    if (observer_)
-        observer_->blockRendered(channels[0], frames);
+    notifyObserver(channels[0], frames);
 }
 
 bool PortAudioOutput::start(CwProcessor& processor, std::string& error) {
