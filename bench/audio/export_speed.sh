@@ -9,28 +9,28 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# 400 groups of five letters from a fixed seed, one line.
-python3 - >groups.txt <<'PY'
-import random
-random.seed(2026)
-letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-print(" ".join("".join(random.choice(letters) for _ in range(5)) for _ in range(400)))
-PY
+# 400 groups of five letters from a fixed seed, on one line.
+awk 'BEGIN {
+  srand(2026); letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+  for (g = 0; g < 400; g++) {
+    group = ""
+    for (i = 0; i < 5; i++) group = group substr(letters, int(rand() * 26) + 1, 1)
+    printf "%s%s", (g ? " " : ""), group
+  }
+  print ""
+}' >groups.txt
 printf 'text: %s letters in %s groups\n' "$(tr -cd 'A-Z' <groups.txt | wc -c)" \
   "$(wc -w <groups.txt)"
 
 "$cw" --wpm 20 --rate 48000 -o out.wav <groups.txt
-samples=$(( ($(stat -c %s out.wav) - 44) / 2 ))
-audio_seconds=$(python3 -c "print($samples / 48000)")
-printf 'audio: %s s\n' "$audio_seconds"
+audio_seconds=$(awk -v bytes="$(stat -c %s out.wav)" 'BEGIN { printf "%.2f", (bytes - 44) / 2 / 48000 }')
+printf 'audio: %s s at 48000 Hz\n' "$audio_seconds"
 
-hyperfine --warmup 2 --runs 10 --export-json result.json \
+hyperfine --warmup 2 --runs 10 --export-csv result.csv \
   -n ritmora-cw "'$cw' --wpm 20 --rate 48000 -o out.wav <groups.txt" \
   -n 'ebook2cw (MP3)' "ebook2cw -w 20 -s 48000 -o ebook <groups.txt >/dev/null 2>&1"
 
-python3 - "$audio_seconds" <<'PY'
-import json, sys
-audio = float(sys.argv[1])
-for r in json.load(open("result.json"))["results"]:
-    print(f'{r["command"]}: mean {r["mean"]*1000:.1f} ms, {audio / r["mean"]:.0f} x real time')
-PY
+# command,mean,stddev,median,user,system,min,max
+awk -F, -v audio="$audio_seconds" 'NR > 1 {
+  printf "%s: mean %.1f ms, %.0f x real time\n", $1, $2 * 1000, audio / $2
+}' result.csv

@@ -47,7 +47,7 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
     config.wpm = 60; // 20 ms dits keep the run short
     engine.configure(config);
     if (!engine.start()) {
-        std::printf("%s: no output (%s)\n", name, engine.startError().value_or("?").c_str());
+        std::printf("%s no output (%s)\n", name, engine.startError().value_or("?").c_str());
         return;
     }
     FirstSound observer;

@@ -1,6 +1,7 @@
 #include "audio/device/portaudio_output.h"
 
 #include "audio/cw_processor.h"
+#include "audio/device/sound_library_messages.h"
 
 #include <algorithm>
 #include <portaudio.h>
@@ -38,6 +39,7 @@ int streamCallback(const void*, void* output, unsigned long frames, const PaStre
 
 std::unique_ptr<PortAudioOutput> PortAudioOutput::open(std::string& error) {
     std::unique_ptr<PortAudioOutput> out(new PortAudioOutput());
+    silenceSoundLibraryMessages();
     PaError e = Pa_Initialize();
     if (e != paNoError) {
         error = "PortAudio: " + paMessage(e);
