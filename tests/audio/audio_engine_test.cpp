@@ -60,13 +60,19 @@ private slots:
         const auto a = ritmora::morse::buildSegments("E E E E", 40); // marks 0 2 4 6
         const auto b = ritmora::morse::buildSegments("TT", 60);      // marks 0 1
         const auto started = std::chrono::steady_clock::now();
+        const auto playB = [&] {
+            engine.play(
+                b, [&](int i) { record("b" + std::to_string(i)); },
+                [&](const auto& error) { record(error ? "b failed" : "b done"); });
+        };
         engine.play(
-            a, [&](int i) { record("a" + std::to_string(i)); },
+            a,
+            [&](int i) {
+                record("a" + std::to_string(i));
+                if (i == 0) // as soon as the first E sounds, from inside the delivery
+                    playB();
+            },
             [&](const auto& error) { record(error ? "a failed" : "a done"); });
-        QTRY_VERIFY(!log.empty()); // "E" has sounded
-        engine.play(
-            b, [&](int i) { record("b" + std::to_string(i)); },
-            [&](const auto& error) { record(error ? "b failed" : "b done"); });
         QTRY_VERIFY_WITH_TIMEOUT(!log.empty() && log.back() == "b done", 5000);
         QCOMPARE(log, (std::vector<std::string>{"a0", "a done", "b0", "b1", "b done"}));
         // "TT" at 60 wpm lasts 0.2 + 0.06 + 0.2 + 0.06 s; "E E E E" at 40 would be 1.77 s.
@@ -194,10 +200,17 @@ private slots:
         TextPlayer player;
         player.setEngine(&engine);
         std::vector<int> marks;
-        connect(&player, &TextPlayer::markChanged, [&] { marks.push_back(player.mark()); });
+        bool replaced = false;
+        connect(&player, &TextPlayer::markChanged, [&] {
+            marks.push_back(player.mark());
+            if (player.mark() == 0 && !replaced) {
+                replaced = true;
+                // Replaces the first play: that play's "done" must not end this one.
+                player.play(QStringLiteral("T T"), 60);
+            }
+        });
         player.play(QStringLiteral("EEEE"), 60);
-        QTRY_VERIFY(player.mark() >= 0);
-        player.play(QStringLiteral("T T"), 60); // replaces: the old "done" must not end it
+        QTRY_VERIFY(replaced);
         QVERIFY(player.playing());
         QTRY_VERIFY_WITH_TIMEOUT(!player.playing(), 5000);
         QCOMPARE(player.mark(), -1);
