@@ -1,6 +1,8 @@
 // Ritmora: start-up and the composition root.
 
 #include "app/main_window.h"
+#include "audio/device/default_output.h"
+#include "audio/qml/audio_engine.h"
 #include "build_settings.h"
 #include "font_registry.h"
 #include "host/old_executable.h"
@@ -16,6 +18,7 @@
 Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_AudioPlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -37,6 +40,11 @@ int main(int argc, char* argv[]) {
 
     ritmora::host::removeOldExecutable(QCoreApplication::applicationFilePath().toStdString());
     ritmora::registerEmbeddedFonts();
+
+    // The one audio engine; opened on the first paddle or play. Speeds until the settings store.
+    ritmora::audio::DefaultListeningSpeeds listeningSpeeds;
+    ritmora::audio::AudioEngine audioEngine(&ritmora::audio::openDefaultOutput, listeningSpeeds);
+    qmlRegisterSingletonInstance("Ritmora.Audio", 1, 0, "AudioEngine", &audioEngine);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
