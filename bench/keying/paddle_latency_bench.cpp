@@ -1,10 +1,13 @@
 // How long a key event takes from entering the paddle key filter to its paddle message being
-// queued for the audio thread: p50, p99 and the maximum over 10 000 events (presses and
-// releases of the dit key, each one a paddle change).
+// queued for the audio thread by the real engine: p50, p99 and the maximum over 10 000 events
+// (presses and releases of the dit key, each one a paddle change).
 
+#include "audio/device/null_output.h"
 #include "audio/keying/paddle_input.h"
+#include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
+#include "audio/qml/audio_engine.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,7 +15,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <readerwriterqueue/readerwriterqueue.h>
 #include <vector>
 
 using namespace ritmora::audio;
@@ -29,23 +31,23 @@ public:
     PaddleKeys keys;
 };
 
-struct PaddleMessage {
-    ritmora::morse::Element element;
-    bool down;
-};
-
-// Queues each paddle change for the audio thread, as the engine does.
-class QueueSink : public PaddleSink {
+// The engine, running on the silent null device so that its processor exists and drains the
+// queue on its own audio thread; counts what reaches it.
+class CountingEngineSink : public PaddleSink {
 public:
-    moodycamel::ReaderWriterQueue<PaddleMessage> queue{2 * events};
+    DefaultListeningSpeeds speeds;
+    AudioEngine engine{[](std::string&) { return std::make_unique<NullOutput>(); }, speeds};
+    EnginePaddleSink sink{engine};
+    long calls = 0;
     void paddle(ritmora::morse::Element element, bool down) override {
-        queue.try_enqueue(PaddleMessage{element, down});
+        sink.paddle(element, down);
+        ++calls;
     }
 };
 
 struct Fixture {
     Keys keys;
-    QueueSink sink;
+    CountingEngineSink sink;
     PaddleInput input{keys, sink};
     PaddleKeyFilter filter{input};
     PaddleHub hub{input, keys, filter}; // a subscriber, as the status lamps have in the program
@@ -66,11 +68,14 @@ void report(benchmark::State& state, std::vector<double>& micros) {
 // the filter installed on the application as in the program.
 void measure(benchmark::State& state, bool throughApplication) {
     Fixture f;
+    if (!f.sink.engine.start()) {
+        state.SkipWithError("the engine did not start");
+        return;
+    }
     if (throughApplication)
         qApp->installEventFilter(&f.filter);
     std::vector<double> micros;
     micros.reserve(events);
-    PaddleMessage message{};
     for (auto _ : state) {
         micros.clear();
         for (int i = 0; i < events; ++i) {
@@ -82,11 +87,12 @@ void measure(benchmark::State& state, bool throughApplication) {
                 f.filter.eventFilter(&f.window, &event);
             const auto end = std::chrono::steady_clock::now();
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-            if (!f.sink.queue.try_dequeue(message))
-                state.SkipWithError("a key event queued no paddle message");
         }
     }
     qApp->removeEventFilter(&f.filter);
+    // Every event changed a paddle, and each change went into the queue, not the backlog.
+    if (f.sink.calls != long(state.iterations()) * events || !f.sink.engine.backlog().empty())
+        state.SkipWithError("a key event queued no paddle message");
     report(state, micros);
 }
 

@@ -14,6 +14,17 @@ void SettingsPaddleKeys::setPaddleKeys(std::string dotKey, std::string dashKey) 
     });
 }
 
+audio::CwConfig keyerConfigOf(const state::Settings& settings) {
+    audio::CwConfig config;
+    config.wpm = settings.keyerWpm;
+    config.mode = settings.mode == "A" ? audio::IambicMode::A : audio::IambicMode::B;
+    config.charGapUnits = settings.charGapUnits;
+    config.wordGapUnits = settings.wordGapUnits;
+    config.toneHz = settings.toneHz;
+    config.volume = settings.volume;
+    return config;
+}
+
 void PaddlePrinter::paddle(morse::Element element, bool down) {
     if (next_)
         next_->paddle(element, down);

@@ -3,9 +3,11 @@
 // as paddle keys, the engine as the paddles' sink and the keyer feed, and the diagnostic
 // printing of paddle and keyer events. Interface thread only.
 
+#include "audio/cw_config.h"
 #include "audio/decoder/keyer_feed.h"
 #include "audio/keying/paddle_keys.h"
 #include "audio/keying/paddle_sink.h"
+#include "audio/listening_speeds.h"
 #include "state/settings_store.h"
 
 #include <cstdio>
@@ -24,6 +26,21 @@ public:
 private:
     state::SettingsStore& settings_;
 };
+
+// The listening speeds of text playback, from the settings.
+class SettingsListeningSpeeds : public audio::ListeningSpeeds {
+public:
+    explicit SettingsListeningSpeeds(state::SettingsStore& settings)
+        : settings_(settings) {}
+    double listenWpm() const override { return settings_.get()->listenWpm; }
+    double effectiveWpm() const override { return settings_.get()->effectiveWpm; }
+
+private:
+    state::SettingsStore& settings_;
+};
+
+// The keyer and tone configuration the engine gets from the settings.
+audio::CwConfig keyerConfigOf(const state::Settings& settings);
 
 // Passes paddle changes on and, when asked, prints each as "paddle . down" / "paddle - up".
 class PaddlePrinter : public audio::PaddleSink {

@@ -2,9 +2,15 @@
 
 #include "app/keying_adapters.h"
 #include "app/main_window.h"
+#include "audio/decoder/qml/decoder_services.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
+#include "audio/device/default_output.h"
 #include "audio/keying/paddle_input.h"
+#include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
+#include "audio/qml/audio_engine.h"
 #include "build_settings.h"
 #include "font_registry.h"
 #include "host/old_executable.h"
@@ -26,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_KeyingPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_AudioPlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -47,6 +54,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("print-paddle-events"),
         QStringLiteral("Print each paddle press and release (for testing the keys)."));
     options.addOption(printPaddleEvents);
+    const QCommandLineOption printKeyerEvents(
+        QStringLiteral("print-keyer-events"),
+        QStringLiteral("Print each event of the keyer: elements, character and word ends."));
+    options.addOption(printKeyerEvents);
     options.process(app);
 
     ritmora::host::removeOldExecutable(QCoreApplication::applicationFilePath().toStdString());
@@ -61,15 +72,35 @@ int main(int argc, char* argv[]) {
         ritmora::state::openLearnerState(databaseFile);
     ritmora::state::SettingsStore& settings = learnerState->stores->settings;
 
+    // The one audio engine; opened on the first paddle or play. The keyer follows the settings.
+    ritmora::app::SettingsListeningSpeeds listeningSpeeds(settings);
+    ritmora::audio::AudioEngine audioEngine(&ritmora::audio::openDefaultOutput, listeningSpeeds);
+    qmlRegisterSingletonInstance("Ritmora.Audio", 1, 0, "AudioEngine", &audioEngine);
+    std::function<void()> stopPrintingKeyer = [] {};
+    if (options.isSet(printKeyerEvents))
+        stopPrintingKeyer = audioEngine.onKeyer(
+            [](const ritmora::audio::KeyerEvent& event) { ritmora::app::printKeyerEvent(event); });
+
     // The paddles: key handling for the whole window, installed before any QML item exists.
     ritmora::app::SettingsPaddleKeys paddleKeys(settings);
-    ritmora::app::PaddlePrinter paddleSink(nullptr, options.isSet(printPaddleEvents));
+    ritmora::audio::EnginePaddleSink enginePaddles(audioEngine);
+    ritmora::app::PaddlePrinter paddleSink(&enginePaddles, options.isSet(printPaddleEvents));
     ritmora::audio::PaddleInput paddles(paddleKeys, paddleSink);
     const auto paddleFilter = ritmora::audio::installPaddleListeners(app, paddles);
     ritmora::audio::PaddleHub paddleHub(paddles, paddleKeys, *paddleFilter);
+    QObject::connect(&audioEngine, &ritmora::audio::AudioEngine::toneLampChanged, &paddleHub,
+                     [&] { paddleHub.setToneLit(audioEngine.toneLamp()); });
+
+    // Keyed text: sessions on the engine's keyer, and the keying timeline of the whole interface.
+    ritmora::audio::EngineKeyerFeed keyerFeed(audioEngine);
+    ritmora::audio::DecoderServices decoderServices(keyerFeed);
+    ritmora::audio::KeyingTimelineModel keyingTimeline;
+    const auto stopTimeline = ritmora::audio::followEngine(audioEngine, keyingTimeline);
+
     auto showSettings = [&] {
         paddleHub.keysUpdated();
         paddleHub.setKeyerWpm(settings.get()->keyerWpm);
+        audioEngine.configure(ritmora::app::keyerConfigOf(*settings.get()));
     };
     showSettings();
     const auto unsubscribeSettings = settings.subscribe(showSettings);
@@ -77,6 +108,8 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     paddleHub.publish(engine);
+    decoderServices.publish(engine);
+    keyingTimeline.publish(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -123,5 +156,7 @@ int main(int argc, char* argv[]) {
     ritmora::app::sizeWindowToMonitor(window);
     const int exitCode = app.exec();
     unsubscribeSettings();
+    stopTimeline();
+    stopPrintingKeyer();
     return exitCode;
 }

@@ -2,8 +2,8 @@
 """The paddle keys in the real program: starts its own Xvfb, runs ritmora on it, sends real key
 events through XTest (xtest_keys) and reads what the program reports on its standard output.
 
-Checks: holding the dit key and then the dah key presses and releases those paddles (and, with
-the keyer running, sends dits then dahs); ShiftLeft captured as the dit key and bound alone
+Checks: holding the dit key and then the dah key presses and releases those paddles and makes
+the keyer send dits, then dahs; ShiftLeft captured as the dit key and bound alone
 keys; the same keys typed into the text field do not key.
 """
 
@@ -88,8 +88,6 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--ritmora", required=True)
     parser.add_argument("--xtest", required=True)
-    parser.add_argument("--keyer", action="store_true",
-                        help="the program has its audio engine: expect keyer events too")
     parser.add_argument("--screenshot")
     args = parser.parse_args()
 
@@ -102,7 +100,7 @@ def main():
                    XDG_DATA_HOME=os.path.join(home, "data"),
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_RUNTIME_DIR=home)
-        options = ["--print-paddle-events"] + (["--print-keyer-events"] if args.keyer else [])
+        options = ["--print-paddle-events", "--print-keyer-events"]
         program = Program([args.ritmora] + options, env)
         if not program.wait_for("ready", 30):
             raise RuntimeError("the program did not show its window")
@@ -127,11 +125,10 @@ def main():
         dahs = keys("down", KEY_C, "sleep", 900, "up", KEY_C)
         expect("dit key", paddle_lines(dits), ["paddle . down", "paddle . up"])
         expect("dah key", paddle_lines(dahs), ["paddle - down", "paddle - up"])
-        if args.keyer:
-            if len(elements(dits)) < 2 or set(elements(dits)) != {"."}:
-                failures.append(f"holding the dit key sent {elements(dits)!r}")
-            if len(elements(dahs)) < 2 or set(elements(dahs)) != {"-"}:
-                failures.append(f"holding the dah key sent {elements(dahs)!r}")
+        if len(elements(dits)) < 2 or set(elements(dits)) != {"."}:
+            failures.append(f"holding the dit key sent {elements(dits)!r}")
+        if len(elements(dahs)) < 2 or set(elements(dahs)) != {"-"}:
+            failures.append(f"holding the dah key sent {elements(dahs)!r}")
 
         # The dit's capture button has the focus: Space starts listening, ShiftLeft pressed
         # and released alone becomes the dit key.
@@ -140,7 +137,7 @@ def main():
         expect("capture keys nothing", paddle_lines(captured), [])
         shift = keys("down", SHIFT_LEFT, "sleep", 500, "up", SHIFT_LEFT)
         expect("ShiftLeft alone", paddle_lines(shift), ["paddle . down", "paddle . up"])
-        if args.keyer and "." not in elements(shift):
+        if "." not in elements(shift):
             failures.append(f"holding ShiftLeft sent {elements(shift)!r}")
         expect("A is no longer bound", paddle_lines(keys("tap", KEY_A)), [])
 
@@ -149,8 +146,7 @@ def main():
                      "down", KEY_C, "sleep", 300, "up", KEY_C,
                      "down", SHIFT_LEFT, "sleep", 300, "up", SHIFT_LEFT, "tap", KEY_A)
         expect("typing in the text field", paddle_lines(typed), [])
-        if args.keyer:
-            expect("keyer while typing", elements(typed), "")
+        expect("keyer while typing", elements(typed), "")
 
         if args.screenshot and shutil.which("import"):
             subprocess.run(["import", "-display", display, "-window", "root", args.screenshot],

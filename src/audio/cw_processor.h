@@ -1,0 +1,53 @@
+#pragma once
+// The render processor: one soft-keyed sine tone, on while the iambic keyer OR the segment
+// player wants it. Called once per block on the audio thread; talks to the interface side
+// only through its message channel, whose incoming messages it applies between blocks.
+//
+// Audio thread only (after construction). Never allocates, frees, locks or waits.
+
+#include "audio/cw_config.h"
+#include "audio/iambic_keyer.h"
+#include "audio/message_channel.h"
+
+#include <cstdint>
+
+namespace ritmora::audio {
+
+class CwProcessor {
+public:
+    CwProcessor(double sampleRate, MessageChannel& channel);
+
+    // Fills `frames` samples of every channel. Always returns true: the processor never
+    // stops itself.
+    bool process(float* const* channels, int channelCount, unsigned long frames);
+
+    double sampleRate() const { return sampleRate_; }
+    const CwConfig& config() const { return config_; }
+    const IambicKeyer& keyer() const { return keyer_; }
+    std::uint64_t samplesRendered() const { return sample_; }
+
+private:
+    struct Play {
+        const PlayList* list = nullptr;
+        long index = -1;
+        long long remaining = 0;
+    };
+
+    void handle(const EngineMessage& m);
+    bool playerStep();
+    void finishPlay();
+    void send(const ProcessorMessage& m);
+
+    double sampleRate_;
+    MessageChannel& channel_;
+    CwConfig config_;
+    IambicKeyer keyer_;
+    double phase_ = 0;
+    double gain_ = 0;
+    double rampStep_;
+    bool toneOn_ = false;
+    Play play_;
+    std::uint64_t sample_ = 0; // samples rendered before the current one
+};
+
+} // namespace ritmora::audio

@@ -1,0 +1,35 @@
+#pragma once
+// The engine as the decoder sees it: the keyer's reset and events for keyed-text sessions, and
+// every "tone" and "keyer" message for the keying timeline. Interface thread only.
+
+#include "audio/decoder/keyer_feed.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
+#include "audio/qml/audio_engine.h"
+
+namespace ritmora::audio {
+
+class EngineKeyerFeed final : public KeyerFeed {
+public:
+    explicit EngineKeyerFeed(AudioEngine& engine)
+        : engine_(engine) {}
+    void resetKeyer() override { engine_.resetKeyer(); }
+    std::function<void()> onKeyer(KeyerListener listener) override {
+        return engine_.onKeyer(std::move(listener));
+    }
+
+private:
+    AudioEngine& engine_;
+};
+
+// Feeds the timeline with the engine's messages, tones from playback included; the returned
+// function ends that.
+inline std::function<void()> followEngine(AudioEngine& engine, KeyingTimelineModel& timeline) {
+    return engine.subscribe([&timeline](const ProcessorMessage& message) {
+        if (message.type == ProcessorMessageType::Tone)
+            timeline.tone(message.on);
+        else if (message.type == ProcessorMessageType::Keyer)
+            timeline.keyer(message.event);
+    });
+}
+
+} // namespace ritmora::audio

@@ -1,0 +1,53 @@
+#pragma once
+// An audio output that runs the render processor on its own real-time thread: the PortAudio
+// stream, or the silent null device when no sound device opens.
+
+#include <atomic>
+#include <string>
+
+namespace ritmora::audio {
+
+class CwProcessor;
+
+// Sees each block right after the processor filled it, on the audio thread: must be
+// wait-free (atomics only). For measurements and device tests.
+class BlockObserver {
+public:
+    virtual ~BlockObserver() = default;
+    virtual void blockRendered(const float* channel0, unsigned long frames) = 0;
+};
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    virtual double sampleRate() const = 0;
+    virtual int channelCount() const = 0;
+    // The block size asked for; the device may still hand over other sizes.
+    virtual unsigned long framesPerBuffer() const = 0;
+    // True for the null device: keying and marks work, nothing is heard.
+    virtual bool isSilent() const = 0;
+    virtual std::string description() const = 0;
+
+    // Interface thread. Starts calling `processor.process` block by block on the audio
+    // thread; the processor must outlive the output (or `stop`).
+    virtual bool start(CwProcessor& processor, std::string& error) = 0;
+    virtual void stop() = 0;
+    // The stream was started but the system stopped it; `resume` starts it again.
+    virtual bool isSuspended() const = 0;
+    virtual void resume() = 0;
+
+    // Any thread; the audio thread picks it up at its next block.
+    void setBlockObserver(BlockObserver* observer) { observer_.store(observer); }
+
+protected:
+    void notifyObserver(const float* channel0, unsigned long frames) {
+        if (BlockObserver* o = observer_.load(std::memory_order_acquire))
+            o->blockRendered(channel0, frames);
+    }
+
+private:
+    std::atomic<BlockObserver*> observer_{nullptr};
+};
+
+} // namespace ritmora::audio

@@ -1,0 +1,74 @@
+#pragma once
+// Turns the two paddle states into timed dits and dahs, counted in samples, and reports
+// each element it starts and the ends of characters and words.
+//
+// Audio thread only: the processor ticks it once per output sample and applies paddle,
+// configuration and reset messages between blocks. Nothing here allocates.
+
+#include "audio/cw_config.h"
+#include "audio/keyer_event.h"
+#include "morse/element.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace ritmora::audio {
+
+class IambicKeyer {
+public:
+    enum class State : unsigned char { Idle, Tone, Gap };
+
+    // Events raised and not yet collected; when a block raises more (only possible with
+    // absurd speeds and huge blocks) the newest are dropped.
+    static constexpr std::size_t eventCapacity = 1024;
+
+    IambicKeyer(double sampleRate, const CwConfig& settings);
+
+    void configure(const CwConfigPatch& partial);
+    void setPaddle(morse::Element element, bool pressed);
+    bool isDown(morse::Element element) const { return down_[slot(element)]; }
+    bool keyed() const { return state_ == State::Tone; }
+    // Both paddles up, memories and owed events cleared, any element cut off at once.
+    void reset();
+    // One sample; true while the tone must sound.
+    bool tick();
+
+    std::span<const KeyerEvent> events() const { return {events_.data(), eventCount_}; }
+    void clearEvents() { eventCount_ = 0; }
+
+    const CwConfig& settings() const { return settings_; }
+    int unitSamples() const { return unitSamples_; }
+    State state() const { return state_; }
+    std::uint64_t clock() const { return clock_; }
+
+private:
+    static std::size_t slot(morse::Element e) { return e == morse::Element::Dit ? 0 : 1; }
+    static morse::Element opposite(morse::Element e) {
+        return e == morse::Element::Dit ? morse::Element::Dah : morse::Element::Dit;
+    }
+    void recompute();
+    void tickIdle();
+    void next();
+    void start(morse::Element element);
+    void raise(KeyerEvent event);
+
+    double sampleRate_;
+    CwConfig settings_;
+    int unitSamples_ = 1;
+    std::array<bool, 2> down_{};
+    std::array<std::uint64_t, 2> pressedAt_{};
+    std::array<bool, 2> memory_{};
+    State state_ = State::Idle;
+    morse::Element current_ = morse::Element::Dit;
+    long remaining_ = 0;
+    long silence_ = 0;
+    bool charPending_ = false;
+    bool wordPending_ = false;
+    std::uint64_t clock_ = 0;
+    std::array<KeyerEvent, eventCapacity> events_{};
+    std::size_t eventCount_ = 0;
+};
+
+} // namespace ritmora::audio

@@ -1,0 +1,184 @@
+#include "audio/qml/audio_engine.h"
+
+#include "audio/cw_processor.h"
+
+#include <QPointer>
+
+namespace ritmora::audio {
+
+AudioEngine::AudioEngine(OutputFactory openOutput, const ListeningSpeeds& speeds, QObject* parent)
+    : QObject(parent)
+    , openOutput_(std::move(openOutput))
+    , speeds_(speeds) {
+    // Well under the 5 ms by which the interface must have drained the processor's messages.
+    drainTimer_.setInterval(4);
+    drainTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&drainTimer_, &QTimer::timeout, this, &AudioEngine::drain);
+}
+
+AudioEngine::~AudioEngine() {
+    // The audio thread must stop before the processor and the segment lists go.
+    if (output_)
+        output_->stop();
+    output_.reset();
+}
+
+bool AudioEngine::start() {
+    if (output_ && output_->isSuspended())
+        output_->resume();
+    if (startAttempted_)
+        return isRunning();
+    startAttempted_ = true;
+
+    std::string error;
+    std::unique_ptr<AudioOutput> output = openOutput_ ? openOutput_(error) : nullptr;
+    if (!output) {
+        startError_ = error.empty() ? "no audio output" : error;
+        return false;
+    }
+    auto processor = std::make_unique<CwProcessor>(output->sampleRate(), channel_);
+    if (!output->start(*processor, error)) {
+        startError_ = error;
+        return false;
+    }
+    output_ = std::move(output);
+    processor_ = std::move(processor);
+    drainTimer_.start();
+    if (config_)
+        send(EngineMessage::configure(*config_));
+    const std::vector<EngineMessage> pending = std::move(backlog_);
+    backlog_.clear();
+    for (const EngineMessage& m : pending)
+        send(m);
+    emit runningChanged();
+    return true;
+}
+
+void AudioEngine::post(const EngineMessage& message) {
+    if (!processor_) {
+        backlog_.push_back(message);
+        return;
+    }
+    send(message);
+}
+
+void AudioEngine::send(const EngineMessage& message) {
+    // Order is kept: once anything waits in the overflow, later messages queue behind it.
+    if (!overflow_.empty() || !channel_.toProcessor.try_enqueue(message))
+        overflow_.push_back(message);
+}
+
+void AudioEngine::drain() {
+    if (draining_)
+        return;
+    draining_ = true;
+    while (!overflow_.empty() && channel_.toProcessor.try_enqueue(overflow_.front()))
+        overflow_.pop_front();
+    ProcessorMessage m;
+    while (channel_.fromProcessor.try_dequeue(m))
+        dispatch(m);
+    draining_ = false;
+}
+
+void AudioEngine::dispatch(const ProcessorMessage& message) {
+    if (message.type == ProcessorMessageType::Done) {
+        // The processor has let go of the list: it is ours to free.
+        lists_.erase(message.id);
+        if (auto waiter = waiters_.find(message.id); waiter != waiters_.end()) {
+            Completion done = std::move(waiter->second);
+            waiters_.erase(waiter);
+            if (done)
+                done(std::nullopt);
+        }
+    }
+    if (message.type == ProcessorMessageType::Tone) {
+        toneLamp_ = message.on;
+        emit toneLampChanged();
+    }
+    // A listener may unsubscribe itself or others while being called.
+    std::vector<std::uint64_t> keys;
+    keys.reserve(listeners_.size());
+    for (const auto& [key, listener] : listeners_)
+        keys.push_back(key);
+    for (std::uint64_t key : keys) {
+        const auto it = listeners_.find(key);
+        if (it == listeners_.end())
+            continue;
+        const Listener listener = it->second;
+        listener(message);
+    }
+}
+
+AudioEngine::Unsubscribe AudioEngine::subscribe(Listener listener) {
+    const std::uint64_t key = nextListener_++;
+    listeners_.emplace(key, std::move(listener));
+    return [self = QPointer<AudioEngine>(this), key] {
+        if (self)
+            self->listeners_.erase(key);
+    };
+}
+
+AudioEngine::Unsubscribe AudioEngine::onKeyer(KeyerListener listener) {
+    return subscribe([listener = std::move(listener)](const ProcessorMessage& m) {
+        if (m.type == ProcessorMessageType::Keyer)
+            listener(m.event);
+    });
+}
+
+void AudioEngine::configure(const CwConfig& config) {
+    config_ = config;
+    post(EngineMessage::configure(config));
+}
+
+void AudioEngine::paddle(morse::Element element, bool down) {
+    start();
+    post(EngineMessage::paddle(element, down));
+}
+
+void AudioEngine::resetKeyer() {
+    post(EngineMessage::reset());
+}
+
+void AudioEngine::stop() {
+    post(EngineMessage::stop());
+}
+
+int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done) {
+    const int id = nextId_++;
+    if (!start()) {
+        // Asynchronous like every other completion, so callers see one behaviour.
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done), error = *startError_] { done(error); },
+            Qt::QueuedConnection);
+        return id;
+    }
+    Unsubscribe unsubscribeMarks;
+    if (onMark) {
+        unsubscribeMarks = subscribe([id, onMark = std::move(onMark)](const ProcessorMessage& m) {
+            if (m.type == ProcessorMessageType::Mark && m.id == id)
+                onMark(m.index);
+        });
+    }
+    waiters_[id] = [done = std::move(done),
+                    unsubscribeMarks](const std::optional<std::string>& error) {
+        if (unsubscribeMarks)
+            unsubscribeMarks();
+        if (done)
+            done(error);
+    };
+    auto list = std::make_unique<PlayList>(PlayList{id, std::move(segments)});
+    const PlayList* raw = list.get();
+    lists_.emplace(id, std::move(list));
+    post(EngineMessage::start(raw));
+    return id;
+}
+
+int AudioEngine::playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,
+                          Completion done) {
+    std::vector<morse::Segment> segments =
+        wpm ? morse::buildSegments(text, *wpm, *wpm)
+            : morse::buildSegments(text, speeds_.listenWpm(), speeds_.effectiveWpm());
+    return play(std::move(segments), std::move(onMark), std::move(done));
+}
+
+} // namespace ritmora::audio

@@ -1,0 +1,116 @@
+#pragma once
+// The one owner of the audio output and the render processor on the interface side. Screens
+// play segment lists and listen to the keyer through it; the processor is reachable only by
+// messages. Created once by the composition root.
+//
+// Interface thread only. Messages from the processor are drained by a 4 ms timer while
+// audio runs; the audio thread never waits for this side.
+
+#include "audio/cw_config.h"
+#include "audio/device/audio_output.h"
+#include "audio/listening_speeds.h"
+#include "audio/message_channel.h"
+#include "morse/element.h"
+#include "morse/segments.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ritmora::audio {
+
+class CwProcessor;
+
+class AudioEngine : public QObject {
+    Q_OBJECT
+    // The composition root registers the one instance as the QML singleton "AudioEngine".
+    QML_ANONYMOUS
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+    // Sound is unavailable (no device opened): keying and marks still work.
+    Q_PROPERTY(bool silent READ isSilent NOTIFY runningChanged)
+    // Whether the tone is sounding now; the signal fires on every "tone" message.
+    Q_PROPERTY(bool toneLamp READ toneLamp NOTIFY toneLampChanged)
+
+public:
+    // Opens the output; null with `error` set when it cannot.
+    using OutputFactory = std::function<std::unique_ptr<AudioOutput>(std::string& error)>;
+    using Listener = std::function<void(const ProcessorMessage&)>;
+    using KeyerListener = std::function<void(const KeyerEvent&)>;
+    using Unsubscribe = std::function<void()>;
+    using MarkCallback = std::function<void(int index)>;
+    // Called once when a play ends (ran out, replaced or stopped); the error when the
+    // engine could not start.
+    using Completion = std::function<void(const std::optional<std::string>& error)>;
+
+    AudioEngine(OutputFactory openOutput, const ListeningSpeeds& speeds, QObject* parent = nullptr);
+    ~AudioEngine() override;
+
+    // Makes sure the output and the processor exist and run. Opens the output once; a
+    // failure is remembered for the rest of the run. Resumes a suspended output.
+    Q_INVOKABLE bool start();
+    const std::optional<std::string>& startError() const { return startError_; }
+
+    void post(const EngineMessage& message);
+    void dispatch(const ProcessorMessage& message);
+    Unsubscribe subscribe(Listener listener);
+    Unsubscribe onKeyer(KeyerListener listener);
+
+    void configure(const CwConfig& config);
+    void paddle(morse::Element element, bool down);
+    Q_INVOKABLE void resetKeyer();
+    // Returns the play's id.
+    int play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done);
+    // Ends whatever play is running, whichever screen started it.
+    Q_INVOKABLE void stop();
+
+    // Plays text at the learner's listening speeds, or at `wpm` for both character speed
+    // and spacing.
+    int playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,
+                 Completion done);
+
+    bool isRunning() const { return processor_ != nullptr; }
+    bool isSilent() const { return output_ && output_->isSilent(); }
+    bool toneLamp() const { return toneLamp_; }
+    const std::vector<EngineMessage>& backlog() const { return backlog_; }
+    AudioOutput* output() const { return output_.get(); }
+    // Delivers every message the processor has sent so far (the timer does this too).
+    void drain();
+
+signals:
+    void runningChanged();
+    void toneLampChanged();
+
+private:
+    void send(const EngineMessage& message);
+
+    OutputFactory openOutput_;
+    const ListeningSpeeds& speeds_;
+    bool startAttempted_ = false;
+    std::optional<std::string> startError_;
+    MessageChannel channel_;
+    std::unique_ptr<CwProcessor> processor_;
+    std::unique_ptr<AudioOutput> output_;
+    std::optional<CwConfig> config_;
+    std::map<std::uint64_t, Listener> listeners_; // in subscription order
+    std::uint64_t nextListener_ = 1;
+    int nextId_ = 1;
+    std::unordered_map<int, Completion> waiters_;
+    // Segment lists the processor may be reading; freed on their "done".
+    std::unordered_map<int, std::unique_ptr<PlayList>> lists_;
+    std::vector<EngineMessage> backlog_; // before the processor exists
+    std::deque<EngineMessage> overflow_; // the queue to the processor was full
+    bool toneLamp_ = false;
+    bool draining_ = false;
+    QTimer drainTimer_;
+};
+
+} // namespace ritmora::audio

@@ -1,0 +1,271 @@
+#include "audio/iambic_keyer.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace ritmora::audio;
+using ritmora::morse::Element;
+
+namespace {
+
+constexpr Element dit = Element::Dit;
+constexpr Element dah = Element::Dah;
+
+// What a stretch of ticks produced: the tone as runs "+n" / "-n" (sound / silence) and the
+// events with the clock value of the tick that raised them.
+struct Trace {
+    std::vector<long> runs; // positive: tone samples, negative: silent samples
+    std::vector<std::pair<std::uint64_t, std::string>> events;
+};
+
+std::string name(const KeyerEvent& e) {
+    switch (e.type) {
+    case KeyerEventType::Element:
+        return std::string(1, char(e.element));
+    case KeyerEventType::Char:
+        return "char";
+    case KeyerEventType::Word:
+        return "word";
+    }
+    return "?";
+}
+
+void run(IambicKeyer& k, long ticks, Trace& t) {
+    for (long i = 0; i < ticks; ++i) {
+        const bool on = k.tick();
+        for (const auto& e : k.events())
+            t.events.emplace_back(k.clock(), name(e));
+        k.clearEvents();
+        const long step = on ? 1 : -1;
+        if (!t.runs.empty() && (t.runs.back() > 0) == on)
+            t.runs.back() += step;
+        else
+            t.runs.push_back(step);
+    }
+}
+
+CwConfigPatch speed(double wpm) {
+    CwConfigPatch p;
+    p.wpm = wpm;
+    return p;
+}
+
+CwConfig at(double wpm, IambicMode mode = IambicMode::B) {
+    CwConfig c;
+    c.wpm = wpm;
+    c.mode = mode;
+    return c;
+}
+
+} // namespace
+
+TEST(IambicKeyer, UnitSamplesFollowSpeedAndNeverDropBelowOne) {
+    EXPECT_EQ(IambicKeyer(48000, at(20)).unitSamples(), 2880);
+    EXPECT_EQ(IambicKeyer(48000, at(15)).unitSamples(), 3840);
+    EXPECT_EQ(IambicKeyer(48000, at(1e9)).unitSamples(), 1);
+    IambicKeyer k(48000, at(20));
+    k.configure(speed(15));
+    EXPECT_EQ(k.unitSamples(), 3840);
+    EXPECT_EQ(k.settings().mode, IambicMode::B); // fields not given keep their values
+}
+
+TEST(IambicKeyer, TappedDitSoundsOneUnitThenClosesCharAndWord) {
+    IambicKeyer k(48000, at(20));
+    k.setPaddle(dit, true);
+    k.setPaddle(dit, false); // released before the first tick: the press is remembered
+    Trace t;
+    run(k, 2880 * 8, t);
+    EXPECT_EQ(t.runs, (std::vector<long>{2880, -2880 * 7}));
+    // Tone on ticks 1..2880, gap 2881..5760, idle from tick 5761; char on the 2880th idle
+    // sample after it, word on the 4 x 2880th.
+    using E = std::vector<std::pair<std::uint64_t, std::string>>;
+    EXPECT_EQ(t.events, (E{{1, "."}, {5761 + 2880, "char"}, {5761 + 4 * 2880, "word"}}));
+}
+
+TEST(IambicKeyer, HeldDitRepeatsAndFinishesItsElementAfterRelease) {
+    IambicKeyer k(48000, at(20));
+    k.setPaddle(dit, true);
+    Trace t;
+    run(k, 2880 * 5 + 100, t); // third dit has begun
+    k.setPaddle(dit, false);
+    run(k, 2880 * 4, t);
+    ASSERT_GE(t.runs.size(), 6u);
+    EXPECT_EQ(std::vector<long>(t.runs.begin(), t.runs.begin() + 5),
+              (std::vector<long>{2880, -2880, 2880, -2880, 2880}));
+    EXPECT_EQ(t.events.size(), 4u); // three dits and the char
+    EXPECT_EQ(t.events.back().second, "char");
+    EXPECT_EQ(t.events.back().first, 2880u * 7 + 1);
+}
+
+struct SqueezeCase {
+    const char* label;
+    IambicMode mode;
+    Element first;        // pressed in the same block (same clock) as second
+    bool sameBlock;       // false: `first` is pressed one tick before the other
+    long releaseAfter;    // ticks after which both are released
+    std::string expected; // elements sent, in order
+};
+
+class Squeeze : public testing::TestWithParam<SqueezeCase> {};
+
+TEST_P(Squeeze, SendsTheExpectedElements) {
+    const SqueezeCase& c = GetParam();
+    IambicKeyer k(1000, at(12, c.mode)); // 100 samples a unit
+    Trace t;
+    k.setPaddle(c.first, true);
+    if (!c.sameBlock)
+        run(k, 1, t);
+    k.setPaddle(c.first == dit ? dah : dit, true);
+    run(k, c.releaseAfter, t);
+    k.setPaddle(dit, false);
+    k.setPaddle(dah, false);
+    run(k, 2000, t);
+    std::string sent;
+    for (const auto& [clock, e] : t.events)
+        if (e == "." || e == "-")
+            sent += e;
+    EXPECT_EQ(sent, c.expected) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IambicKeyer, Squeeze,
+    testing::Values(
+        // Both pressed while idle in one block: both owed, the dit wins the tie.
+        SqueezeCase{"B tie, release in dit", IambicMode::B, dah, true, 50, ".-"},
+        SqueezeCase{"A tie, release in dit", IambicMode::A, dah, true, 50, ".-"},
+        // Dah pressed a block before the dit starts first; the dit, newly pressed during
+        // the dah, is owed in both modes.
+        SqueezeCase{"B dah earlier", IambicMode::B, dah, false, 100, "-."},
+        SqueezeCase{"A dah earlier", IambicMode::A, dah, false, 100, "-."},
+        // Held through dit, gap and into the dah: alternation; only mode B adds the dit
+        // whose paddle was held during the dah.
+        SqueezeCase{"B held into dah", IambicMode::B, dit, true, 250, ".-."},
+        SqueezeCase{"A held into dah", IambicMode::A, dit, true, 250, ".-"}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(IambicKeyer, OppositePressDuringElementIsRememberedInBothModes) {
+    for (IambicMode mode : {IambicMode::A, IambicMode::B}) {
+        IambicKeyer k(1000, at(12, mode));
+        Trace t;
+        k.setPaddle(dah, true);
+        run(k, 50, t);
+        k.setPaddle(dit, true); // during the dah's tone
+        run(k, 10, t);
+        k.setPaddle(dit, false);
+        run(k, 200, t);
+        k.setPaddle(dah, false);
+        run(k, 1000, t);
+        ASSERT_GE(t.events.size(), 2u);
+        EXPECT_EQ(t.events[0].second, "-");
+        EXPECT_EQ(t.events[1].second, ".");
+        EXPECT_EQ(t.events[1].first, 401u); // right after the dah (300) and its gap (100)
+    }
+}
+
+TEST(IambicKeyer, TapOfTheSoundingElementIsNotRememberedButAPressInTheGapIs) {
+    IambicKeyer k(1000, at(12));
+    Trace t;
+    k.setPaddle(dit, true);
+    k.setPaddle(dit, false);
+    run(k, 30, t);
+    k.setPaddle(dit, true); // tap during the dit's own tone
+    k.setPaddle(dit, false);
+    run(k, 500, t);
+    EXPECT_EQ(t.runs.front(), 100);
+    EXPECT_EQ(t.runs.size(), 2u); // one dit, then silence
+
+    IambicKeyer g(1000, at(12));
+    Trace u;
+    g.setPaddle(dit, true);
+    g.setPaddle(dit, false);
+    run(g, 150, u); // in the gap
+    g.setPaddle(dit, true);
+    g.setPaddle(dit, false);
+    run(g, 500, u);
+    EXPECT_EQ(u.runs, (std::vector<long>{100, -100, 100, -350}));
+}
+
+TEST(IambicKeyer, RepeatedReportOfAHeldPaddleChangesNothing) {
+    IambicKeyer k(1000, at(12));
+    Trace t;
+    k.setPaddle(dit, true);
+    run(k, 150, t);         // in the gap after the first dit, still held
+    k.setPaddle(dit, true); // same state again: must not count as a new press
+    k.setPaddle(dit, false);
+    run(k, 500, t);
+    EXPECT_EQ(t.runs, (std::vector<long>{100, -550}));
+}
+
+TEST(IambicKeyer, GapEventsAtTheConfiguredIdleSample) {
+    struct Case {
+        double charGapUnits;
+        long idleSampleOfChar;
+    };
+    for (const Case c : {Case{1.5, 50}, Case{1, 1}, Case{2, 100}, Case{3, 200}}) {
+        CwConfig config = at(12);
+        config.charGapUnits = c.charGapUnits;
+        config.wordGapUnits = c.charGapUnits; // both met on the same sample: char first
+        IambicKeyer k(1000, config);
+        ASSERT_EQ(k.unitSamples(), 100);
+        k.setPaddle(dit, true);
+        k.setPaddle(dit, false);
+        Trace t;
+        run(k, 1000, t);
+        // Tone ticks 1..100, gap 101..200, idle from tick 201.
+        ASSERT_EQ(t.events.size(), 3u) << c.charGapUnits;
+        EXPECT_EQ(t.events[1],
+                  (std::pair<std::uint64_t, std::string>{201 + c.idleSampleOfChar, "char"}));
+        EXPECT_EQ(t.events[2],
+                  (std::pair<std::uint64_t, std::string>{201 + c.idleSampleOfChar, "word"}));
+    }
+}
+
+TEST(IambicKeyer, WordNeedsAnUnbrokenSilence) {
+    IambicKeyer k(1000, at(12)); // char after 100 idle samples, word after 400
+    Trace t;
+    k.setPaddle(dah, true);
+    k.setPaddle(dah, false);
+    run(k, 600, t); // dah, gap, 200 idle: char raised, word still owed
+    k.setPaddle(dit, true);
+    k.setPaddle(dit, false);
+    run(k, 1000, t);
+    std::vector<std::string> names;
+    for (const auto& e : t.events)
+        names.push_back(e.second);
+    EXPECT_EQ(names, (std::vector<std::string>{"-", "char", ".", "char", "word"}));
+}
+
+TEST(IambicKeyer, ResetCutsTheElementAndOwesNothing) {
+    IambicKeyer k(1000, at(12));
+    Trace t;
+    k.setPaddle(dah, true);
+    run(k, 120, t);
+    EXPECT_TRUE(k.keyed());
+    k.reset();
+    EXPECT_FALSE(k.keyed());
+    EXPECT_FALSE(k.isDown(dah));
+    run(k, 2000, t);
+    EXPECT_EQ(t.runs, (std::vector<long>{120, -2000}));
+    EXPECT_EQ(t.events.size(), 1u); // only the dah's element event
+}
+
+TEST(IambicKeyer, SpeedChangeAppliesFromTheNextElement) {
+    IambicKeyer k(1000, at(12)); // 100 a unit
+    Trace t;
+    k.setPaddle(dit, true);
+    run(k, 50, t);
+    k.configure(speed(24)); // 50 a unit
+    run(k, 200, t);
+    k.setPaddle(dit, false);
+    run(k, 300, t);
+    // The running dit keeps its length; its gap and the following dits use the new unit.
+    EXPECT_EQ(t.runs, (std::vector<long>{100, -50, 50, -350}));
+}

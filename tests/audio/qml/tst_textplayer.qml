@@ -1,0 +1,48 @@
+import QtQuick
+import QtTest
+import Ritmora.Audio
+
+Item {
+    Component {
+        id: playerComponent
+        TextPlayer {
+            engine: AudioEngine
+        }
+    }
+
+    SignalSpy {
+        id: lampSpy
+        target: AudioEngine
+        signalName: "toneLampChanged"
+    }
+
+    TestCase {
+        name: "TextPlayer"
+
+        function test_play_shows_playing_and_marks() {
+            const player = createTemporaryObject(playerComponent, parent)
+            verify(player)
+            compare(player.playing, false)
+            compare(player.mark, -1)
+            const marks = []
+            player.markChanged.connect(() => marks.push(player.mark))
+            lampSpy.clear()
+            player.play("E T", 60)
+            compare(player.playing, true)
+            compare(AudioEngine.running, true)
+            tryCompare(player, "playing", false, 3000)
+            compare(player.mark, -1)
+            compare(marks, [0, 2, -1])
+            verify(lampSpy.count >= 4)
+            compare(AudioEngine.toneLamp, false)
+        }
+
+        function test_stop_ends_the_play() {
+            const player = createTemporaryObject(playerComponent, parent)
+            player.play("PARIS PARIS")
+            tryCompare(player, "mark", 0)
+            player.stop()
+            tryCompare(player, "playing", false, 500)
+        }
+    }
+}
