@@ -12,7 +12,7 @@ AbstractButton {
     readonly property alias listening: capture.listening
 
     implicitHeight: 44
-    implicitWidth: Math.max(180, content.implicitWidth + 28)
+    implicitWidth: Math.max(180, implicitContentWidth + 28)
     focusPolicy: Qt.StrongFocus
     Accessible.name: capture.listening ? capture.prompt : capture.label + " — trocar"
 
@@ -22,23 +22,20 @@ AbstractButton {
         id: capture
     }
 
-    background: Rectangle {
-        radius: Theme.radius
-        color: capture.listening ? Theme.surfaceRaised : Theme.surface
-        border.width: control.visualFocus || capture.listening ? 2 : 1
-        border.color: capture.listening ? Theme.amber
-                                        : control.visualFocus ? Theme.dit : Theme.border
-    }
-
-    contentItem: Item {
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
+    // The key cap and "trocar" while idle, the capture prompt while listening.
+    component Face: Item {
+        id: face
+        required property bool listening
+        required property string label
+        required property string prompt
+        implicitWidth: listening ? promptText.implicitWidth : idle.implicitWidth
+        implicitHeight: idle.implicitHeight
 
         Row {
-            id: content
+            id: idle
             anchors.centerIn: parent
             spacing: 10
-            visible: !capture.listening
+            visible: !face.listening
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -51,7 +48,7 @@ AbstractButton {
                 Text {
                     id: keyCap
                     anchors.centerIn: parent
-                    text: capture.label
+                    text: face.label
                     color: Theme.text
                     font.family: Theme.mono
                     font.pixelSize: 15
@@ -69,12 +66,27 @@ AbstractButton {
         }
 
         Text {
+            id: promptText
             anchors.centerIn: parent
-            visible: capture.listening
-            text: capture.prompt
+            visible: face.listening
+            text: face.prompt
             color: Theme.amber
             font.family: Theme.sans
             font.pixelSize: 14
         }
+    }
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: capture.listening ? Theme.surfaceRaised : Theme.surface
+        border.width: control.visualFocus || capture.listening ? 2 : 1
+        border.color: capture.listening ? Theme.amber
+                                        : control.visualFocus ? Theme.dit : Theme.border
+    }
+
+    contentItem: Face {
+        listening: capture.listening
+        label: capture.label
+        prompt: capture.prompt
     }
 }
