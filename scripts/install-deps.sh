@@ -10,7 +10,7 @@ packages=(
   qml6-module-qttest qml6-module-qtquick-shapes qt6-qpa-plugins libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev nlohmann-json3-dev libsqlite3-dev
   portaudio19-dev libreaderwriterqueue-dev jackd2
-  xvfb xauth libxtst-dev x11-apps imagemagick hyperfine ebook2cw sox
+  xvfb xauth libxtst-dev x11-apps imagemagick hyperfine ebook2cw sox python3
 
 )
 
