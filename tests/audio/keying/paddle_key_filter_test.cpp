@@ -66,6 +66,9 @@ Window {
             Keys.onPressed: root.plainKeys++
         }
         TextField { objectName: "field"; width: 200 }
+        TextArea { objectName: "area"; width: 200; height: 40 }
+        TextArea { objectName: "readOnlyArea"; width: 200; height: 40; readOnly: true }
+        ComboBox { objectName: "choice"; model: ["um", "dois"] }
         KeyCaptureButton { objectName: "dotCapture"; which: "dotKey" }
         KeyCaptureButton { objectName: "dashCapture"; which: "dashKey" }
         PaddleStatus { objectName: "status" }
@@ -172,6 +175,23 @@ private slots:
         release(C, Qt::Key_C, {}, "c");
         QCOMPARE(sink.calls, (QStringList{"+-", "--"}));
         QCOMPARE(field->property("text").toString(), QStringLiteral("ac"));
+    }
+
+    void textEntryTargets() {
+        // Editable text and drop-down choices take the keys; a read-only text area does not.
+        const struct {
+            const char* item;
+            bool keys;
+        } cases[] = {{"area", false}, {"choice", false}, {"readOnlyArea", true}, {"plain", true}};
+        for (const auto& c : cases) {
+            auto* item = child(c.item);
+            item->forceActiveFocus();
+            QTRY_VERIFY(item->hasActiveFocus());
+            sink.calls.clear();
+            press(A, Qt::Key_A, {}, "a");
+            release(A, Qt::Key_A, {}, "a");
+            QCOMPARE(sink.calls, c.keys ? (QStringList{"+.", "-."}) : QStringList{});
+        }
     }
 
     void ctrlCDitEndsWhenCtrlIsReleased() {
