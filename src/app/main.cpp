@@ -2,6 +2,8 @@
 
 #include "app/keying_adapters.h"
 #include "app/main_window.h"
+#include "app/qml/startup_notice.h"
+#include "app/storage_notice.h"
 #include "audio/decoder/qml/decoder_services.h"
 #include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/decoder/qml/keying_timeline_model.h"
@@ -33,6 +35,13 @@ Q_IMPORT_QML_PLUGIN(Ritmora_KeyingPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AudioPlugin)
+
+namespace {
+std::string pathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -67,9 +76,13 @@ int main(int argc, char* argv[]) {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const std::filesystem::path databaseFile = std::filesystem::path(dataFolder.toStdU16String()) /
                                                std::string(ritmora::state::databaseFileName);
-    std::filesystem::create_directories(databaseFile.parent_path());
     const std::unique_ptr<ritmora::state::LearnerState> learnerState =
         ritmora::state::openLearnerState(databaseFile);
+    const auto movedAside = learnerState->persistent->takeMovedAside();
+    StartupNotice storageNotice(QString::fromStdString(ritmora::app::storageNotice(
+        movedAside ? std::optional(pathText(*movedAside)) : std::nullopt,
+        learnerState->persistent->isPersistent(), pathText(databaseFile))));
+    qmlRegisterSingletonInstance("Ritmora.App", 1, 0, "StartupNotice", &storageNotice);
     ritmora::state::SettingsStore& settings = learnerState->stores->settings;
 
     // The one audio engine; opened on the first paddle or play. The keyer follows the settings.

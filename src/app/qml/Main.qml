@@ -18,4 +18,12 @@ ApplicationWindow {
     PlaceholderScreen {
         anchors.fill: parent
     }
+
+    NoticeBanner {
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 20
+        width: Math.min(parent.width - 40, 880)
+        z: 1
+    }
 }

@@ -72,8 +72,11 @@ class Program:
 def start_xvfb():
     """Xvfb picks a free display itself and writes its number to the pipe."""
     read_end, write_end = os.pipe()
+    # Key auto-repeat is off: on a loaded machine the X server's repeats can reach the program
+    # as plain release and press pairs, and what the keys do while repeating is covered by the
+    # event filter's own tests. Here a held key is exactly one press and one release.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end],
+                             "-nolisten", "tcp", "-ardelay", "60000"], pass_fds=[write_end],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:

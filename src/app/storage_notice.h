@@ -1,0 +1,14 @@
+#pragma once
+// What the learner is told once at start when the saved data could not be used as it was.
+
+#include <optional>
+#include <string>
+
+namespace ritmora::app {
+
+// `movedAside`: where a damaged database was moved; `persistent`: whether this run can save at
+// all; `databaseFile`: the database the program uses. Empty when there is nothing to say.
+std::string storageNotice(const std::optional<std::string>& movedAside, bool persistent,
+                          const std::string& databaseFile);
+
+} // namespace ritmora::app

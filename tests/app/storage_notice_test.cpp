@@ -1,0 +1,16 @@
+#include "app/storage_notice.h"
+
+#include <gtest/gtest.h>
+
+using ritmora::app::storageNotice;
+
+TEST(StorageNotice, SaysWhatHappenedToTheSavedData) {
+    EXPECT_EQ(storageNotice(std::nullopt, true, "/d/ritmora.sqlite3"), "");
+    const std::string moved =
+        storageNotice(std::string("/d/ritmora.sqlite3.damaged-20261220T060000Z"), true, "/d/x");
+    EXPECT_NE(moved.find("danificados"), std::string::npos);
+    EXPECT_NE(moved.find("/d/ritmora.sqlite3.damaged-20261220T060000Z"), std::string::npos);
+    const std::string unsaved = storageNotice(std::nullopt, false, "/ro/ritmora.sqlite3");
+    EXPECT_NE(unsaved.find("/ro/ritmora.sqlite3"), std::string::npos);
+    EXPECT_NE(unsaved.find("nada do que você fizer agora será salvo"), std::string::npos);
+}
