@@ -106,6 +106,9 @@ struct SqueezeCase {
     bool sameBlock;       // false: `first` is pressed one tick before the other
     long releaseAfter;    // ticks after which both are released
     std::string expected; // elements sent, in order
+
+    // CTest lists each case by its label rather than by its bytes.
+    friend void PrintTo(const SqueezeCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class Squeeze : public testing::TestWithParam<SqueezeCase> {};
