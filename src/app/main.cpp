@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)
@@ -136,9 +137,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (options.isSet(quitAfterFirstFrame)) {
+        // frameSwapped comes from the render thread, so several may be queued before quitting.
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
-            [] {
+            [told = false]() mutable {
+                if (std::exchange(told, true))
+                    return;
                 std::puts("first-frame");
                 std::fflush(stdout);
                 QCoreApplication::quit();
