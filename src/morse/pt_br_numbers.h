@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ritmora::online {
+namespace ritmora::text {
 
 // 1000 -> "1.000", -1234567 -> "-1.234.567".
 std::string formatGroupedInteger(std::int64_t value);
@@ -14,4 +14,4 @@ std::string formatGroupedInteger(std::int64_t value);
 // A value that is not a finite number reads "–".
 std::string formatDecimal(double value, int minFraction, int maxFraction);
 
-} // namespace ritmora::online
+} // namespace ritmora::text

@@ -1,11 +1,11 @@
-#include "online/pt_br_numbers.h"
+#include "morse/pt_br_numbers.h"
 
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace ritmora::online;
+using namespace ritmora::text;
 
 TEST(PtBrNumbers, GroupsThousandsWithDots) {
     const struct {

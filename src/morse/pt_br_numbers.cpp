@@ -1,10 +1,10 @@
-#include "online/pt_br_numbers.h"
+#include "morse/pt_br_numbers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace ritmora::online {
+namespace ritmora::text {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string formatDecimal(double value, int minFraction, int maxFraction) {
     return out;
 }
 
-} // namespace ritmora::online
+} // namespace ritmora::text
