@@ -1,0 +1,11 @@
+#include "shell/frame_values.h"
+
+#include "morse/unicode_text.h"
+
+namespace ritmora::shell {
+
+bool isAdministrator(std::string_view myCall, std::string_view administratorCall) {
+    return !myCall.empty() && text::toUpperFull(myCall) == administratorCall;
+}
+
+} // namespace ritmora::shell
