@@ -71,7 +71,7 @@ TEST_F(PersistedStoreTest, NestedRecordsReplaceTheirDefaultsWhole) {
 }
 
 // Anything that is not a stored record gives the defaults and leaves the stored text alone
-// until the next change overwrites it with valid JSON.
+// until the next change overwrites it with valid JSON; a copy of it is kept aside first.
 TEST_F(PersistedStoreTest, UnreadableTextGivesTheDefaultsUntilTheNextChange) {
     for (const char* text : {"", "{not json", "42", "null", "\"text\"", "[1,2]", "true",
                              "{\"chars\":", "\xff\xfe{}"}) {
