@@ -148,18 +148,26 @@ void progressSetFullRecord(benchmark::State& state) {
 }
 BENCHMARK(progressSetFullRecord)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// The set alone: the full record already built, written and announced (arg as above).
+// The set alone: the full record already built, written and announced (arg as above). Two
+// records that differ in one counter take turns: SQLite leaves a row whose bytes did not change
+// unwritten, so setting the same record every time would measure no write at all.
 void progressSetPrebuiltRecord(benchmark::State& state) {
     BenchDir dir;
     auto kv =
         SqliteKeyValueStore::open(dir.db(), {std::chrono::milliseconds(5000), state.range(0) == 1});
     ProgressStore progress = createProgressStore(*kv);
-    const ProgressStore::Value full = std::make_shared<const ProgressRecord>(fullProgress());
+    ProgressRecord other = fullProgress();
+    other.items["alfabeto"]["E"].rx += 1;
+    const ProgressStore::Value records[] = {
+        std::make_shared<const ProgressRecord>(fullProgress()),
+        std::make_shared<const ProgressRecord>(std::move(other))};
     std::vector<double> micros;
     micros.reserve(state.max_iterations);
+    std::size_t n = 0;
     for (auto _ : state) {
+        const ProgressStore::Value& next = records[n++ % 2];
         const auto start = std::chrono::steady_clock::now();
-        progress.set(full);
+        progress.set(next);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());

@@ -82,7 +82,8 @@ int main(int argc, char* argv[]) {
     const auto movedAside = learnerState->persistent->takeMovedAside();
     StartupNotice storageNotice(QString::fromStdString(ritmora::app::storageNotice(
         movedAside ? std::optional(pathText(*movedAside)) : std::nullopt,
-        learnerState->persistent->isPersistent(), pathText(databaseFile))));
+        learnerState->persistent->isPersistent(), pathText(databaseFile),
+        learnerState->stores->takeDamagedRecords())));
     qmlRegisterSingletonInstance("Ritmora.App", 1, 0, "StartupNotice", &storageNotice);
     ritmora::state::SettingsStore& settings = learnerState->stores->settings;
 

@@ -7,8 +7,9 @@
 namespace ritmora::app {
 
 // `movedAside`: where a damaged database was moved; `persistent`: whether this run can save at
-// all; `databaseFile`: the database the program uses. Empty when there is nothing to say.
+// all; `databaseFile`: the database the program uses; `damagedRecord`: whether a stored record
+// could not be read and was copied aside. Empty when there is nothing to say.
 std::string storageNotice(const std::optional<std::string>& movedAside, bool persistent,
-                          const std::string& databaseFile);
+                          const std::string& databaseFile, bool damagedRecord = false);
 
 } // namespace ritmora::app

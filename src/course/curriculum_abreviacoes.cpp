@@ -153,9 +153,9 @@ Stage makeAbreviacoes() {
             codeItem("55", "sucesso", "Muito sucesso",
                      "Do antigo código numérico dos telegrafistas; hoje deseja sucesso e é "
                      "mais ouvido entre operadores europeus."),
-            codeItem("77", "viva o CW", "Vida longa ao CW",
-                     "Saudação de quem gosta de telegrafia, deixada no fim de um contato: "
-                     "vida longa ao CW."),
+            codeItem("77", "uso raro", "Uso raro; sentido varia",
+                     "Há quem o deixe no fim do contato como \"vida longa ao CW\", mas esse "
+                     "sentido não é de todos: muitos operadores nem o conhecem."),
             codeItem("99", "suma daqui", "Vá embora, não atrapalhe",
                      "Do antigo código numérico dos telegrafistas. É grosseiro: serve para "
                      "enxotar quem interfere."),
@@ -183,8 +183,9 @@ Stage makeAbreviacoes() {
                      "de rádio."),
             codeItem("WX", "tempo", "O tempo, o clima", "Do inglês \"weather\"."),
             codeItem("TEMP", "temperatura", "Temperatura", "Do inglês \"temperature\"."),
-            codeItem("NX", "ruído", "Ruído",
-                     "Do inglês \"noise\", com o X das abreviações de rádio."),
+            codeItem("NX", "uso raro", "Uso raro; sentido varia",
+                     "Não é uma abreviação consagrada do CW. Para o ruído, o que se ouve no ar é "
+                     "QRN; para a interferência de outras estações, QRM."),
             codeItem("DX", "longa distância", "Estação ou contato a grande distância",
                      "Do inglês \"distance\". Caçar DX é buscar contatos com outros países e "
                      "continentes."),
@@ -204,9 +205,9 @@ Stage makeAbreviacoes() {
             codeItem("GX", "terra", "Terra, outra forma",
                      "Do inglês \"ground\", com o X das abreviações de rádio, como em TX e "
                      "WX."),
-            codeItem("ZX", "impedância", "Impedância, outra forma",
-                     "Z é o símbolo da impedância na eletrônica, e o X marca a abreviação, "
-                     "como em TX e WX."),
+            codeItem("ZX", "uso raro", "Uso raro; sentido varia",
+                     "Não é uma abreviação consagrada do CW. Para impedância, a forma usada é "
+                     "IMP; Z é o símbolo dela na eletrônica."),
             codeItem("MILS", "miliampères", "Miliampères",
                      "Do inglês \"milliamperes\", na gíria dos antigos operadores."),
         },
@@ -229,16 +230,17 @@ Stage makeAbreviacoes() {
             codeItem("PWR", "potência", "Potência: PWR 100W", "Do inglês \"power\"."),
             codeItem("W", "watts", "Watts",
                      "A unidade de potência, que homenageia James Watt. PWR 5W é QRP."),
-            codeItem("MH", "megahertz", "Megahertz",
-                     "Do inglês \"megahertz\", a forma curta de MHz: 7 MH é a faixa de 40 "
-                     "metros."),
+            codeItem("MH", "uso raro", "Uso raro; sentido varia",
+                     "Não é uma abreviação consagrada do CW. Para megahertz, o que se transmite "
+                     "é MHZ."),
             codeItem("CW", "telegrafia", "Telegrafia em onda contínua",
                      "Do inglês \"continuous wave\"."),
             codeItem("SSB", "banda lateral", "Banda lateral única, o modo de voz mais usado em HF",
                      "Do inglês \"single sideband\"."),
             codeItem("RTTY", "radioteletipo", "Radioteletipo", "Do inglês \"radioteletype\"."),
-            codeItem("VX", "voz", "Voz, fonia",
-                     "Do inglês \"voice\", com o X das abreviações de rádio."),
+            codeItem("VX", "uso raro", "Uso raro; sentido varia",
+                     "Não é uma abreviação consagrada do CW. Para falar do modo de voz, o usual "
+                     "em HF é SSB."),
         },
         {
             codeItem("U", "você", "Você", "Do inglês \"you\", que soa como a letra U."),
@@ -365,28 +367,30 @@ Stage makeAbreviacoes() {
                        "reencontro, GL deseja sorte, e SK e CL encerram o contato e a estação."},
         {"Números com sentido",
          "Alguns números dizem frases inteiras, herança do código numérico dos "
-         "telegrafistas: 33, 44, 55, 77 e 99, cada um com seu recado. E o T "
-         "sozinho vale zero, um truque para encurtar números como 1T0."},
+         "telegrafistas: 33, 44, 55 e 99, cada um com seu recado. O 77 aparece pouco e "
+         "sem sentido fixo. E o T sozinho vale zero, um truque para encurtar números "
+         "como 1T0."},
         {"Reportagem do sinal",
          "Todo contato troca uma reportagem. RST e RPRT são a reportagem, UR, YR "
          "e URS apontam para o que é do colega, SIG e SIGS falam do sinal e SNR "
          "compara o sinal com o ruído."},
         {"Condições e tempo",
          "Depois da reportagem, o papo costuma ir para as condições. CONDX e CX "
-         "falam da propagação, WX e TEMP do tempo, NX do ruído e DX das "
-         "distâncias. FREQ é a frequência e Z marca o horário universal."},
+         "falam da propagação, WX e TEMP do tempo e DX das distâncias. FREQ é a "
+         "frequência e Z marca o horário universal. NX aparece pouco e sem sentido "
+         "fixo."},
         {"Interferência e técnica",
          "Quem transmite também cuida de não atrapalhar. BCI, TVI e RFI são "
-         "interferências no rádio, na televisão e em outros aparelhos; IMP e ZX "
-         "falam de impedância, GND e GX do aterramento, e MILS da corrente em "
-         "miliampères."},
+         "interferências no rádio, na televisão e em outros aparelhos; IMP fala "
+         "de impedância, GND e GX do aterramento, e MILS da corrente em "
+         "miliampères. ZX aparece pouco e sem sentido fixo."},
         {"O equipamento", "Todo radioamador gosta de falar do equipamento. RIG é o conjunto, ANT "
                           "a antena, BUG a chave semiautomática, e XCVR e TXRX o transceptor. "
                           "XMTR e RCVR são o transmissor e o receptor, e RX é o lado que recebe."},
         {"Transmissão e modos",
          "Cada modo de operação tem sua sigla. O TX transmite com uma PWR medida "
-         "em W, numa frequência dada em MH. CW é a telegrafia, SSB e VX são a "
-         "voz e RTTY, o radioteletipo."},
+         "em W. CW é a telegrafia, SSB é a voz e RTTY, o radioteletipo. MH e VX "
+         "aparecem pouco e sem sentido fixo."},
         {"Você, eu e os verbos",
          "Para economizar toques, o CW escreve como se fala em inglês. U é você, "
          "HV é ter, HW pergunta como, SED e SEZ contam o que foi dito, e WL, WUD "

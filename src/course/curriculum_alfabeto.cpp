@@ -25,8 +25,8 @@ Stage makeAlfabeto() {
     stage.hue = 205;
     stage.blocks = {
         {
-            letter("E", "Um único dit, o som mais curto do código. É também a letra mais usada do "
-                        "português."),
+            letter("E", "Um único dit, o som mais curto do código. É também uma das letras mais "
+                        "usadas do português."),
             letter("T", "Um único dah, três vezes mais longo que o E. É o espelho do E, e os dois "
                         "juntos são a base de todo o código."),
         },
@@ -85,8 +85,8 @@ Stage makeAlfabeto() {
     };
     stage.lessons = std::vector<Lesson>{
         {"O ponto e o traço",
-         "Todo o código Morse é feito de dois sons: o dit, curto, e o dah, que dura o mesmo que "
-         "três dits. A letra E é um dit sozinho e a letra T, um dah sozinho. Antes de tudo, "
+         "Todo o código Morse é feito de dois sons: o dit, curto, e o dah, que dura três vezes "
+         "o dit. A letra E é um dit sozinho e a letra T, um dah sozinho. Antes de tudo, "
          "aprenda a sentir a diferença de duração entre os dois: é nela que o resto do alfabeto "
          "se apoia."},
         {"Dois sinais",

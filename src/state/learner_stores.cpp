@@ -2,6 +2,9 @@
 
 #include "state/direct_keys.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ritmora::state {
 namespace {
 
@@ -19,5 +22,13 @@ LearnerStores::LearnerStores(KeyValueStore& store)
     , exam(createExamStore(store))
     , ranking(createRankingStore(store))
     , route(store) {}
+
+bool LearnerStores::takeDamagedRecords() {
+    // Every store is asked, so none reports again later.
+    const bool found[] = {
+        settings.takeDamagedCopy().has_value(), progress.takeDamagedCopy().has_value(),
+        exam.takeDamagedCopy().has_value(), ranking.takeDamagedCopy().has_value()};
+    return std::find(std::begin(found), std::end(found), true) != std::end(found);
+}
 
 } // namespace ritmora::state

@@ -16,6 +16,10 @@ struct LearnerStores {
     LearnerStores(const LearnerStores&) = delete;
     LearnerStores& operator=(const LearnerStores&) = delete;
 
+    // Whether any store found its stored record unreadable and copied it aside, reported once
+    // (so the learner is told once); a copy an earlier run had made is not reported again.
+    bool takeDamagedRecords();
+
     KeyValueStore& persistent;
     SettingsStore settings;
     ProgressStore progress;

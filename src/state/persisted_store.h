@@ -3,13 +3,20 @@
 // memory, written whole on every change, and announced to subscribers in the order they
 // subscribed. Records are immutable: every change makes a new one, so a reader may compare
 // the pointer it last saw with the current one. Interface thread only.
+//
+// Stored text that cannot be read as a record gives the defaults. Before anything is written
+// over it, it is copied aside (see damaged_copy.h) right when the store is made, and a store
+// that could not make the copy does not write over the text either.
 
+#include "state/damaged_copy.h"
 #include "state/json_fields.h"
 #include "state/key_value_store.h"
 #include "state/subscriber_list.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +33,12 @@ struct RecordCodec {
     std::string (*toText)(const Record&) = nullptr;
 };
 
+// The clock that dates the copies of unreadable records.
+using WallClock = std::chrono::system_clock::time_point (*)();
+inline std::chrono::system_clock::time_point systemWallClock() {
+    return std::chrono::system_clock::now();
+}
+
 template <class Record>
 class PersistedStore {
 public:
@@ -35,11 +48,12 @@ public:
     using Update = std::function<Record(const Record&)>;
 
     PersistedStore(KeyValueStore& storage, std::string key, Record defaults,
-                   RecordCodec<Record> codec)
+                   RecordCodec<Record> codec, WallClock clock = &systemWallClock)
         : storage_(&storage)
         , key_(std::move(key))
         , defaults_(std::make_shared<const Record>(std::move(defaults)))
         , codec_(codec)
+        , clock_(clock)
         , current_(defaults_) {
         load();
     }
@@ -70,15 +84,30 @@ public:
     // The JSON text that `set` writes for the current record.
     std::string currentText() const { return encode(*current_); }
 
+    // The key under which this store copied unreadable stored text, reported once so the
+    // interface can tell the learner. None when the text was readable, when an earlier run had
+    // already kept the same text, or after the first call.
+    std::optional<std::string> takeDamagedCopy() {
+        return std::exchange(newDamagedCopy_, std::nullopt);
+    }
+
 private:
     void load() {
         const std::optional<std::string> text = storage_->get(key_);
         if (!text || text->empty())
             return;
+        if (!read(*text)) {
+            damagedText_ = *text;
+            keepDamagedText();
+        }
+    }
+
+    // Whether the text was a record; when not, the defaults stay current.
+    bool read(const std::string& text) {
         try {
-            const Json stored = Json::parse(*text);
+            const Json stored = Json::parse(text);
             if (!stored.is_object())
-                return;
+                return false;
             Json merged = codec_.toJson(*defaults_);
             Json unknown = Json::object();
             for (const auto& [field, value] : stored.items()) {
@@ -88,11 +117,26 @@ private:
             }
             current_ = std::make_shared<const Record>(codec_.fromJson(merged, *defaults_));
             unknown_ = std::move(unknown);
+            return true;
         } catch (...) {
-            // Unreadable stored text: start from the defaults and overwrite it on the next set.
             current_ = defaults_;
             unknown_ = Json::object();
+            return false;
         }
+    }
+
+    // Copies the unreadable stored text aside; true once it is kept (or when there is none).
+    bool keepDamagedText() {
+        if (!damagedText_)
+            return true;
+        const std::optional<DamagedCopy> copy =
+            keepDamagedCopy(*storage_, key_, *damagedText_, clock_());
+        if (!copy)
+            return false;
+        if (copy->isNew)
+            newDamagedCopy_ = copy->key;
+        damagedText_.reset();
+        return true;
     }
 
     std::string encode(const Record& record) const {
@@ -118,8 +162,10 @@ private:
 
     void replace(Value value) {
         current_ = std::move(value);
-        // A failed write leaves the record current in memory; the next set tries again.
-        storage_->set(key_, encode(*current_));
+        // A failed write leaves the record current in memory; the next set tries again. So
+        // does unreadable stored text that could not be copied aside yet: it is never lost.
+        if (keepDamagedText())
+            storage_->set(key_, encode(*current_));
         listeners_.notify();
     }
 
@@ -127,8 +173,11 @@ private:
     std::string key_;
     Value defaults_;
     RecordCodec<Record> codec_;
+    WallClock clock_;
     Value current_;
     Json unknown_ = Json::object();
+    std::optional<std::string> damagedText_;    // read but not copied aside yet
+    std::optional<std::string> newDamagedCopy_; // copied, not reported yet
     SubscriberList listeners_;
 };
 

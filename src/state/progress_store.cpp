@@ -1,6 +1,7 @@
 #include "state/progress_store.h"
 
 #include "state/progress_json.h"
+#include "state/saturating_add.h"
 #include "state/store_keys.h"
 
 #include <algorithm>
@@ -27,11 +28,11 @@ ProgressRecord withAlignment(const ProgressRecord& progress,
         CharStats& stats = next.chars[*entry.expected];
         const int r = entry.ok ? 1 : 0;
         if (direction == Direction::Rx) {
-            stats.rxOk += r;
-            stats.rxTotal += 1;
+            stats.rxOk = saturatingAdd(stats.rxOk, r);
+            stats.rxTotal = saturatingAdd(stats.rxTotal, 1);
         } else {
-            stats.txOk += r;
-            stats.txTotal += 1;
+            stats.txOk = saturatingAdd(stats.txOk, r);
+            stats.txTotal = saturatingAdd(stats.txTotal, 1);
         }
         stats.recent.push_back(r);
         if (stats.recent.size() > recentWindow)
@@ -52,7 +53,7 @@ ProgressRecord withSession(const ProgressRecord& progress, const SessionEntry& e
             break;
         next.sessions.push_back(s);
     }
-    next.seconds = progress.seconds + entry.seconds;
+    next.seconds = saturatingAdd(progress.seconds, double(entry.seconds));
     return next;
 }
 
@@ -60,10 +61,9 @@ ProgressRecord withItemResult(const ProgressRecord& progress, std::string_view s
                               std::string_view itemText, Direction direction, bool ok) {
     ProgressRecord next = progress;
     ItemStats& stats = next.items[std::string(stageId)][std::string(itemText)];
-    if (direction == Direction::Rx)
-        (ok ? stats.rx : stats.rxMiss) += 1;
-    else
-        (ok ? stats.tx : stats.txMiss) += 1;
+    int& counter = direction == Direction::Rx ? (ok ? stats.rx : stats.rxMiss)
+                                              : (ok ? stats.tx : stats.txMiss);
+    counter = saturatingAdd(counter, 1);
     return next;
 }
 

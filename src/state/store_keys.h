@@ -17,4 +17,9 @@ inline constexpr std::string_view installId = "cw.install.id";
 inline constexpr std::string_view updateDismissed = "cw.update.dismissed"; // obsolete
 inline constexpr std::string_view adminKey = "cw.admin.key";               // per-run store
 
+// Copies of stored records that could not be read, "damaged.<key>.<UTC time>". Outside the
+// "cw." space on purpose: starting over removes every "cw." key, and these copies are the only
+// way back to what the damaged record held, so the program never removes them.
+inline constexpr std::string_view damagedPrefix = "damaged.";
+
 } // namespace ritmora::state::keys

@@ -14,3 +14,17 @@ TEST(StorageNotice, SaysWhatHappenedToTheSavedData) {
     EXPECT_NE(unsaved.find("/ro/ritmora.sqlite3"), std::string::npos);
     EXPECT_NE(unsaved.find("nada do que você fizer agora será salvo"), std::string::npos);
 }
+
+TEST(StorageNotice, SaysOnceThatADamagedRecordWasKeptAside) {
+    const std::string sentence = "Um registro salvo estava danificado e não pôde ser lido; uma "
+                                 "cópia foi guardada e o Ritmora começou com os valores padrão.";
+    EXPECT_EQ(storageNotice(std::nullopt, true, "/d/x", true), sentence);
+    const std::string both = storageNotice(
+        std::string("/d/ritmora.sqlite3.damaged-20261220T060000Z"), true, "/d/x", true);
+    EXPECT_TRUE(both.ends_with(" " + sentence)) << both;
+    EXPECT_EQ(both.find(sentence), both.rfind(sentence));
+    EXPECT_NE(both.find("/d/ritmora.sqlite3.damaged-20261220T060000Z"), std::string::npos);
+    EXPECT_EQ(storageNotice(std::nullopt, false, "/ro/x", true).find("danificado"),
+              std::string::npos)
+        << "nothing is kept in a run that cannot save";
+}

@@ -283,6 +283,72 @@ TEST(Content, LettersAndDigitsAreNamedAndCoverTheirSets) {
     EXPECT_EQ(digits, morse::digitSet);
 }
 
+const StageItem* findItem(const Stage& stage, std::string_view text) {
+    for (const auto& block : stage.blocks)
+        for (const StageItem& item : block)
+            if (item.text == text)
+                return &item;
+    return nullptr;
+}
+
+// The lesson that introduces the item's block.
+const Lesson* lessonOf(const Stage& stage, std::string_view text) {
+    for (std::size_t b = 0; b < stage.blocks.size(); ++b)
+        for (const StageItem& item : stage.blocks[b])
+            if (item.text == text && stage.lessons)
+                return &(*stage.lessons)[b];
+    return nullptr;
+}
+
+// Statements a reader may take as fact: what they must say, and what they once said wrongly.
+TEST(Content, FactsAreStatedAsTheyAre) {
+    const struct {
+        const char* where;
+        std::string text;
+        const char* says;
+        const char* mustNotSay;
+    } cases[] = {
+        // Three dits with their two gaps last five units; a dah lasts three.
+        {"first letter lesson", (*alfabetoStage().lessons)[0].idea,
+         "o dah, que dura três vezes o dit", "o mesmo que três dits"},
+        // In Portuguese text A is more frequent than E.
+        {"hint of E", findItem(alfabetoStage(), "E")->hint.value_or(""),
+         "É também uma das letras mais usadas do português.", "a letra mais usada"},
+        {"GX", findItem(bonusStage(), "GX")->meaning, "Terra", "sentido varia"},
+        {"CTL", findItem(bonusStage(), "CTL")->meaning, "Controle", "sentido varia"},
+        {"SNR", findItem(bonusStage(), "SNR")->meaning, "Relação entre o sinal e o ruído",
+         "sentido varia"},
+        {"44", findItem(bonusStage(), "44")->meaning, "Responda logo, pelo telégrafo",
+         "sentido varia"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.text.find(c.says), std::string::npos) << c.where << ": " << c.text;
+        EXPECT_EQ(c.text.find(c.mustNotSay), std::string::npos) << c.where << ": " << c.text;
+    }
+}
+
+// Abbreviations without one meaning that operators agree on say so, on the card and in their
+// lesson, instead of offering a guess.
+TEST(Content, AbbreviationsWithoutAnAgreedMeaningSaySo) {
+    for (const char* text : {"NX", "ZX", "VX", "MH", "77"}) {
+        SCOPED_TRACE(text);
+        const StageItem* item = findItem(bonusStage(), text);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->meaning, "Uso raro; sentido varia");
+        EXPECT_EQ(item->shortMeaning, "uso raro");
+        const Lesson* lesson = lessonOf(bonusStage(), text);
+        ASSERT_TRUE(lesson);
+        const std::string idea = lesson->idea;
+        const std::size_t named = idea.find(std::string(" ") + text + " ");
+        ASSERT_NE(named, std::string::npos) << idea;
+        // Named in a sentence that says it has no fixed meaning.
+        const std::size_t sentenceEnd = idea.find('.', named);
+        EXPECT_NE(idea.substr(named, sentenceEnd - named).find("sem sentido fixo"),
+                  std::string::npos)
+            << idea;
+    }
+}
+
 TEST(Content, EnglishOriginsAreWrittenInOneForm) {
     // "Do inglês" is always followed by the English words in quotation marks.
     const std::regex origin("Do inglês(?! \")");

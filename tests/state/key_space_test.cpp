@@ -8,6 +8,7 @@
 #include "state/reset_all_data.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -139,6 +140,8 @@ TEST(ResetAllData, RemovesLearnerKeysButTheInstallationIdAndForeignKeys) {
     setSurveyRecord(kv, Json::parse(R"({"month":"2026-12"})"));
     kv.set("other.app.key", "kept");
     kv.set("CW.upper", "kept too");
+    // Copies of unreadable records are the only way back to what they held.
+    kv.set("damaged.cw.progress.v1.20261220T081500Z", "{\"chars\"\x1a{}}");
 
     int restarts = 0;
     resetAllData(kv, [&] {
@@ -146,12 +149,39 @@ TEST(ResetAllData, RemovesLearnerKeysButTheInstallationIdAndForeignKeys) {
         state->rebuildStores();
     });
     EXPECT_EQ(restarts, 1);
-    EXPECT_EQ(kv.keys(), (std::vector<std::string>{"CW.upper", "cw.install.id", "other.app.key"}));
+    EXPECT_EQ(kv.keys(), (std::vector<std::string>{"CW.upper", "cw.install.id",
+                                                   "damaged.cw.progress.v1.20261220T081500Z",
+                                                   "other.app.key"}));
     EXPECT_EQ(kv.get("cw.install.id"), id);
     EXPECT_EQ(perRun.get("cw.admin.key"), "secret");
     EXPECT_FALSE(state->stores->settings.get()->onboarded) << "the welcome shows again";
     EXPECT_EQ(*state->stores->route.get(), Route{});
     EXPECT_TRUE(state->stores->progress.get()->chars.empty());
+}
+
+// The composition tells the learner once that records could not be read and were kept aside.
+TEST(LearnerState, UnreadableRecordsAreReportedOnce) {
+    TempDir dir;
+    {
+        auto kv = SqliteKeyValueStore::open(dir.db());
+        kv->set("cw.settings.v1", "{\"keyerWpm\":2");
+        kv->set("cw.exam.v1", "17");
+        kv->set("cw.progress.v1", R"({"seconds":24000})");
+    }
+    auto state = openLearnerState(dir.db());
+    EXPECT_EQ(state->stores->progress.get()->seconds, 24000);
+    EXPECT_TRUE(state->stores->takeDamagedRecords());
+    EXPECT_FALSE(state->stores->takeDamagedRecords());
+    std::vector<std::string> copied;
+    for (const std::string& key : state->persistent->keys())
+        if (key.starts_with("damaged."))
+            copied.push_back(state->persistent->get(key).value());
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"17", "{\"keyerWpm\":2"}));
+
+    state.reset();
+    EXPECT_FALSE(openLearnerState(dir.db())->stores->takeDamagedRecords())
+        << "already kept and told in the run before";
 }
 
 TEST(LearnerState, ADamagedDatabaseStartsFromDefaultsAndIsKept) {

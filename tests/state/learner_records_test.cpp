@@ -4,11 +4,14 @@
 #include "state/exam_store.h"
 #include "state/progress_queries.h"
 #include "state/progress_store.h"
+#include "state/saturating_add.h"
 #include "state/settings_store.h"
 #include "state/sqlite_key_value_store.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <limits>
 
 namespace ritmora::state {
 namespace {
@@ -123,6 +126,74 @@ TEST_F(StoreTest, SessionsKeepTheNewest500ButSecondsCountsEveryOne) {
     const Json stored = storedJson("cw.progress.v1");
     EXPECT_EQ(stored["sessions"].size(), 500u);
     EXPECT_EQ(stored["seconds"], total + 501);
+}
+
+TEST(SaturatingAdd, HoldsAtTheEndsOfTheRange) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const struct {
+        int a, b, sum;
+    } whole[] = {
+        {top - 1, 1, top},
+        {top, 1, top},
+        {top, top, top},
+        {1, top, top},
+        {top, -1, top - 1},
+        {bottom + 1, -1, bottom},
+        {bottom, -1, bottom},
+        {bottom, bottom, bottom},
+        {bottom, top, -1},
+        {40, 2, 42},
+        {0, 0, 0},
+    };
+    for (const auto& c : whole)
+        EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+
+    // A double counts whole seconds exactly up to 2^53.
+    constexpr double exact = 9007199254740992.0;
+    const struct {
+        double a, b, sum;
+    } totals[] = {
+        {exact - 7, 7, exact},
+        {exact - 2, 7, exact}, // the plain sum would round to a value past 2^53
+        {exact, 1, exact},
+        {1e308, 1e308, exact},
+        {std::numeric_limits<double>::infinity(), 1, exact},
+        {-exact + 2, -7, -exact},
+        {123456, 61, 123517},
+        {0.5, 0.25, 0.75},
+    };
+    for (const auto& c : totals)
+        EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum)
+            << std::setprecision(17) << c.a << " + " << c.b << " gave " << saturatingAdd(c.a, c.b);
+}
+
+// A stored record may hold counters at the largest value the reader takes; one more result
+// leaves them there instead of wrapping round to a negative count.
+TEST_F(StoreTest, CountersAndTotalsStayAtTheirLargestValue) {
+    kv->set("cw.progress.v1",
+            R"({"chars":{"A":{"rxOk":2147483647,"rxTotal":2147483647,"txOk":2147483646,)"
+            R"("txTotal":2147483647,"recent":[]}},"items":{"alfabeto":{"E":{"rx":2147483647,)"
+            R"("tx":2147483647,"rxMiss":2147483647,"txMiss":2147483647}}},"sessions":[],)"
+            R"("seconds":9007199254740990})");
+    auto progress = createProgressStore(*kv);
+    recordCharResult(progress, "A", true, Direction::Rx);
+    recordCharResult(progress, "A", false, Direction::Rx);
+    recordCharResult(progress, "A", true, Direction::Tx);
+    recordCharResult(progress, "A", true, Direction::Tx);
+    for (const Direction direction : {Direction::Rx, Direction::Tx})
+        for (const bool ok : {true, false})
+            recordItemResult(progress, "alfabeto", "E", direction, ok);
+    recordSession(progress, {"2026-12-20T05:00:00.000Z", "koch", "Lição 1", 1, 18, 5, 2147483647});
+
+    constexpr int top = std::numeric_limits<int>::max();
+    auto again = SqliteKeyValueStore::open(dir.db());
+    const ProgressRecord stored = *createProgressStore(*again).get();
+    for (const ProgressRecord* p : {progress.get().get(), &stored}) {
+        EXPECT_EQ(p->chars.at("A"), (CharStats{top, top, top, top, {1, 0, 1, 1}}));
+        EXPECT_EQ(p->items.at("alfabeto").at("E"), (ItemStats{top, top, top, top}));
+        EXPECT_EQ(static_cast<long long>(p->seconds), 9007199254740992LL);
+    }
 }
 
 TEST_F(StoreTest, ItemResultsAndClearingThem) {

@@ -1,6 +1,8 @@
 // The persisted store over a real database file: reading once, merging, defaults, writing
 // and notifying.
 
+#include "state/damaged_copy.h"
+#include "state/exam_store.h"
 #include "state/persisted_store.h"
 #include "state/progress_json.h"
 #include "state/progress_store.h"
@@ -69,7 +71,7 @@ TEST_F(PersistedStoreTest, NestedRecordsReplaceTheirDefaultsWhole) {
 }
 
 // Anything that is not a stored record gives the defaults and leaves the stored text alone
-// until the next change overwrites it with valid JSON.
+// until the next change overwrites it with valid JSON; a copy of it is kept aside first.
 TEST_F(PersistedStoreTest, UnreadableTextGivesTheDefaultsUntilTheNextChange) {
     for (const char* text : {"", "{not json", "42", "null", "\"text\"", "[1,2]", "true",
                              "{\"chars\":", "\xff\xfe{}"}) {
@@ -78,6 +80,13 @@ TEST_F(PersistedStoreTest, UnreadableTextGivesTheDefaultsUntilTheNextChange) {
         auto progress = createProgressStore(*kv);
         EXPECT_EQ(*progress.get(), ProgressRecord{});
         EXPECT_EQ(kv->get("cw.progress.v1"), text);
+        // Empty text is no record at all; anything else is kept aside.
+        const auto copy = progress.takeDamagedCopy();
+        if (*text) {
+            EXPECT_EQ(kv->get(copy.value_or("(none)")), text);
+        } else {
+            EXPECT_FALSE(copy);
+        }
         recordCharResult(progress, "A", true, Direction::Rx);
         const Json stored = storedJson("cw.progress.v1");
         EXPECT_TRUE(stored.is_object());
@@ -114,6 +123,116 @@ TEST_F(PersistedStoreTest, AFieldOfTheWrongTypeFallsBackAlone) {
     EXPECT_EQ(p.sessions[0].kind, "koch");
     EXPECT_EQ(p.sessions[0].seconds, 30);
     EXPECT_EQ(p.seconds, 0);
+}
+
+// 2026-12-20 08:15:00 UTC, for the names of the copies.
+std::chrono::system_clock::time_point morning() {
+    using namespace std::chrono;
+    return sys_days{year{2026} / 12 / 20} + hours{8} + minutes{15};
+}
+
+std::vector<std::string> damagedCopies(KeyValueStore& kv) {
+    std::vector<std::string> copies;
+    for (std::string& key : kv.keys())
+        if (key.starts_with("damaged."))
+            copies.push_back(std::move(key));
+    return copies;
+}
+
+// A progress record of weeks of practice with one flipped byte: a ':' became 0x1a.
+std::string damagedProgressText() {
+    ProgressRecord practised;
+    for (int n = 0; n < 40; ++n)
+        practised.sessions.push_back(
+            {"2026-12-19T20:00:00.000Z", "koch", "Lição 4", 0.9, 18, 50, 600});
+    practised.seconds = 24000;
+    std::string text = progressToText(practised);
+    text[text.find(':')] ^= 0x20;
+    return text;
+}
+
+TEST_F(PersistedStoreTest, UnreadableTextIsKeptAsideBeforeAnythingIsWrittenOverIt) {
+    const std::string damaged = damagedProgressText();
+    kv->set("cw.progress.v1", damaged);
+    ProgressStore progress(*kv, "cw.progress.v1", ProgressRecord{}, progressCodec(), &morning);
+    EXPECT_EQ(*progress.get(), ProgressRecord{});
+    const std::string aside = "damaged.cw.progress.v1.20261220T081500Z";
+    EXPECT_EQ(progress.takeDamagedCopy(), aside);
+    EXPECT_EQ(progress.takeDamagedCopy(), std::nullopt) << "reported once";
+
+    recordSession(progress, {"2026-12-20T08:20:00.000Z", "koch", "Lição 1", 1, 18, 5, 60});
+    EXPECT_EQ(storedText(aside), damaged);
+    EXPECT_EQ(storedJson("cw.progress.v1")["seconds"], 60);
+
+    // The next run reads the new record: nothing to keep or report.
+    ProgressStore next(*kv, "cw.progress.v1", ProgressRecord{}, progressCodec(), &morning);
+    EXPECT_EQ(next.takeDamagedCopy(), std::nullopt);
+    EXPECT_EQ(next.get()->seconds, 60);
+    EXPECT_EQ(damagedCopies(*kv), std::vector<std::string>{aside});
+}
+
+// Runs that never wrote over the damaged text find it again: it is kept and reported once.
+// Other damaged text kept at the same second gets a name of its own.
+TEST_F(PersistedStoreTest, EachDamagedTextIsKeptOnce) {
+    kv->set("cw.exam.v1", "{\"attempts\":[");
+    auto open = [&] { return ExamStore(*kv, "cw.exam.v1", ExamRecord{}, examCodec(), &morning); };
+    EXPECT_TRUE(open().takeDamagedCopy());
+    EXPECT_FALSE(open().takeDamagedCopy());
+    kv->set("cw.exam.v1", "[]");
+    EXPECT_EQ(open().takeDamagedCopy(), "damaged.cw.exam.v1.20261220T081500Z-2");
+    EXPECT_EQ(damagedCopies(*kv),
+              (std::vector<std::string>{"damaged.cw.exam.v1.20261220T081500Z",
+                                        "damaged.cw.exam.v1.20261220T081500Z-2"}));
+    EXPECT_EQ(storedText("damaged.cw.exam.v1.20261220T081500Z"), "{\"attempts\":[");
+}
+
+// A store over the database that cannot write the copies, as when their write fails.
+class NoCopies final : public KeyValueStore {
+public:
+    explicit NoCopies(KeyValueStore& inner)
+        : inner_(inner) {}
+    bool refuse = true;
+
+    std::optional<std::string> get(std::string_view key) override { return inner_.get(key); }
+    bool set(std::string_view key, std::string_view value) override {
+        return !(refuse && key.starts_with("damaged.")) && inner_.set(key, value);
+    }
+    bool remove(std::string_view key) override { return inner_.remove(key); }
+    std::vector<std::string> keys() override { return inner_.keys(); }
+
+private:
+    KeyValueStore& inner_;
+};
+
+TEST_F(PersistedStoreTest, UnreadableTextThatCannotBeKeptIsNotWrittenOver) {
+    const std::string damaged = damagedProgressText();
+    kv->set("cw.progress.v1", damaged);
+    NoCopies storage(*kv);
+    ProgressStore progress(storage, "cw.progress.v1", ProgressRecord{}, progressCodec(), &morning);
+    EXPECT_FALSE(progress.takeDamagedCopy());
+    int notified = 0;
+    progress.subscribe([&] { ++notified; });
+
+    recordCharResult(progress, "A", true, Direction::Rx);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(progress.get()->chars.at("A").rxOk, 1) << "the change stands in memory";
+    EXPECT_EQ(storedText("cw.progress.v1"), damaged);
+    EXPECT_TRUE(damagedCopies(*kv).empty());
+
+    storage.refuse = false;
+    recordCharResult(progress, "B", true, Direction::Rx);
+    EXPECT_EQ(storedText("damaged.cw.progress.v1.20261220T081500Z"), damaged);
+    EXPECT_EQ(storedJson("cw.progress.v1")["chars"].size(), 2u);
+    EXPECT_EQ(progress.takeDamagedCopy(), "damaged.cw.progress.v1.20261220T081500Z");
+}
+
+TEST(DamagedCopyKey, IsTheKeyAndTheUtcTimeInBasicForm) {
+    using namespace std::chrono;
+    EXPECT_EQ(damagedCopyKey("cw.progress.v1", morning()),
+              "damaged.cw.progress.v1.20261220T081500Z");
+    EXPECT_EQ(damagedCopyKey("cw.settings.v1",
+                             sys_days{year{2027} / 1 / 2} + seconds{59} + milliseconds{999}),
+              "damaged.cw.settings.v1.20270102T000059Z");
 }
 
 TEST_F(PersistedStoreTest, ReadsTheStoredTextOnlyOnce) {
