@@ -6,7 +6,7 @@
 
 #include "state/json_fields.h"
 #include "state/key_value_store.h"
-#include "state/subscriber_list.h"
+#include "util/subscriber_list.h"
 
 #include <functional>
 #include <memory>
@@ -30,8 +30,8 @@ template <class Record>
 class PersistedStore {
 public:
     using Value = std::shared_ptr<const Record>;
-    using Listener = SubscriberList::Listener;
-    using Unsubscribe = SubscriberList::Unsubscribe;
+    using Listener = util::SubscriberList<>::Listener;
+    using Unsubscribe = util::SubscriberList<>::Unsubscribe;
     using Update = std::function<Record(const Record&)>;
 
     PersistedStore(KeyValueStore& storage, std::string key, Record defaults,
@@ -129,7 +129,7 @@ private:
     RecordCodec<Record> codec_;
     Value current_;
     Json unknown_ = Json::object();
-    SubscriberList listeners_;
+    util::SubscriberList<> listeners_;
 };
 
 // The store over `key` with these defaults, its value read once now.

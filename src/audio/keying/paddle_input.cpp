@@ -10,12 +10,8 @@ PaddleInput::PaddleInput(const PaddleKeysStore& keys, PaddleSink& sink)
     : keys_(keys)
     , sink_(sink) {}
 
-std::function<void()> PaddleInput::subscribe(Listener listener) {
-    const std::uint64_t id = nextListener_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return [this, id] {
-        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-    };
+PaddleInput::Unsubscribe PaddleInput::subscribe(Listener listener) {
+    return listeners_.subscribe(std::move(listener));
 }
 
 bool PaddleInput::isDown(Element element) const {
@@ -28,10 +24,7 @@ void PaddleInput::setPaddleDown(Element element, bool down) {
     PaddleState next = state_;
     (element == Element::Dit ? next.dot : next.dash) = down;
     state_ = next;
-    // A listener may unsubscribe while being told.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        listener(state_);
+    listeners_.notify(state_);
     sink_.paddle(element, down);
 }
 

@@ -6,6 +6,7 @@
 #include "audio/keying/paddle_keys.h"
 #include "audio/keying/paddle_sink.h"
 #include "morse/element.h"
+#include "util/subscriber_list.h"
 
 #include <array>
 #include <cstdint>
@@ -40,13 +41,15 @@ struct KeyStroke {
 
 class PaddleInput {
 public:
-    using Listener = std::function<void(const PaddleState&)>;
+    using Listener = util::SubscriberList<PaddleState>::Listener;
+    using Unsubscribe = util::SubscriberList<PaddleState>::Unsubscribe;
 
     PaddleInput(const PaddleKeysStore& keys, PaddleSink& sink);
 
     const PaddleState& paddleState() const { return state_; }
-    // Called on every change of the paddle state; the returned function ends the subscription.
-    std::function<void()> subscribe(Listener listener);
+    // Called on every change of the paddle state; the returned function ends the subscription
+    // and is harmless after the paddle input is gone.
+    Unsubscribe subscribe(Listener listener);
 
     // Changes one paddle, tells the subscribers and forwards the change to the engine; a
     // paddle already in that state changes nothing.
@@ -75,8 +78,7 @@ private:
     PaddleSink& sink_;
     PaddleState state_;
     bool suspended_ = false;
-    std::vector<std::pair<std::uint64_t, Listener>> listeners_;
-    std::uint64_t nextListener_ = 1;
+    util::SubscriberList<PaddleState> listeners_;
 };
 
 } // namespace ritmora::audio
