@@ -48,7 +48,7 @@ public:
 struct Fixture {
     Keys keys;
     CountingEngineSink sink;
-    PaddleInput input{keys, sink};
+    PaddleInput input{sink};
     PaddleKeyFilter filter{input};
     PaddleHub hub{input, keys, filter}; // a subscriber, as the status lamps have in the program
     QQuickWindow window;

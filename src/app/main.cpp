@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     ritmora::app::SettingsPaddleKeys paddleKeys(settings);
     ritmora::audio::EnginePaddleSink enginePaddles(audioEngine);
     ritmora::app::PaddlePrinter paddleSink(&enginePaddles, options.isSet(printPaddleEvents));
-    ritmora::audio::PaddleInput paddles(paddleKeys, paddleSink);
+    ritmora::audio::PaddleInput paddles(paddleSink);
     const auto paddleFilter = ritmora::audio::installPaddleListeners(app, paddles);
     ritmora::audio::PaddleHub paddleHub(paddles, paddleKeys, *paddleFilter);
     QObject::connect(&audioEngine, &ritmora::audio::AudioEngine::toneLampChanged, &paddleHub,

@@ -25,16 +25,6 @@ using namespace ritmora::audio;
 
 namespace {
 
-class Keys : public PaddleKeysStore {
-public:
-    PaddleKeys keys;
-    PaddleKeys paddleKeys() const override { return keys; }
-    void setPaddleKeys(std::string dotKey, std::string dashKey) override {
-        keys.dotKey = std::move(dotKey);
-        keys.dashKey = std::move(dashKey);
-    }
-};
-
 constexpr quint32 xkbA = 38, xkbC = 54;
 
 const char* const windowQml = R"(
@@ -59,9 +49,8 @@ class KeyedInWindowTest : public QObject {
 
     ListeningSpeeds* speeds = new DefaultListeningSpeeds;
     AudioEngine engine{[](std::string&) { return std::make_unique<NullOutput>(); }, *speeds};
-    Keys keys;
     EnginePaddleSink sink{engine};
-    PaddleInput input{keys, sink};
+    PaddleInput input{sink};
     EngineKeyerFeed feed{engine};
     DecoderServices services{feed};
     KeyingTimelineModel timeline;

@@ -22,6 +22,7 @@ PaddleHub::PaddleHub(PaddleInput& input, PaddleKeysStore& keys, PaddleKeyFilter&
     , input_(input)
     , keys_(keys)
     , filter_(filter) {
+    input_.setKeys(keys_.paddleKeys());
     unsubscribe_ = input_.subscribe([this](const PaddleState&) { emit paddleStateChanged(); });
     resume_.setSingleShot(true);
     resume_.setInterval(resumeDelayMs);
@@ -52,6 +53,11 @@ PaddleHub* PaddleHub::create(QQmlEngine* qmlEngine, QJSEngine*) {
     if (hub)
         QJSEngine::setObjectOwnership(hub, QJSEngine::CppOwnership);
     return hub;
+}
+
+void PaddleHub::keysUpdated() {
+    input_.setKeys(keys_.paddleKeys());
+    emit keysChanged();
 }
 
 QString PaddleHub::dotKey() const {

@@ -71,7 +71,8 @@ public:
     // Told by the composition root.
     void setToneLit(bool lit);
     void setKeyerWpm(double wpm);
-    void keysUpdated() { emit keysChanged(); }
+    // The bindings changed: the paddle input parses them again and the labels follow.
+    void keysUpdated();
 
     // Key capture: one control at a time listens; the paddles stay suspended while it does.
     void beginCapture(KeyCaptureTarget* target, std::function<void()> cancel);
