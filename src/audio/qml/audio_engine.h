@@ -32,8 +32,9 @@ class CwProcessor;
 
 class AudioEngine : public QObject {
     Q_OBJECT
-    // The composition root registers the one instance as the QML singleton "AudioEngine".
-    QML_ANONYMOUS
+    // The composition root makes the one instance; screens get it as a required property.
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root, one for the whole program")
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
     // Sound is unavailable (no device opened): keying and marks still work.
     Q_PROPERTY(bool silent READ isSilent NOTIFY runningChanged)

@@ -58,6 +58,7 @@ import QtQuick.Controls
 import Ritmora.Keying
 Window {
     id: root
+    required property Paddles paddles
     width: 640; height: 360; visible: true
     property int plainKeys: 0
     Column {
@@ -69,9 +70,11 @@ Window {
         TextArea { objectName: "area"; width: 200; height: 40 }
         TextArea { objectName: "readOnlyArea"; width: 200; height: 40; readOnly: true }
         ComboBox { objectName: "choice"; model: ["um", "dois"] }
-        KeyCaptureButton { objectName: "dotCapture"; which: "dotKey" }
-        KeyCaptureButton { objectName: "dashCapture"; which: "dashKey" }
-        PaddleStatus { objectName: "status" }
+        KeyCaptureButton { objectName: "dotCapture"; paddles: root.paddles; which: Paddles.DotKey }
+        KeyCaptureButton {
+            objectName: "dashCapture"; paddles: root.paddles; which: Paddles.DashKey
+        }
+        PaddleStatus { objectName: "status"; paddles: root.paddles }
     }
 }
 )";
@@ -119,7 +122,7 @@ private slots:
         hub = std::make_unique<PaddleHub>(*input, keys, *filter);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
-        hub->publish(*engine);
+        engine->setInitialProperties({{QStringLiteral("paddles"), QVariant::fromValue(hub.get())}});
         engine->loadData(windowQml);
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());

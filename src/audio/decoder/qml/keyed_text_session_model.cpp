@@ -1,39 +1,26 @@
 #include "audio/decoder/qml/keyed_text_session_model.h"
 
-#include "audio/decoder/qml/decoder_services.h"
-
-#include <QQmlEngine>
-
 namespace ritmora::audio {
-
-namespace {
-
-QVariantMap toMap(const DecodedEntry& entry) {
-    return {{QStringLiteral("ch"), QString::fromStdString(entry.ch)},
-            {QStringLiteral("pattern"), QString::fromStdString(entry.pattern)},
-            {QStringLiteral("typed"), entry.typed}};
-}
-
-} // namespace
 
 KeyedTextSessionModel::KeyedTextSessionModel(QObject* parent)
     : QObject(parent) {}
 
 KeyedTextSessionModel::~KeyedTextSessionModel() = default;
 
-void KeyedTextSessionModel::componentComplete() {
-    if (session_)
+void KeyedTextSessionModel::setEngine(AudioEngine* engine) {
+    if (engine == engine_)
         return;
-    if (DecoderServices* services = DecoderServices::of(qmlEngine(this)))
-        open(services->feed());
-}
-
-void KeyedTextSessionModel::open(KeyerFeed& feed) {
-    session_ = std::make_unique<KeyedTextSession>(feed, [this] { emit changed(); });
-    session_->setEntryCallback([this](const DecodedEntry& entry, const std::string& text) {
-        emit entryDecoded(toMap(entry), QString::fromStdString(text));
-    });
-    emit activeChanged();
+    session_.reset();
+    feed_.reset();
+    engine_ = engine;
+    if (engine) {
+        feed_ = std::make_unique<EngineKeyerFeed>(*engine);
+        session_ = std::make_unique<KeyedTextSession>(*feed_, [this] { emit changed(); });
+        session_->setEntryCallback([this](const DecodedEntry& entry, const std::string& text) {
+            emit entryDecoded(DecodedEntryRow(entry), QString::fromStdString(text));
+        });
+    }
+    emit engineChanged();
     emit changed();
 }
 
@@ -45,12 +32,12 @@ QString KeyedTextSessionModel::pending() const {
     return session_ ? QString::fromStdString(session_->pending()) : QString();
 }
 
-QVariantList KeyedTextSessionModel::output() const {
-    QVariantList list;
+QList<DecodedEntryRow> KeyedTextSessionModel::output() const {
+    QList<DecodedEntryRow> rows;
     if (session_)
         for (const DecodedEntry& entry : session_->output())
-            list.append(toMap(entry));
-    return list;
+            rows.append(DecodedEntryRow(entry));
+    return rows;
 }
 
 void KeyedTextSessionModel::clear() {
@@ -63,11 +50,8 @@ void KeyedTextSessionModel::erase() {
         session_->erase();
 }
 
-QVariant KeyedTextSessionModel::type(const QString& text) {
-    if (!session_)
-        return {};
-    const auto entry = session_->type(text.toStdString());
-    return entry ? QVariant(toMap(*entry)) : QVariant();
+bool KeyedTextSessionModel::type(const QString& text) {
+    return session_ && session_->type(text.toStdString()).has_value();
 }
 
 } // namespace ritmora::audio

@@ -1,13 +1,8 @@
 #include "audio/decoder/qml/keying_timeline_model.h"
 
-#include <QQmlEngine>
 #include <chrono>
 
 namespace ritmora::audio {
-
-namespace {
-constexpr const char* timelineProperty = "_ritmoraKeyingTimeline";
-}
 
 KeyingTimelineModel::KeyingTimelineModel(QObject* parent)
     : QObject(parent) {}
@@ -34,34 +29,18 @@ void KeyingTimelineModel::keyer(const KeyerEvent& event) {
         emit changed();
 }
 
-QVariantList KeyingTimelineModel::tones() const {
-    QVariantList list;
+QList<ToneIntervalRow> KeyingTimelineModel::tones() const {
+    QList<ToneIntervalRow> rows;
     for (const ToneInterval& tone : timeline_.tones())
-        list.append(QVariantMap{
-            {QStringLiteral("start"), double(tone.start)},
-            {QStringLiteral("end"), tone.end ? QVariant(double(*tone.end)) : QVariant()}});
-    return list;
+        rows.append(ToneIntervalRow(tone));
+    return rows;
 }
 
-QVariantList KeyingTimelineModel::labels() const {
-    QVariantList list;
+QList<TimelineLabelRow> KeyingTimelineModel::labels() const {
+    QList<TimelineLabelRow> rows;
     for (const TimelineLabel& label : timeline_.labels())
-        list.append(QVariantMap{{QStringLiteral("t"), double(label.t)},
-                                {QStringLiteral("ch"), QString::fromStdString(label.ch)}});
-    return list;
-}
-
-void KeyingTimelineModel::publish(QQmlEngine& engine) {
-    engine.setProperty(timelineProperty, QVariant::fromValue<QObject*>(this));
-}
-
-KeyingTimelineModel* KeyingTimelineModel::create(QQmlEngine* qmlEngine, QJSEngine*) {
-    auto* model = qmlEngine ? qobject_cast<KeyingTimelineModel*>(
-                                  qmlEngine->property(timelineProperty).value<QObject*>())
-                            : nullptr;
-    if (model)
-        QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
-    return model;
+        rows.append(TimelineLabelRow(label));
+    return rows;
 }
 
 } // namespace ritmora::audio

@@ -1,28 +1,25 @@
 #pragma once
-// The interface-wide keying timeline as QML sees it (singleton `KeyingTimeline`): the tone
-// intervals and the decoded characters of the last 15 seconds, for the moving keying tape.
-// Fed by the composition root with every engine message; times are milliseconds of the
-// monotonic clock that `now()` reads. Interface thread only.
+// The interface-wide keying timeline as QML sees it (`KeyingTimeline`, one for the whole
+// interface, made by the composition root): the tone intervals and the decoded characters of
+// the last 15 seconds, for the moving keying tape. Fed by the composition root with every
+// engine message; times are milliseconds of the monotonic clock that `now()` reads. Interface
+// thread only.
 
 #include "audio/decoder/keying_timeline.h"
+#include "audio/decoder/qml/timeline_rows.h"
 
+#include <QList>
 #include <QObject>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 namespace ritmora::audio {
 
 class KeyingTimelineModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(KeyingTimeline)
-    QML_SINGLETON
-    // Each interval as {start, end}; `end` is null while the tone sounds.
-    Q_PROPERTY(QVariantList tones READ tones NOTIFY changed)
-    // Each label as {t, ch}.
-    Q_PROPERTY(QVariantList labels READ labels NOTIFY changed)
+    QML_UNCREATABLE("made by the composition root, one for the whole interface")
+    Q_PROPERTY(QList<ritmora::audio::ToneIntervalRow> tones READ tones NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::audio::TimelineLabelRow> labels READ labels NOTIFY changed)
 
 public:
     explicit KeyingTimelineModel(QObject* parent = nullptr);
@@ -36,11 +33,8 @@ public:
     void keyer(const KeyerEvent& event);
 
     const KeyingTimeline& timeline() const { return timeline_; }
-    QVariantList tones() const;
-    QVariantList labels() const;
-
-    void publish(QQmlEngine& engine);
-    static KeyingTimelineModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    QList<ToneIntervalRow> tones() const;
+    QList<TimelineLabelRow> labels() const;
 
 signals:
     void changed();

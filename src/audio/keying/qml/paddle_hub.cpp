@@ -4,13 +4,10 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 
 #include <QLocale>
-#include <QQmlEngine>
 
 namespace ritmora::audio {
 
 namespace {
-constexpr const char* hubProperty = "_ritmoraPaddleHub";
-
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -36,23 +33,6 @@ PaddleHub::~PaddleHub() {
     if (filter_.capture())
         filter_.setCapture(nullptr);
     unsubscribe_();
-}
-
-void PaddleHub::publish(QQmlEngine& engine) {
-    engine.setProperty(hubProperty, QVariant::fromValue<QObject*>(this));
-}
-
-PaddleHub* PaddleHub::of(QQmlEngine* engine) {
-    if (!engine)
-        return nullptr;
-    return qobject_cast<PaddleHub*>(engine->property(hubProperty).value<QObject*>());
-}
-
-PaddleHub* PaddleHub::create(QQmlEngine* qmlEngine, QJSEngine*) {
-    PaddleHub* hub = of(qmlEngine);
-    if (hub)
-        QJSEngine::setObjectOwnership(hub, QJSEngine::CppOwnership);
-    return hub;
 }
 
 void PaddleHub::keysUpdated() {
@@ -99,8 +79,8 @@ QString PaddleHub::bindingLabel(const QString& text) const {
     return qs(audio::bindingLabel(text.toStdString()));
 }
 
-QString PaddleHub::bindingText(const QString& which) const {
-    return which == QLatin1String("dashKey") ? dashKey() : dotKey();
+QString PaddleHub::bindingText(Key key) const {
+    return key == DashKey ? dashKey() : dotKey();
 }
 
 void PaddleHub::setToneLit(bool lit) {
