@@ -1,7 +1,7 @@
 #include "app/app_composition.h"
 
 #include "app/storage_notice.h"
-#include "audio/decoder/qml/engine_keyer_feed.h"
+#include "audio/decoder/viewmodel/engine_keyer_feed.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

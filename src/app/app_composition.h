@@ -18,14 +18,14 @@
 #include "app/qml/app_services.h"
 #include "app/qml/startup_notice.h"
 #include "app/settings_adapters.h"
-#include "audio/decoder/qml/keying_timeline_model.h"
+#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"
 #include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
-#include "audio/qml/audio_engine.h"
+#include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
-#include "state/qml/learner_state_bridge.h"
 
 #include <filesystem>
 #include <memory>

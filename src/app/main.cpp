@@ -6,9 +6,9 @@
 #include "app/main_window.h"
 #include "audio/device/default_output.h"
 #include "build_settings.h"
-#include "font_registry.h"
 #include "host/old_executable.h"
 #include "state/learner_state.h"
+#include "theme/font_registry.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

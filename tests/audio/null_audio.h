@@ -3,8 +3,8 @@
 // stands for the engine the composition root hands the screens, and gives it as `engine`.
 
 #include "audio/device/null_output.h"
+#include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"
-#include "audio/qml/audio_engine.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "audio/qml/audio_engine.h"
+#include "audio/facade/audio_engine.h"
 
 #include "audio/cw_processor.h"
 
