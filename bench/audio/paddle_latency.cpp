@@ -6,7 +6,7 @@
 
 #include "audio/device/null_output.h"
 #include "audio/device/portaudio_output.h"
-#include "audio/qml/audio_engine.h"
+#include "audio/facade/audio_engine.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -3,11 +3,11 @@
 // (presses and releases of the dit key, each one a paddle change).
 
 #include "audio/device/null_output.h"
+#include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"
 #include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
-#include "audio/qml/audio_engine.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -48,7 +48,7 @@ public:
 struct Fixture {
     Keys keys;
     CountingEngineSink sink;
-    PaddleInput input{keys, sink};
+    PaddleInput input{sink};
     PaddleKeyFilter filter{input};
     PaddleHub hub{input, keys, filter}; // a subscriber, as the status lamps have in the program
     QQuickWindow window;

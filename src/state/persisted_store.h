@@ -11,7 +11,7 @@
 #include "state/damaged_copy.h"
 #include "state/json_fields.h"
 #include "state/key_value_store.h"
-#include "state/subscriber_list.h"
+#include "util/subscriber_list.h"
 
 #include <chrono>
 #include <functional>
@@ -43,8 +43,8 @@ template <class Record>
 class PersistedStore {
 public:
     using Value = std::shared_ptr<const Record>;
-    using Listener = SubscriberList::Listener;
-    using Unsubscribe = SubscriberList::Unsubscribe;
+    using Listener = util::SubscriberList<>::Listener;
+    using Unsubscribe = util::SubscriberList<>::Unsubscribe;
     using Update = std::function<Record(const Record&)>;
 
     PersistedStore(KeyValueStore& storage, std::string key, Record defaults,
@@ -178,7 +178,7 @@ private:
     Json unknown_ = Json::object();
     std::optional<std::string> damagedText_;    // read but not copied aside yet
     std::optional<std::string> newDamagedCopy_; // copied, not reported yet
-    SubscriberList listeners_;
+    util::SubscriberList<> listeners_;
 };
 
 // The store over `key` with these defaults, its value read once now.

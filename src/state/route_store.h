@@ -3,7 +3,7 @@
 // the learner left it. Screen and stage ids are not checked here.
 
 #include "state/key_value_store.h"
-#include "state/subscriber_list.h"
+#include "util/subscriber_list.h"
 
 #include <memory>
 #include <optional>
@@ -32,7 +32,7 @@ public:
     RouteStore& operator=(const RouteStore&) = delete;
 
     const Value& get() const { return current_; }
-    SubscriberList::Unsubscribe subscribe(SubscriberList::Listener listener) {
+    util::SubscriberList<>::Unsubscribe subscribe(util::SubscriberList<>::Listener listener) {
         return listeners_.subscribe(std::move(listener));
     }
 
@@ -43,7 +43,7 @@ public:
 private:
     KeyValueStore* storage_;
     Value current_;
-    SubscriberList listeners_;
+    util::SubscriberList<> listeners_;
 };
 
 } // namespace ritmora::state

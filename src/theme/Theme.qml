@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Ritmora.Theme
 
 // The program's one palette and type scale.
 QtObject {
@@ -34,13 +35,13 @@ QtObject {
     readonly property int radius: 10
     readonly property int radiusLarge: 16
 
-    // Pixels per Morse unit for each glyph size.
-    function glyphUnit(size: string): real {
+    // Pixels per Morse unit for each GlyphSize.
+    function glyphUnit(size: int): real {
         switch (size) {
-        case "xs": return 4
-        case "sm": return 5
-        case "lg": return 14
-        case "xl": return 20
+        case GlyphSize.ExtraSmall: return 4
+        case GlyphSize.Small: return 5
+        case GlyphSize.Large: return 14
+        case GlyphSize.ExtraLarge: return 20
         default: return 8
         }
     }

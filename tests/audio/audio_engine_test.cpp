@@ -2,8 +2,8 @@
 // thread), as the program runs on a machine without sound.
 
 #include "audio/device/null_output.h"
-#include "audio/qml/audio_engine.h"
-#include "audio/qml/text_player.h"
+#include "audio/facade/audio_engine.h"
+#include "audio/facade/text_player.h"
 #include "morse/segments.h"
 #include "morse/timing.h"
 

@@ -1,10 +1,10 @@
 // The Qt side of the stores: properties read the store, setters write it, and every change of
 // the store reaches QML as one `changed` signal.
 
+#include "state/bridge/learner_settings.h"
+#include "state/bridge/learner_state_bridge.h"
+#include "state/bridge/store_states.h"
 #include "state/learner_state.h"
-#include "state/qml/learner_settings.h"
-#include "state/qml/learner_state_bridge.h"
-#include "state/qml/store_states.h"
 #include "temp_dir.h"
 
 #include <QQmlComponent>

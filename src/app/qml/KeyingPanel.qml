@@ -3,11 +3,15 @@ import QtQuick.Controls
 import Ritmora.Theme
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Audio
 
 // The paddle keys in the placeholder screen: their lamps, a capture button for each paddle,
 // the text decoded from what is keyed, and a text field where typing does not key.
 Rectangle {
     id: panel
+    required property Paddles paddles
+    required property AudioEngine audio
+
     width: 820
     implicitHeight: content.implicitHeight + 48
     radius: Theme.radiusLarge
@@ -16,6 +20,7 @@ Rectangle {
 
     KeyedTextSession {
         id: session
+        engine: panel.audio
     }
 
     component Caption: Text {
@@ -37,14 +42,17 @@ Rectangle {
             Column {
                 spacing: 10
                 Caption { text: "Paddle" }
-                PaddleStatus {}
+                PaddleStatus {
+                    paddles: panel.paddles
+                }
             }
             Column {
                 spacing: 8
                 Caption { text: "Ponto" }
                 KeyCaptureButton {
                     objectName: "dotKeyCapture"
-                    which: "dotKey"
+                    paddles: panel.paddles
+                    which: Paddles.DotKey
                     focus: true
                 }
             }
@@ -53,7 +61,8 @@ Rectangle {
                 Caption { text: "Traço" }
                 KeyCaptureButton {
                     objectName: "dashKeyCapture"
-                    which: "dashKey"
+                    paddles: panel.paddles
+                    which: Paddles.DashKey
                 }
             }
         }

@@ -1,10 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import Ritmora.Theme
+import Ritmora.App
 
 // The one main window. It stays hidden until start-up has sized it to the monitor.
 ApplicationWindow {
     id: window
+
+    // Everything of C++ the interface reaches, from the composition root; each screen gets
+    // the parts it uses as required properties of its own.
+    required property AppServices app
+
     title: "Ritmora"
     width: 1440
     height: 1000
@@ -17,6 +23,8 @@ ApplicationWindow {
 
     PlaceholderScreen {
         anchors.fill: parent
+        paddles: window.app.paddles
+        audio: window.app.audio
     }
 
     NoticeBanner {
@@ -25,5 +33,6 @@ ApplicationWindow {
         anchors.topMargin: 20
         width: Math.min(parent.width - 40, 880)
         z: 1
+        notice: window.app.notice
     }
 }

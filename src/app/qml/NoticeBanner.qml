@@ -6,14 +6,16 @@ import Ritmora.App
 // A message the learner must see once at start, such as saved data that could not be read.
 Rectangle {
     id: banner
-    visible: StartupNotice.message.length > 0
+    required property StartupNotice notice
+
+    visible: notice.message.length > 0
     height: visible ? content.implicitHeight + 28 : 0
     color: "#2a1d08"
     border.color: Qt.darker(Theme.amber, 1.6)
     radius: Theme.radius
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: StartupNotice.message
+    Accessible.name: banner.notice.message
 
     Row {
         id: content
@@ -26,7 +28,7 @@ Rectangle {
         Text {
             width: parent.width - dismiss.width - parent.spacing
             anchors.verticalCenter: parent.verticalCenter
-            text: StartupNotice.message
+            text: banner.notice.message
             wrapMode: Text.Wrap
             color: Theme.text
             font.family: Theme.sans
@@ -37,7 +39,7 @@ Rectangle {
             id: dismiss
             anchors.verticalCenter: parent.verticalCenter
             text: "Entendi"
-            onClicked: StartupNotice.dismiss()
+            onClicked: banner.notice.dismiss()
             focus: banner.visible
             contentItem: Text {
                 text: dismiss.text

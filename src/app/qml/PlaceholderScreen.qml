@@ -1,10 +1,17 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Morse
+import Ritmora.Keying
+import Ritmora.Audio
 
 // What the window shows until the application frame exists: the brand and the name in code,
 // and the keying panel below them.
 Rectangle {
+    id: screen
+    required property Paddles paddles
+    required property AudioEngine audio
+
     color: Theme.page
 
     Column {
@@ -43,18 +50,19 @@ Rectangle {
             Repeater {
                 model: ["R", "I", "T", "M", "O", "R", "A"]
                 delegate: Column {
+                    id: letter
                     required property string modelData
                     required property int index
                     spacing: 12
                     PatternGlyph {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        code: MorseText.patternOf(parent.modelData)
-                        size: "lg"
+                        code: MorseText.patternOf(letter.modelData)
+                        size: GlyphSize.Large
                         animate: true
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: parent.modelData
+                        text: letter.modelData
                         color: Theme.textFaint
                         font.family: Theme.mono
                         font.pixelSize: 16
@@ -66,6 +74,8 @@ Rectangle {
 
         KeyingPanel {
             anchors.horizontalCenter: parent.horizontalCenter
+            paddles: screen.paddles
+            audio: screen.audio
         }
     }
 }

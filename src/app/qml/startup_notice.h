@@ -7,7 +7,8 @@
 // A message for the learner shown once at start, until dismissed. Interface thread only.
 class StartupNotice : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root from what start-up found")
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:

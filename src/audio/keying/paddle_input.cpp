@@ -6,16 +6,27 @@ namespace ritmora::audio {
 
 using morse::Element;
 
-PaddleInput::PaddleInput(const PaddleKeysStore& keys, PaddleSink& sink)
-    : keys_(keys)
-    , sink_(sink) {}
+namespace {
 
-std::function<void()> PaddleInput::subscribe(Listener listener) {
-    const std::uint64_t id = nextListener_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return [this, id] {
-        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-    };
+std::array<BoundPaddle, 2> bindingsOf(const PaddleKeys& keys) {
+    const Element ofDotKey = keys.swapPaddles ? Element::Dah : Element::Dit;
+    const Element ofDashKey = keys.swapPaddles ? Element::Dit : Element::Dah;
+    return {BoundPaddle{ofDotKey, parseBinding(keys.dotKey)},
+            BoundPaddle{ofDashKey, parseBinding(keys.dashKey)}};
+}
+
+} // namespace
+
+PaddleInput::PaddleInput(PaddleSink& sink, const PaddleKeys& keys)
+    : sink_(sink)
+    , bindings_(bindingsOf(keys)) {}
+
+void PaddleInput::setKeys(const PaddleKeys& keys) {
+    bindings_ = bindingsOf(keys);
+}
+
+PaddleInput::Unsubscribe PaddleInput::subscribe(Listener listener) {
+    return listeners_.subscribe(std::move(listener));
 }
 
 bool PaddleInput::isDown(Element element) const {
@@ -28,10 +39,7 @@ void PaddleInput::setPaddleDown(Element element, bool down) {
     PaddleState next = state_;
     (element == Element::Dit ? next.dot : next.dash) = down;
     state_ = next;
-    // A listener may unsubscribe while being told.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        listener(state_);
+    listeners_.notify(state_);
     sink_.paddle(element, down);
 }
 
@@ -46,18 +54,10 @@ void PaddleInput::suspendPaddles(bool suspended) {
         releasePaddles();
 }
 
-std::array<BoundPaddle, 2> PaddleInput::activeBindings() const {
-    const PaddleKeys keys = keys_.paddleKeys();
-    const Element ofDotKey = keys.swapPaddles ? Element::Dah : Element::Dit;
-    const Element ofDashKey = keys.swapPaddles ? Element::Dit : Element::Dah;
-    return {BoundPaddle{ofDotKey, parseBinding(keys.dotKey)},
-            BoundPaddle{ofDashKey, parseBinding(keys.dashKey)}};
-}
-
 std::optional<Element> PaddleInput::paddleOfKeyDown(const KeyStroke& key) const {
     if (suspended_ || key.toTextEntry || key.code.empty())
         return std::nullopt;
-    const auto pairs = activeBindings();
+    const auto& pairs = bindings_;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         // A held paddle's modifiers may be reported with the other paddle's key: squeezing
         // ShiftLeft and C still keys the C paddle.
@@ -75,12 +75,11 @@ std::optional<Element> PaddleInput::paddleOfKeyDown(const KeyStroke& key) const 
     return std::nullopt;
 }
 
-bool PaddleInput::keyDown(const KeyStroke& key) {
-    const auto element = paddleOfKeyDown(key);
-    if (!element)
+bool PaddleInput::keyDown(std::optional<Element> paddle, bool autoRepeat) {
+    if (!paddle)
         return false;
-    if (!key.autoRepeat)
-        setPaddleDown(*element, true);
+    if (!autoRepeat)
+        setPaddleDown(*paddle, true);
     return true;
 }
 
@@ -88,7 +87,7 @@ bool PaddleInput::keyUp(const KeyStroke& key) {
     if (key.code.empty())
         return false;
     bool handled = false;
-    for (const BoundPaddle& pair : activeBindings()) {
+    for (const BoundPaddle& pair : bindings_) {
         if (!isDown(pair.element) || !matchesKeyUp(pair.binding, key.code))
             continue;
         handled = true;

@@ -6,6 +6,7 @@
 #include "audio/keying/paddle_keys.h"
 #include "audio/keying/paddle_sink.h"
 #include "morse/element.h"
+#include "util/subscriber_list.h"
 
 #include <array>
 #include <cstdint>
@@ -40,13 +41,19 @@ struct KeyStroke {
 
 class PaddleInput {
 public:
-    using Listener = std::function<void(const PaddleState&)>;
+    using Listener = util::SubscriberList<PaddleState>::Listener;
+    using Unsubscribe = util::SubscriberList<PaddleState>::Unsubscribe;
 
-    PaddleInput(const PaddleKeysStore& keys, PaddleSink& sink);
+    explicit PaddleInput(PaddleSink& sink, const PaddleKeys& keys = {});
+
+    // New bindings from the learner's settings, parsed here once rather than at every key
+    // event; they apply from the next key event on.
+    void setKeys(const PaddleKeys& keys);
 
     const PaddleState& paddleState() const { return state_; }
-    // Called on every change of the paddle state; the returned function ends the subscription.
-    std::function<void()> subscribe(Listener listener);
+    // Called on every change of the paddle state; the returned function ends the subscription
+    // and is harmless after the paddle input is gone.
+    Unsubscribe subscribe(Listener listener);
 
     // Changes one paddle, tells the subscribers and forwards the change to the engine; a
     // paddle already in that state changes nothing.
@@ -56,13 +63,17 @@ public:
     void suspendPaddles(bool suspended);
     bool paddlesSuspended() const { return suspended_; }
 
-    // The dit pair first: `dotKey` keys the dit unless the paddles are swapped.
-    std::array<BoundPaddle, 2> activeBindings() const;
+    // The bindings of `dotKey` then `dashKey`; the first keys the dit unless the paddles are
+    // swapped.
+    const std::array<BoundPaddle, 2>& activeBindings() const { return bindings_; }
 
     // The paddle that a key press would key, if any: what `keyDown` acts on.
     std::optional<morse::Element> paddleOfKeyDown(const KeyStroke& key) const;
     // A key press. True when it belongs to a paddle: it must then reach nothing else.
-    bool keyDown(const KeyStroke& key);
+    bool keyDown(const KeyStroke& key) { return keyDown(paddleOfKeyDown(key), key.autoRepeat); }
+    // A key press whose paddle `paddleOfKeyDown` has already found (none: not a paddle key),
+    // so that a key event seen twice is resolved once.
+    bool keyDown(std::optional<morse::Element> paddle, bool autoRepeat);
     // A key release. True when it let a paddle go. Releases are handled even while suspended
     // or aimed at a text field, so that a paddle can always be let go. An automatic repeat
     // (X11 sends a release before each repeated press) keeps the paddle down.
@@ -71,12 +82,11 @@ public:
 private:
     bool isDown(morse::Element element) const;
 
-    const PaddleKeysStore& keys_;
     PaddleSink& sink_;
+    std::array<BoundPaddle, 2> bindings_;
     PaddleState state_;
     bool suspended_ = false;
-    std::vector<std::pair<std::uint64_t, Listener>> listeners_;
-    std::uint64_t nextListener_ = 1;
+    util::SubscriberList<PaddleState> listeners_;
 };
 
 } // namespace ritmora::audio

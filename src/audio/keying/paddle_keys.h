@@ -1,6 +1,6 @@
 #pragma once
 // The learner's paddle keys as the key handling sees the settings: two binding texts and the
-// swap switch, read at every key event so that a change applies at once.
+// swap switch. The paddle input parses them again whenever the settings change.
 
 #include <string>
 #include <string_view>

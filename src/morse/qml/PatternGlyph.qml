@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Morse
@@ -7,8 +8,8 @@ Item {
     id: root
 
     property string code: ""
-    // "xs", "sm", "md", "lg" or "xl"
-    property string size: "md"
+    // A GlyphSize.
+    property int size: GlyphSize.Medium
     property bool dim: false
     property bool animate: false
 

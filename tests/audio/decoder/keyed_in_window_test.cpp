@@ -2,14 +2,14 @@
 // whose keyer runs on the null device's audio thread; its events come back to a QML
 // KeyedTextSession and to the keying timeline.
 
-#include "audio/decoder/qml/decoder_services.h"
-#include "audio/decoder/qml/engine_keyer_feed.h"
-#include "audio/decoder/qml/keying_timeline_model.h"
+#include "audio/decoder/viewmodel/decoded_entry_row.h"
+#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/decoder/viewmodel/keying_timeline_model.h"
 #include "audio/device/null_output.h"
+#include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"
 #include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_key_filter.h"
-#include "audio/qml/audio_engine.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,34 +20,31 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_AudioPlugin)
 
 using namespace ritmora::audio;
 
 namespace {
 
-class Keys : public PaddleKeysStore {
-public:
-    PaddleKeys keys;
-    PaddleKeys paddleKeys() const override { return keys; }
-    void setPaddleKeys(std::string dotKey, std::string dashKey) override {
-        keys.dotKey = std::move(dotKey);
-        keys.dashKey = std::move(dashKey);
-    }
-};
-
 constexpr quint32 xkbA = 38, xkbC = 54;
 
 const char* const windowQml = R"(
 import QtQuick
+import Ritmora.Audio
 import Ritmora.Decoder
 Window {
+    id: root
+    required property AudioEngine audio
     width: 200; height: 100; visible: true
     property string lastEntry
     property string lastText
+    property string firstPattern: session.output.length > 0 ? session.output[0].pattern : ""
     Item { focus: true }
     KeyedTextSession {
+        id: session
         objectName: "session"
-        onEntryDecoded: (entry, text) => { lastEntry = entry.ch; lastText = text }
+        engine: root.audio
+        onEntryDecoded: (entry, text) => { root.lastEntry = entry.ch; root.lastText = text }
     }
 }
 )";
@@ -59,11 +56,8 @@ class KeyedInWindowTest : public QObject {
 
     ListeningSpeeds* speeds = new DefaultListeningSpeeds;
     AudioEngine engine{[](std::string&) { return std::make_unique<NullOutput>(); }, *speeds};
-    Keys keys;
     EnginePaddleSink sink{engine};
-    PaddleInput input{keys, sink};
-    EngineKeyerFeed feed{engine};
-    DecoderServices services{feed};
+    PaddleInput input{sink};
     KeyingTimelineModel timeline;
     std::function<void()> unfollow;
     std::unique_ptr<PaddleKeyFilter> filter;
@@ -85,7 +79,7 @@ private slots:
         filter = installPaddleListeners(*qApp, input);
         qml = std::make_unique<QQmlApplicationEngine>();
         qml->addImportPath(QStringLiteral("qrc:/"));
-        services.publish(*qml);
+        qml->setInitialProperties({{QStringLiteral("audio"), QVariant::fromValue(&engine)}});
         qml->loadData(windowQml);
         QVERIFY(!qml->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
@@ -116,30 +110,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session->property("text").toString(), QStringLiteral("A "), 3000);
 
         // The timeline saw both tones and labelled the character.
+        QCOMPARE(window->property("firstPattern").toString(), QStringLiteral(".-"));
         QCOMPARE(timeline.labels().size(), 1);
-        QCOMPARE(timeline.labels().first().toMap().value("ch").toString(), QStringLiteral("A"));
+        QCOMPARE(timeline.labels().first().ch, QStringLiteral("A"));
         QVERIFY(timeline.tones().size() >= 2);
-        QVERIFY(!timeline.tones().last().toMap().value("end").isNull());
+        QVERIFY(!timeline.tones().last().sounding);
+        QVERIFY(timeline.tones().last().end >= timeline.tones().last().start);
     }
 
     void typedAndErasedFromQml() {
         auto* session = window->findChild<QObject*>(QStringLiteral("session"));
+        const auto type = [session](const QString& text) {
+            bool added = false;
+            QMetaObject::invokeMethod(session, "type", Q_RETURN_ARG(bool, added),
+                                      Q_ARG(QString, text));
+            return added;
+        };
+        const auto output = [session] {
+            return session->property("output").value<QList<DecodedEntryRow>>();
+        };
         QMetaObject::invokeMethod(session, "clear");
-        QVariant entry;
-        QMetaObject::invokeMethod(session, "type", Q_RETURN_ARG(QVariant, entry),
-                                  Q_ARG(QString, QStringLiteral("k")));
-        QCOMPARE(entry.toMap().value("ch").toString(), QStringLiteral("K"));
-        QCOMPARE(entry.toMap().value("typed").toBool(), true);
-        QMetaObject::invokeMethod(session, "type", Q_RETURN_ARG(QVariant, entry),
-                                  Q_ARG(QString, QStringLiteral("ç")));
-        QVERIFY(entry.isNull());
-        QMetaObject::invokeMethod(session, "type", Q_RETURN_ARG(QVariant, entry),
-                                  Q_ARG(QString, QStringLiteral(" ")));
+        QVERIFY(type(QStringLiteral("k")));
+        QCOMPARE(output(), (QList<DecodedEntryRow>{DecodedEntryRow({"K", "-.-", true})}));
+        QVERIFY(!type(QStringLiteral("ç")));
+        QVERIFY(type(QStringLiteral(" ")));
         QCOMPARE(session->property("text").toString(), QStringLiteral("K "));
         QMetaObject::invokeMethod(session, "erase");
-        QCOMPARE(session->property("output").toList().size(), 1);
-        QCOMPARE(session->property("output").toList().first().toMap().value("pattern").toString(),
-                 QStringLiteral("-.-"));
+        QCOMPARE(output().size(), 1);
+        QCOMPARE(window->property("firstPattern").toString(), QStringLiteral("-.-"));
         QMetaObject::invokeMethod(session, "clear");
         QCOMPARE(session->property("text").toString(), QString());
     }

@@ -36,7 +36,13 @@ public:
 struct PaddleInputTest : ::testing::Test {
     KeysInMemory keys;
     RecordingSink sink;
-    PaddleInput input{keys, sink};
+    PaddleInput input{sink};
+
+    // The bindings as the settings would store them, handed to the paddle input.
+    void bind(const PaddleKeys& bound) {
+        keys.keys = bound;
+        input.setKeys(bound);
+    }
 
     bool press(std::string_view code, ModifierSet held = {}, bool repeat = false,
                bool text = false) {
@@ -66,8 +72,7 @@ TEST_F(PaddleInputTest, PlainKeyPressRepeatAndRelease) {
 }
 
 TEST_F(PaddleInputTest, ReleasingCtrlBeforeCReleasesACtrlCDit) {
-    keys.keys.dotKey = "Ctrl+KeyC";
-    keys.keys.dashKey = "KeyX";
+    bind({"Ctrl+KeyC", "KeyX", false});
     EXPECT_FALSE(press("KeyC")); // without Ctrl
     EXPECT_TRUE(press("KeyC", {M::Ctrl}));
     EXPECT_TRUE(release("ControlRight", {M::Ctrl}));
@@ -96,7 +101,7 @@ TEST_F(PaddleInputTest, TextEntryAndSuspensionDoNotKeyButAlwaysRelease) {
 }
 
 TEST_F(PaddleInputTest, ModifierKeyAloneAndSqueeze) {
-    keys.keys.dotKey = "ShiftLeft";
+    bind({"ShiftLeft", "KeyC", false});
     EXPECT_FALSE(press("ShiftRight", {M::Shift}));
     EXPECT_TRUE(press("ShiftLeft", {M::Shift}));
     // Shift is reported with C while the Shift dit is held; the dah still keys.
@@ -111,8 +116,7 @@ TEST_F(PaddleInputTest, ModifierKeyAloneAndSqueeze) {
 
 TEST_F(PaddleInputTest, SquareWithTwoCtrlKeys) {
     // A USB paddle adapter sending left and right Ctrl.
-    keys.keys.dotKey = "ControlLeft";
-    keys.keys.dashKey = "ControlRight";
+    bind({"ControlLeft", "ControlRight", false});
     EXPECT_TRUE(press("ControlLeft", {M::Ctrl}));
     EXPECT_TRUE(press("ControlRight", {M::Ctrl}));
     EXPECT_TRUE(release("ControlLeft", {M::Ctrl}));
@@ -121,10 +125,10 @@ TEST_F(PaddleInputTest, SquareWithTwoCtrlKeys) {
     EXPECT_EQ(sink.calls, (Calls{"+.", "+-", "-.", "--"}));
 }
 
-TEST_F(PaddleInputTest, SwapPaddlesAppliesAtTheNextKeyEvent) {
+TEST_F(PaddleInputTest, SwapPaddlesAppliesFromTheNextKeyEvent) {
     EXPECT_TRUE(press("KeyA"));
     EXPECT_TRUE(release("KeyA"));
-    keys.keys.swapPaddles = true;
+    bind({"KeyA", "KeyC", true});
     EXPECT_EQ(input.activeBindings()[0].element, Element::Dah);
     EXPECT_EQ(input.activeBindings()[0].binding.code, "KeyA");
     EXPECT_TRUE(press("KeyA"));

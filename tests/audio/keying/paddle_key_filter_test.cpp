@@ -58,6 +58,7 @@ import QtQuick.Controls
 import Ritmora.Keying
 Window {
     id: root
+    required property Paddles paddles
     width: 640; height: 360; visible: true
     property int plainKeys: 0
     Column {
@@ -69,9 +70,11 @@ Window {
         TextArea { objectName: "area"; width: 200; height: 40 }
         TextArea { objectName: "readOnlyArea"; width: 200; height: 40; readOnly: true }
         ComboBox { objectName: "choice"; model: ["um", "dois"] }
-        KeyCaptureButton { objectName: "dotCapture"; which: "dotKey" }
-        KeyCaptureButton { objectName: "dashCapture"; which: "dashKey" }
-        PaddleStatus { objectName: "status" }
+        KeyCaptureButton { objectName: "dotCapture"; paddles: root.paddles; which: Paddles.DotKey }
+        KeyCaptureButton {
+            objectName: "dashCapture"; paddles: root.paddles; which: Paddles.DashKey
+        }
+        PaddleStatus { objectName: "status"; paddles: root.paddles }
     }
 }
 )";
@@ -114,12 +117,12 @@ private slots:
     void init() {
         keys.keys = PaddleKeys{};
         sink.calls.clear();
-        input = std::make_unique<PaddleInput>(keys, sink);
+        input = std::make_unique<PaddleInput>(sink);
         filter = installPaddleListeners(*qApp, *input);
         hub = std::make_unique<PaddleHub>(*input, keys, *filter);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
-        hub->publish(*engine);
+        engine->setInitialProperties({{QStringLiteral("paddles"), QVariant::fromValue(hub.get())}});
         engine->loadData(windowQml);
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
@@ -177,6 +180,32 @@ private slots:
         QCOMPARE(field->property("text").toString(), QStringLiteral("ac"));
     }
 
+    // A real key press comes as a ShortcutOverride to the focused item, which travels up to its
+    // parents while nobody accepts it (a text field leaves a lone modifier key's), then as the
+    // KeyPress to the window. A paddle key claims the override and keys once; aimed at a text
+    // field it is not claimed on the way up and does not key.
+    void shortcutOverrideThenPress() {
+        const auto overrideAt = [](QObject* receiver) {
+            QKeyEvent event(QEvent::ShortcutOverride, Qt::Key_A, {}, A, 0, 0, "a");
+            event.ignore();
+            QCoreApplication::sendEvent(receiver, &event);
+            return event.isAccepted();
+        };
+        QVERIFY(overrideAt(child("plain")));
+        press(A, Qt::Key_A, {}, "a");
+        release(A, Qt::Key_A, {}, "a");
+        QCOMPARE(sink.calls, (QStringList{"+.", "-."}));
+
+        auto* field = child("field");
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(!overrideAt(field->parentItem()));
+        press(A, Qt::Key_A, {}, "a");
+        release(A, Qt::Key_A, {}, "a");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("a"));
+        QCOMPARE(sink.calls, (QStringList{"+.", "-."}));
+    }
+
     void textEntryTargets() {
         // Editable text and drop-down choices take the keys; a read-only text area does not.
         const struct {
@@ -197,6 +226,7 @@ private slots:
     void ctrlCDitEndsWhenCtrlIsReleased() {
         keys.keys.dotKey = "Ctrl+KeyC";
         keys.keys.dashKey = "KeyX";
+        hub->keysUpdated();
         // The press of Ctrl itself does not report Ctrl on X11.
         press(ControlLeft, Qt::Key_Control);
         press(C, Qt::Key_C, Qt::ControlModifier);

@@ -1,18 +1,24 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Ritmora.Audio
+import Ritmora.AudioTest
 
 Item {
+    NullAudio {
+        id: audio
+    }
+
     Component {
         id: playerComponent
         TextPlayer {
-            engine: AudioEngine
+            engine: audio.engine
         }
     }
 
     SignalSpy {
         id: lampSpy
-        target: AudioEngine
+        target: audio.engine
         signalName: "toneLampChanged"
     }
 
@@ -29,12 +35,12 @@ Item {
             lampSpy.clear()
             player.play("E T", 60)
             compare(player.playing, true)
-            compare(AudioEngine.running, true)
+            compare(audio.engine.running, true)
             tryCompare(player, "playing", false, 3000)
             compare(player.mark, -1)
             compare(marks, [0, 2, -1])
             verify(lampSpy.count >= 4)
-            compare(AudioEngine.toneLamp, false)
+            compare(audio.engine.toneLamp, false)
         }
 
         function test_stop_ends_the_play() {

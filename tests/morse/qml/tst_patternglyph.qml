@@ -41,7 +41,7 @@ Item {
         }
 
         function test_marks() {
-            const glyph = make({ code: ".-.", size: "md" })
+            const glyph = make({ code: ".-.", size: GlyphSize.Medium })
             const m = marks(glyph)
             compare(m.length, 3)
             compare(m[0].objectName, "dit")
@@ -56,11 +56,11 @@ Item {
 
         function test_sizes_data() {
             return [
-                { tag: "xs", size: "xs", unit: 4 },
-                { tag: "sm", size: "sm", unit: 5 },
-                { tag: "md", size: "md", unit: 8 },
-                { tag: "lg", size: "lg", unit: 14 },
-                { tag: "xl", size: "xl", unit: 20 }
+                { tag: "extra small", size: GlyphSize.ExtraSmall, unit: 4 },
+                { tag: "small", size: GlyphSize.Small, unit: 5 },
+                { tag: "medium", size: GlyphSize.Medium, unit: 8 },
+                { tag: "large", size: GlyphSize.Large, unit: 14 },
+                { tag: "extra large", size: GlyphSize.ExtraLarge, unit: 20 }
             ]
         }
 

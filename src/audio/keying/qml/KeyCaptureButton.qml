@@ -4,10 +4,11 @@ import Ritmora.Theme
 import Ritmora.Keying
 
 // Shows a paddle's binding as a key cap; activated, it captures the next key, combination or
-// lone modifier key as the new binding ("dotKey" or "dashKey").
+// lone modifier key as the new binding of `which` (Paddles.DotKey or Paddles.DashKey).
 AbstractButton {
     id: control
 
+    required property Paddles paddles
     property alias which: capture.which
     readonly property alias listening: capture.listening
 
@@ -20,6 +21,7 @@ AbstractButton {
 
     KeyCaptureController {
         id: capture
+        paddles: control.paddles
     }
 
     // The key cap and "trocar" while idle, the capture prompt while listening.

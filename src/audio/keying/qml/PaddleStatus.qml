@@ -6,6 +6,8 @@ import Ritmora.Keying
 // Three lamps: the dit paddle, the dah paddle and the side tone, each with its caption.
 Row {
     id: status
+    required property Paddles paddles
+
     spacing: 18
     Accessible.role: Accessible.Grouping
     Accessible.name: "Estado do paddle"
@@ -45,23 +47,23 @@ Row {
 
     Lamp {
         objectName: "ditLamp"
-        lit: Paddles.dot
+        lit: status.paddles.dot
         litColor: Theme.dit
-        title: Paddles.ditTitle
-        caption: Paddles.ditCaption
+        title: status.paddles.ditTitle
+        caption: status.paddles.ditCaption
     }
     Lamp {
         objectName: "dahLamp"
-        lit: Paddles.dash
+        lit: status.paddles.dash
         litColor: Theme.dah
-        title: Paddles.dahTitle
-        caption: Paddles.dahCaption
+        title: status.paddles.dahTitle
+        caption: status.paddles.dahCaption
     }
     Lamp {
         objectName: "toneLamp"
-        lit: Paddles.tone
+        lit: status.paddles.tone
         litColor: Theme.success
         title: "Tom lateral"
-        caption: Paddles.toneCaption
+        caption: status.paddles.toneCaption
     }
 }

@@ -2,8 +2,8 @@
 // The engine as the paddles' sink: each paddle change becomes a "paddle" message for the keyer
 // on the audio thread (the engine starts its output on the first one). Interface thread only.
 
+#include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_sink.h"
-#include "audio/qml/audio_engine.h"
 
 namespace ritmora::audio {
 

@@ -1,9 +1,5 @@
 #include "audio/keying/qml/key_capture_controller.h"
 
-#include "audio/keying/qml/paddle_hub.h"
-
-#include <QQmlEngine>
-
 namespace ritmora::audio {
 
 KeyCaptureController::KeyCaptureController(QObject* parent)
@@ -14,21 +10,20 @@ KeyCaptureController::~KeyCaptureController() {
         finish();
 }
 
-void KeyCaptureController::setHub(PaddleHub* hub) {
+void KeyCaptureController::setPaddles(PaddleHub* hub) {
+    if (hub == hub_)
+        return;
+    stop();
     if (hub_)
         disconnect(hub_, nullptr, this, nullptr);
     hub_ = hub;
     if (hub_)
         connect(hub_, &PaddleHub::keysChanged, this, &KeyCaptureController::labelChanged);
+    emit paddlesChanged();
     emit labelChanged();
 }
 
-void KeyCaptureController::componentComplete() {
-    if (!hub_)
-        setHub(PaddleHub::of(qmlEngine(this)));
-}
-
-void KeyCaptureController::setWhich(const QString& which) {
+void KeyCaptureController::setWhich(PaddleHub::Key which) {
     if (which == which_)
         return;
     stop();
@@ -79,10 +74,7 @@ void KeyCaptureController::captureKey(const KeyStroke& key, bool press) {
         break;
     case KeyCapture::Step::Captured:
         if (hub_) {
-            assignPaddleKey(hub_->keys(),
-                            which_ == QLatin1String("dashKey") ? PaddleKey::DashKey
-                                                               : PaddleKey::DotKey,
-                            capture_.captured());
+            assignPaddleKey(hub_->keys(), PaddleHub::fieldOf(which_), capture_.captured());
             hub_->keysUpdated();
         }
         finish();

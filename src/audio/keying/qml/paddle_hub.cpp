@@ -4,13 +4,10 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 
 #include <QLocale>
-#include <QQmlEngine>
 
 namespace ritmora::audio {
 
 namespace {
-constexpr const char* hubProperty = "_ritmoraPaddleHub";
-
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -22,6 +19,7 @@ PaddleHub::PaddleHub(PaddleInput& input, PaddleKeysStore& keys, PaddleKeyFilter&
     , input_(input)
     , keys_(keys)
     , filter_(filter) {
+    input_.setKeys(keys_.paddleKeys());
     unsubscribe_ = input_.subscribe([this](const PaddleState&) { emit paddleStateChanged(); });
     resume_.setSingleShot(true);
     resume_.setInterval(resumeDelayMs);
@@ -37,21 +35,9 @@ PaddleHub::~PaddleHub() {
     unsubscribe_();
 }
 
-void PaddleHub::publish(QQmlEngine& engine) {
-    engine.setProperty(hubProperty, QVariant::fromValue<QObject*>(this));
-}
-
-PaddleHub* PaddleHub::of(QQmlEngine* engine) {
-    if (!engine)
-        return nullptr;
-    return qobject_cast<PaddleHub*>(engine->property(hubProperty).value<QObject*>());
-}
-
-PaddleHub* PaddleHub::create(QQmlEngine* qmlEngine, QJSEngine*) {
-    PaddleHub* hub = of(qmlEngine);
-    if (hub)
-        QJSEngine::setObjectOwnership(hub, QJSEngine::CppOwnership);
-    return hub;
+void PaddleHub::keysUpdated() {
+    input_.setKeys(keys_.paddleKeys());
+    emit keysChanged();
 }
 
 QString PaddleHub::dotKey() const {
@@ -93,8 +79,8 @@ QString PaddleHub::bindingLabel(const QString& text) const {
     return qs(audio::bindingLabel(text.toStdString()));
 }
 
-QString PaddleHub::bindingText(const QString& which) const {
-    return which == QLatin1String("dashKey") ? dashKey() : dotKey();
+QString PaddleHub::bindingText(Key key) const {
+    return key == DashKey ? dashKey() : dotKey();
 }
 
 void PaddleHub::setToneLit(bool lit) {

@@ -1,8 +1,8 @@
 #pragma once
-// The paddles as QML sees them (singleton `Paddles`): the state of both paddles and of the
-// tone for the status lamps, the bindings and their labels, and the coordination of key
-// capture. Made by the composition root, which also tells it when the settings or the tone
-// change. Interface thread only.
+// The paddles as QML sees them (`Paddles`): the state of both paddles and of the tone for the
+// status lamps, the bindings and their labels, and the coordination of key capture. Made by
+// the composition root, which also tells it when the settings or the tone change; screens get
+// it as a required property. Interface thread only.
 
 #include "audio/keying/paddle_input.h"
 #include "audio/keying/paddle_keys.h"
@@ -13,9 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class QQmlEngine;
-class QJSEngine;
-
 namespace ritmora::audio {
 
 class PaddleKeyFilter;
@@ -24,7 +21,7 @@ class KeyCaptureTarget;
 class PaddleHub : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Paddles)
-    QML_SINGLETON
+    QML_UNCREATABLE("made by the composition root over the program's paddle input")
     Q_PROPERTY(bool dot READ dot NOTIFY paddleStateChanged)
     Q_PROPERTY(bool dash READ dash NOTIFY paddleStateChanged)
     Q_PROPERTY(bool tone READ tone NOTIFY toneChanged)
@@ -42,14 +39,17 @@ public:
     // Paddles are resumed this long after a capture stops.
     static constexpr int resumeDelayMs = 250;
 
+    // The two bindings of the settings: the dot key keys the dit unless the paddles are
+    // swapped. In QML `Paddles.DotKey` and `Paddles.DashKey`.
+    enum Key { DotKey, DashKey };
+    Q_ENUM(Key)
+    static PaddleKey fieldOf(Key key) {
+        return key == DashKey ? PaddleKey::DashKey : PaddleKey::DotKey;
+    }
+
     PaddleHub(PaddleInput& input, PaddleKeysStore& keys, PaddleKeyFilter& filter,
               QObject* parent = nullptr);
     ~PaddleHub() override;
-
-    // Makes this hub the `Paddles` of every QML document `engine` loads.
-    void publish(QQmlEngine& engine);
-    static PaddleHub* of(QQmlEngine* engine);
-    static PaddleHub* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     bool dot() const { return input_.paddleState().dot; }
     bool dash() const { return input_.paddleState().dash; }
@@ -65,13 +65,13 @@ public:
     bool suspended() const { return input_.paddlesSuspended(); }
 
     Q_INVOKABLE QString bindingLabel(const QString& text) const;
-    // "dotKey" or "dashKey": its binding text.
-    Q_INVOKABLE QString bindingText(const QString& which) const;
+    Q_INVOKABLE QString bindingText(ritmora::audio::PaddleHub::Key key) const;
 
     // Told by the composition root.
     void setToneLit(bool lit);
     void setKeyerWpm(double wpm);
-    void keysUpdated() { emit keysChanged(); }
+    // The bindings changed: the paddle input parses them again and the labels follow.
+    void keysUpdated();
 
     // Key capture: one control at a time listens; the paddles stay suspended while it does.
     void beginCapture(KeyCaptureTarget* target, std::function<void()> cancel);

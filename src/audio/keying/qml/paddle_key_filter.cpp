@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <utility>
 
 namespace ritmora::audio {
 
@@ -16,6 +17,16 @@ const QObject* targetOf(QWindow* window) {
     if (auto* quick = qobject_cast<QQuickWindow*>(window))
         return quick->activeFocusItem();
     return window->focusObject();
+}
+
+// The same for an event sent to `receiver`, which may be the window or an item in it: an
+// unclaimed ShortcutOverride also travels up from the focused item to its parents.
+const QObject* targetOfReceiver(QObject* receiver) {
+    if (receiver->isWindowType())
+        return targetOf(static_cast<QWindow*>(receiver));
+    if (auto* item = qobject_cast<QQuickItem*>(receiver); item && item->window())
+        return targetOf(item->window());
+    return receiver;
 }
 
 } // namespace
@@ -35,15 +46,14 @@ bool PaddleKeyFilter::eventFilter(QObject* receiver, QEvent* event) {
         return handleKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent*>(event));
     case QEvent::ShortcutOverride: {
         // Sent to the focused object before the press: claiming it keeps a shortcut from
-        // taking a paddle key (or any key, while capturing).
+        // taking a paddle key (or any key, while capturing). What is found here is kept for
+        // the press itself.
         auto* key = static_cast<QKeyEvent*>(event);
         bool claim = capture_ != nullptr;
         if (!claim) {
-            const auto code = keyCodeOf(*key);
-            const QObject* target = receiver;
-            if (receiver->isWindowType())
-                target = targetOf(static_cast<QWindow*>(receiver));
-            claim = input_.paddleOfKeyDown(strokeOf(*key, code, target)).has_value();
+            if (!resolved_ || !resolved_->isFor(*key))
+                resolved_ = resolve(*key, targetOfReceiver(receiver));
+            claim = resolved_->paddle.has_value();
         }
         if (claim)
             key->accept();
@@ -54,16 +64,43 @@ bool PaddleKeyFilter::eventFilter(QObject* receiver, QEvent* event) {
     }
 }
 
+bool PaddleKeyFilter::ResolvedPress::isFor(const QKeyEvent& event) const {
+    return event.timestamp() == timestamp && event.nativeScanCode() == nativeScanCode &&
+           event.nativeVirtualKey() == nativeVirtualKey && event.key() == key &&
+           event.modifiers() == modifiers && event.isAutoRepeat() == autoRepeat;
+}
+
+PaddleKeyFilter::ResolvedPress PaddleKeyFilter::resolve(const QKeyEvent& event,
+                                                        const QObject* target) const {
+    const auto code = keyCodeOf(event);
+    return {event.timestamp(),
+            event.nativeScanCode(),
+            event.nativeVirtualKey(),
+            event.key(),
+            event.modifiers(),
+            event.isAutoRepeat(),
+            input_.paddleOfKeyDown(strokeOf(event, code, target))};
+}
+
 bool PaddleKeyFilter::handleKey(QWindow* window, QKeyEvent* event) {
-    const auto code = keyCodeOf(*event);
-    const KeyStroke stroke = strokeOf(*event, code, targetOf(window));
     const bool press = event->type() == QEvent::KeyPress;
+    // Used once at most: a press that no ShortcutOverride preceded (a synthesised one, or one
+    // while capturing) is resolved here.
+    const std::optional<ResolvedPress> resolved = std::exchange(resolved_, std::nullopt);
+    bool handled = false;
     if (capture_) {
-        capture_->captureKey(stroke, press);
-        event->accept();
-        return true;
+        const auto code = keyCodeOf(*event);
+        capture_->captureKey(strokeOf(*event, code, targetOf(window)), press);
+        handled = true;
+    } else if (press) {
+        const auto paddle = resolved && resolved->isFor(*event)
+                                ? resolved->paddle
+                                : resolve(*event, targetOf(window)).paddle;
+        handled = input_.keyDown(paddle, event->isAutoRepeat());
+    } else {
+        const auto code = keyCodeOf(*event);
+        handled = input_.keyUp(strokeOf(*event, code, targetOf(window)));
     }
-    const bool handled = press ? input_.keyDown(stroke) : input_.keyUp(stroke);
     if (handled)
         event->accept();
     return handled;

@@ -8,7 +8,9 @@
 #include "audio/keying/paddle_input.h"
 
 #include <QObject>
+#include <QtGlobal>
 #include <memory>
+#include <optional>
 
 class QGuiApplication;
 class QKeyEvent;
@@ -36,10 +38,27 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    // A key press whose paddle was found at its first ShortcutOverride, so that the override's
+    // trip up the items and the KeyPress that follows at once do not look it up again.
+    struct ResolvedPress {
+        quint64 timestamp;
+        quint32 nativeScanCode;
+        quint32 nativeVirtualKey;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        std::optional<morse::Element> paddle;
+
+        // The same key event: the press or one of its overrides.
+        bool isFor(const QKeyEvent& event) const;
+    };
+
+    ResolvedPress resolve(const QKeyEvent& event, const QObject* target) const;
     bool handleKey(QWindow* window, QKeyEvent* event);
 
     PaddleInput& input_;
     KeyCaptureTarget* capture_ = nullptr;
+    std::optional<ResolvedPress> resolved_;
 };
 
 // Installs the paddle key handling on the application; focus leaving the window releases both

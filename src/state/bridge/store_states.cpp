@@ -1,4 +1,4 @@
-#include "state/qml/store_states.h"
+#include "state/bridge/store_states.h"
 
 ProgressState::ProgressState(ritmora::state::ProgressStore& store, QObject* parent)
     : StoreObserver(parent)

@@ -12,6 +12,7 @@
 #include "audio/message_channel.h"
 #include "morse/element.h"
 #include "morse/segments.h"
+#include "util/subscriber_list.h"
 
 #include <QObject>
 #include <QString>
@@ -19,7 +20,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +32,9 @@ class CwProcessor;
 
 class AudioEngine : public QObject {
     Q_OBJECT
-    // The composition root registers the one instance as the QML singleton "AudioEngine".
-    QML_ANONYMOUS
+    // The composition root makes the one instance; screens get it as a required property.
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root, one for the whole program")
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
     // Sound is unavailable (no device opened): keying and marks still work.
     Q_PROPERTY(bool silent READ isSilent NOTIFY runningChanged)
@@ -43,9 +44,10 @@ class AudioEngine : public QObject {
 public:
     // Opens the output; null with `error` set when it cannot.
     using OutputFactory = std::function<std::unique_ptr<AudioOutput>(std::string& error)>;
-    using Listener = std::function<void(const ProcessorMessage&)>;
+    using Listener = util::SubscriberList<ProcessorMessage>::Listener;
     using KeyerListener = std::function<void(const KeyerEvent&)>;
-    using Unsubscribe = std::function<void()>;
+    // Ends a subscription; harmless when called again or after the engine is gone.
+    using Unsubscribe = util::SubscriberList<ProcessorMessage>::Unsubscribe;
     using MarkCallback = std::function<void(int index)>;
     // Called once when a play ends (ran out, replaced or stopped); the error when the
     // engine could not start.
@@ -100,8 +102,7 @@ private:
     std::unique_ptr<CwProcessor> processor_;
     std::unique_ptr<AudioOutput> output_;
     std::optional<CwConfig> config_;
-    std::map<std::uint64_t, Listener> listeners_; // in subscription order
-    std::uint64_t nextListener_ = 1;
+    util::SubscriberList<ProcessorMessage> listeners_;
     int nextId_ = 1;
     std::unordered_map<int, Completion> waiters_;
     // Segment lists the processor may be reading; freed on their "done".

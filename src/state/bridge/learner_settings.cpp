@@ -1,4 +1,4 @@
-#include "state/qml/learner_settings.h"
+#include "state/bridge/learner_settings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

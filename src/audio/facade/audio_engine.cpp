@@ -1,8 +1,6 @@
-#include "audio/qml/audio_engine.h"
+#include "audio/facade/audio_engine.h"
 
 #include "audio/cw_processor.h"
-
-#include <QPointer>
 
 namespace ritmora::audio {
 
@@ -95,27 +93,11 @@ void AudioEngine::dispatch(const ProcessorMessage& message) {
         toneLamp_ = message.on;
         emit toneLampChanged();
     }
-    // A listener may unsubscribe itself or others while being called.
-    std::vector<std::uint64_t> keys;
-    keys.reserve(listeners_.size());
-    for (const auto& [key, listener] : listeners_)
-        keys.push_back(key);
-    for (std::uint64_t key : keys) {
-        const auto it = listeners_.find(key);
-        if (it == listeners_.end())
-            continue;
-        const Listener listener = it->second;
-        listener(message);
-    }
+    listeners_.notify(message);
 }
 
 AudioEngine::Unsubscribe AudioEngine::subscribe(Listener listener) {
-    const std::uint64_t key = nextListener_++;
-    listeners_.emplace(key, std::move(listener));
-    return [self = QPointer<AudioEngine>(this), key] {
-        if (self)
-            self->listeners_.erase(key);
-    };
+    return listeners_.subscribe(std::move(listener));
 }
 
 AudioEngine::Unsubscribe AudioEngine::onKeyer(KeyerListener listener) {

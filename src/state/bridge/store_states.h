@@ -2,9 +2,9 @@
 // The progress, exam, ranking and route stores as view models and QML see them. View models
 // read the whole record from C++; QML gets the few figures it binds to directly.
 
+#include "state/bridge/store_observer.h"
 #include "state/exam_store.h"
 #include "state/progress_store.h"
-#include "state/qml/store_observer.h"
 #include "state/ranking_store.h"
 #include "state/route_store.h"
 

@@ -4,7 +4,7 @@
 //
 // Interface thread only.
 
-#include "audio/qml/audio_engine.h"
+#include "audio/facade/audio_engine.h"
 
 #include <QObject>
 #include <QPointer>

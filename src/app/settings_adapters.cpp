@@ -1,4 +1,6 @@
-#include "app/keying_adapters.h"
+#include "app/settings_adapters.h"
+
+#include <utility>
 
 namespace ritmora::app {
 
@@ -23,30 +25,6 @@ audio::CwConfig keyerConfigOf(const state::Settings& settings) {
     config.toneHz = settings.toneHz;
     config.volume = settings.volume;
     return config;
-}
-
-void PaddlePrinter::paddle(morse::Element element, bool down) {
-    if (next_)
-        next_->paddle(element, down);
-    if (print_) {
-        std::printf("paddle %c %s\n", char(element), down ? "down" : "up");
-        std::fflush(stdout);
-    }
-}
-
-void printKeyerEvent(const audio::KeyerEvent& event, std::FILE* out) {
-    switch (event.type) {
-    case audio::KeyerEventType::Element:
-        std::fprintf(out, "keyer element %c\n", char(event.element));
-        break;
-    case audio::KeyerEventType::Char:
-        std::fputs("keyer char\n", out);
-        break;
-    case audio::KeyerEventType::Word:
-        std::fputs("keyer word\n", out);
-        break;
-    }
-    std::fflush(out);
 }
 
 } // namespace ritmora::app

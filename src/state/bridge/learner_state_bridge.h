@@ -3,9 +3,9 @@
 // as a required property of the main window). It must not outlive the stores; after a reset
 // the application makes a new one over the rebuilt stores. Interface thread only.
 
+#include "state/bridge/learner_settings.h"
+#include "state/bridge/store_states.h"
 #include "state/learner_stores.h"
-#include "state/qml/learner_settings.h"
-#include "state/qml/store_states.h"
 
 class LearnerStateBridge : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "font_registry.h"
+#include "theme/font_registry.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

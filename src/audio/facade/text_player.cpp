@@ -1,6 +1,6 @@
-#include "audio/qml/text_player.h"
+#include "audio/facade/text_player.h"
 
-#include "audio/qml/audio_engine.h"
+#include "audio/facade/audio_engine.h"
 
 namespace ritmora::audio {
 

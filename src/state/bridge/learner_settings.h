@@ -3,7 +3,7 @@
 // updateSettings with that field (listenWpm also lowers a higher effectiveWpm in the same
 // change). Interface thread only.
 
-#include "state/qml/store_observer.h"
+#include "state/bridge/store_observer.h"
 #include "state/settings_store.h"
 
 #include <QString>
