@@ -27,9 +27,4 @@ void updateSettings(SettingsStore& store, const Json& patch) {
     store.set([&](const Settings& current) { return patchedSettings(current, patch); });
 }
 
-void updateListenWpm(SettingsStore& store, double listenWpm) {
-    // The effective speed's range ends at the character speed: it comes down by itself.
-    updateSettings(store, [&](Settings& s) { s.listenWpm = listenWpm; });
-}
-
 } // namespace ritmora::state
