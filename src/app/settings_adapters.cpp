@@ -19,7 +19,8 @@ void SettingsPaddleKeys::setPaddleKeys(std::string dotKey, std::string dashKey) 
 audio::CwConfig keyerConfigOf(const state::Settings& settings) {
     audio::CwConfig config;
     config.wpm = settings.keyerWpm;
-    config.mode = settings.mode == "A" ? audio::IambicMode::A : audio::IambicMode::B;
+    config.mode =
+        settings.mode == state::IambicMode::A ? audio::IambicMode::A : audio::IambicMode::B;
     config.charGapUnits = settings.charGapUnits;
     config.wordGapUnits = settings.wordGapUnits;
     config.toneHz = settings.toneHz;

@@ -29,34 +29,62 @@ inline const Json* fieldOf(const Json& object, std::string_view name) {
     return it == object.end() ? nullptr : &*it;
 }
 
-inline double readNumber(const Json& object, std::string_view name, double fallback) {
-    const Json* v = fieldOf(object, name);
-    return v && v->is_number() ? v->get<double>() : fallback;
+// One JSON value as a value of a record field: none when it is of the wrong type.
+inline std::optional<double> numberOf(const Json& v) {
+    if (!v.is_number())
+        return std::nullopt;
+    return v.get<double>();
 }
 
-// Whole numbers: a stored fraction is cut toward zero; out-of-range values give the default.
-inline int readInt(const Json& object, std::string_view name, int fallback) {
-    const Json* v = fieldOf(object, name);
-    if (!v || !v->is_number())
-        return fallback;
-    if (v->is_number_integer()) {
-        const auto n = v->is_number_unsigned()
-                           ? static_cast<long double>(v->get<unsigned long long>())
-                           : static_cast<long double>(v->get<long long>());
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            return fallback;
+// Whole numbers: a stored fraction is cut toward zero; a value outside int's range is none.
+inline std::optional<int> intOf(const Json& v) {
+    if (!v.is_number())
+        return std::nullopt;
+    // Stored counters are whole numbers: compared as integers, off the slow long double path.
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<unsigned long long>();
+        if (n > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            return std::nullopt;
         return static_cast<int>(n);
     }
-    const double d = v->get<double>();
+    if (v.is_number_integer()) {
+        const auto n = v.get<long long>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(n);
+    }
+    const double d = v.get<double>();
     if (!std::isfinite(d) || d < std::numeric_limits<int>::min() ||
         d > std::numeric_limits<int>::max())
-        return fallback;
+        return std::nullopt;
     return static_cast<int>(d);
+}
+
+inline std::optional<bool> boolOf(const Json& v) {
+    if (!v.is_boolean())
+        return std::nullopt;
+    return v.get<bool>();
+}
+
+inline std::optional<std::string> stringOf(const Json& v) {
+    if (!v.is_string())
+        return std::nullopt;
+    return v.get<std::string>();
+}
+
+inline double readNumber(const Json& object, std::string_view name, double fallback) {
+    const Json* v = fieldOf(object, name);
+    return v ? numberOf(*v).value_or(fallback) : fallback;
+}
+
+inline int readInt(const Json& object, std::string_view name, int fallback) {
+    const Json* v = fieldOf(object, name);
+    return v ? intOf(*v).value_or(fallback) : fallback;
 }
 
 inline bool readBool(const Json& object, std::string_view name, bool fallback) {
     const Json* v = fieldOf(object, name);
-    return v && v->is_boolean() ? v->get<bool>() : fallback;
+    return v ? boolOf(*v).value_or(fallback) : fallback;
 }
 
 inline std::string readString(const Json& object, std::string_view name,

@@ -1,14 +1,16 @@
 #pragma once
-// The progress record as stored JSON, fields in their stored order.
+// The progress record as stored JSON, fields in their stored order (progress_fields.h).
 
 #include "state/json_fields.h"
 #include "state/progress_record.h"
 
 namespace ritmora::state {
 
-Json progressToJson(const ProgressRecord& progress);
-// The same object as JSON text, written directly: what the store writes on every change.
+// The stored text, written directly: what the store writes on every change. This is the only
+// writer of the record.
 std::string progressToText(const ProgressRecord& progress);
+// The same object as a JSON tree, parsed from that text.
+Json progressToJson(const ProgressRecord& progress);
 
 // Reads each top-level field; a missing one or one of the wrong type takes its value from
 // `defaults`. Inside the maps and the session list an entry that is not an object is

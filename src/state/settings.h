@@ -1,10 +1,15 @@
 #pragma once
 // The learner's settings record: identity, speeds and sound, paddle keys, exercise sizes,
-// course switches and data-sharing consents. Fields in their stored order.
+// course switches and data-sharing consents. Fields in their stored order; their stored names
+// and the ranges of their controls are in the field table (settings_fields.h).
 
 #include <string>
 
 namespace ritmora::state {
+
+// Squeezing both paddles alternates dits and dahs; in mode B the keyer adds one more
+// alternate element after the paddles are let go.
+enum class IambicMode : unsigned char { A, B };
 
 struct Settings {
     double keyerWpm = 15;
@@ -12,7 +17,7 @@ struct Settings {
     double effectiveWpm = 10;
     double toneHz = 600;
     double volume = 0.5;
-    std::string mode = "B";
+    IambicMode mode = IambicMode::B;
     bool swapPaddles = false;
     std::string dotKey = "KeyA";
     std::string dashKey = "KeyC";

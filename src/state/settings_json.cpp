@@ -1,61 +1,96 @@
 #include "state/settings_json.h"
 
+#include "state/settings_fields.h"
+
+#include <cmath>
+#include <type_traits>
+
 namespace ritmora::state {
+namespace {
+
+template <class>
+inline constexpr bool unsupported = false;
+
+template <class Row>
+Json valueToJson(const Row& row, const typename Row::Value& value) {
+    using T = typename Row::Value;
+    using Rule = typename Row::Rule;
+    if constexpr (std::is_same_v<Rule, StoredNames>) {
+        const auto index = static_cast<std::size_t>(value);
+        return index < row.rule.names.size() ? Json(row.rule.names[index]) : Json(nullptr);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return jsonNumber(value);
+    } else {
+        return Json(value);
+    }
+}
+
+// The value of one field from its stored JSON, or none when it cannot be read; `record`
+// holds the fields before it, for a range bounded by one of them.
+template <class Row>
+std::optional<typename Row::Value> valueFromJson(const Row& row, const Json& v,
+                                                 const Settings& record) {
+    using T = typename Row::Value;
+    using Rule = typename Row::Rule;
+    if constexpr (std::is_same_v<Rule, NumberRange>) {
+        // Clamped as a double first: a whole-number field may be stored as 1e30.
+        const std::optional<double> number = numberOf(v);
+        if (!number || !std::isfinite(*number))
+            return std::nullopt;
+        return keptInRange<T>(row.rule, *number, record);
+    } else if constexpr (std::is_same_v<Rule, StoredNames>) {
+        static_assert(std::is_enum_v<T>);
+        if (!v.is_string())
+            return std::nullopt;
+        const auto& text = v.get_ref<const std::string&>();
+        for (std::size_t i = 0; i < row.rule.names.size(); ++i)
+            if (row.rule.names[i] == text)
+                return static_cast<T>(i);
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return boolOf(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return stringOf(v);
+    } else {
+        static_assert(unsupported<T>, "a settings field of this type needs a rule");
+    }
+}
+
+// `base` with every field that `object` holds in a readable form, walked in stored order.
+Settings settingsOver(const Settings& base, const Json& object) {
+    Settings s = base;
+    forEachField(fieldsOf<Settings>, [&](const auto& row) {
+        if (const Json* v = fieldOf(object, row.name))
+            if (auto value = valueFromJson(row, *v, s))
+                s.*row.member = std::move(*value);
+    });
+    return withinRanges(std::move(s), base);
+}
+
+} // namespace
 
 Json settingsToJson(const Settings& s) {
     Json j = Json::object();
-    j["keyerWpm"] = jsonNumber(s.keyerWpm);
-    j["listenWpm"] = jsonNumber(s.listenWpm);
-    j["effectiveWpm"] = jsonNumber(s.effectiveWpm);
-    j["toneHz"] = jsonNumber(s.toneHz);
-    j["volume"] = jsonNumber(s.volume);
-    j["mode"] = s.mode;
-    j["swapPaddles"] = s.swapPaddles;
-    j["dotKey"] = s.dotKey;
-    j["dashKey"] = s.dashKey;
-    j["charGapUnits"] = jsonNumber(s.charGapUnits);
-    j["wordGapUnits"] = jsonNumber(s.wordGapUnits);
-    j["kochLesson"] = s.kochLesson;
-    j["groupSize"] = s.groupSize;
-    j["groupCount"] = s.groupCount;
-    j["myCall"] = s.myCall;
-    j["name"] = s.name;
-    j["onboarded"] = s.onboarded;
-    j["unlockAll"] = s.unlockAll;
-    j["examOpen"] = s.examOpen;
-    j["autoAdvance"] = s.autoAdvance;
-    j["shareUsage"] = s.shareUsage;
-    j["shareRanking"] = s.shareRanking;
+    forEachField(fieldsOf<Settings>,
+                 [&](const auto& row) { j[row.name] = valueToJson(row, s.*row.member); });
     return j;
 }
 
-Settings settingsFromJson(const Json& j, const Settings& d) {
-    if (!j.is_object())
-        return d;
-    Settings s;
-    s.keyerWpm = readNumber(j, "keyerWpm", d.keyerWpm);
-    s.listenWpm = readNumber(j, "listenWpm", d.listenWpm);
-    s.effectiveWpm = readNumber(j, "effectiveWpm", d.effectiveWpm);
-    s.toneHz = readNumber(j, "toneHz", d.toneHz);
-    s.volume = readNumber(j, "volume", d.volume);
-    s.mode = readString(j, "mode", d.mode);
-    s.swapPaddles = readBool(j, "swapPaddles", d.swapPaddles);
-    s.dotKey = readString(j, "dotKey", d.dotKey);
-    s.dashKey = readString(j, "dashKey", d.dashKey);
-    s.charGapUnits = readNumber(j, "charGapUnits", d.charGapUnits);
-    s.wordGapUnits = readNumber(j, "wordGapUnits", d.wordGapUnits);
-    s.kochLesson = readInt(j, "kochLesson", d.kochLesson);
-    s.groupSize = readInt(j, "groupSize", d.groupSize);
-    s.groupCount = readInt(j, "groupCount", d.groupCount);
-    s.myCall = readString(j, "myCall", d.myCall);
-    s.name = readString(j, "name", d.name);
-    s.onboarded = readBool(j, "onboarded", d.onboarded);
-    s.unlockAll = readBool(j, "unlockAll", d.unlockAll);
-    s.examOpen = readBool(j, "examOpen", d.examOpen);
-    s.autoAdvance = readBool(j, "autoAdvance", d.autoAdvance);
-    s.shareUsage = readBool(j, "shareUsage", d.shareUsage);
-    s.shareRanking = readBool(j, "shareRanking", d.shareRanking);
-    return s;
+Settings settingsFromJson(const Json& j, const Settings& defaults) {
+    return j.is_object() ? settingsOver(defaults, j) : defaults;
+}
+
+Settings patchedSettings(const Settings& current, const Json& patch) {
+    return settingsOver(current, patch);
+}
+
+Json settingJson(const Settings& s, std::string_view name) {
+    Json value;
+    forEachField(fieldsOf<Settings>, [&](const auto& row) {
+        if (row.name == name)
+            value = valueToJson(row, s.*row.member);
+    });
+    return value;
 }
 
 } // namespace ritmora::state

@@ -1,9 +1,12 @@
 #pragma once
-// The bounds and steps of the settings screen's sliders. The settings record itself does not
-// check them: only the controls that set a field keep it in range.
-//
-// Kept here as one small table until the settings record carries the ranges of its fields;
-// then this should read from there rather than hold a second copy.
+// The bounds and steps of the settings screen's sliders, read from the settings field table,
+// so the controls and the stored record keep one set of ranges.
+
+#include "state/settings_fields.h"
+
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace ritmora::state {
 
@@ -15,23 +18,29 @@ struct SliderRange {
     friend bool operator==(const SliderRange&, const SliderRange&) = default;
 };
 
-namespace sliderRanges {
+// The range of the numeric setting stored as `name`; none for a field that is not a number.
+// The effective speed's top is the current character speed: see effectiveWpmRange.
+constexpr std::optional<SliderRange> sliderRangeOf(std::string_view name) {
+    std::optional<SliderRange> found;
+    forEachField(fieldsOf<Settings>, [&](const auto& row) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(row)>::Rule, NumberRange>) {
+            if (row.name == name)
+                found = SliderRange{row.rule.min, row.rule.max, row.rule.step};
+        }
+    });
+    return found;
+}
 
-inline constexpr SliderRange keyerWpm{5, 40, 1};
-inline constexpr SliderRange listenWpm{5, 40, 1};
-inline constexpr double effectiveWpmMin = 3; // the top is the current `listenWpm`
-inline constexpr SliderRange toneHz{300, 1000, 10};
-inline constexpr SliderRange volumePercent{0, 100, 1}; // `volume` is stored as a fraction
-inline constexpr SliderRange charGapUnits{1.5, 3.5, 0.25};
-inline constexpr SliderRange wordGapUnits{4, 9, 0.5};
-inline constexpr SliderRange groupSize{2, 8, 1};
-inline constexpr SliderRange groupCount{5, 40, 1};
-
-} // namespace sliderRanges
+// The volume is stored as a fraction and shown as a whole percentage.
+constexpr SliderRange volumePercentRange() {
+    const SliderRange fraction = *sliderRangeOf("volume");
+    return {fraction.min * 100, fraction.max * 100, fraction.step * 100};
+}
 
 // The effective speed may not go above the character speed, so its slider ends there.
-inline SliderRange effectiveWpmRange(double listenWpm) {
-    return {sliderRanges::effectiveWpmMin, listenWpm, 1};
+constexpr SliderRange effectiveWpmRange(double listenWpm) {
+    const SliderRange stored = *sliderRangeOf("effectiveWpm");
+    return {stored.min, listenWpm, stored.step};
 }
 
 } // namespace ritmora::state

@@ -3,8 +3,8 @@
 // percentage, the callsign's save button, the name stored on leaving its field, the gap
 // figures and the hints that name the personal stages.
 //
-// A change of the listening character speed goes through `updateListenWpm`
-// (state/settings_store.h), which brings the effective speed down with it in the same change.
+// A change of the listening character speed brings the effective speed down with it in the
+// same change: every settings patch keeps the effective speed at or below it.
 
 #include <string>
 #include <string_view>

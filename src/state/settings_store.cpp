@@ -1,5 +1,6 @@
 #include "state/settings_store.h"
 
+#include "state/settings_fields.h"
 #include "state/settings_json.h"
 #include "state/store_keys.h"
 
@@ -18,28 +19,12 @@ void updateSettings(SettingsStore& store, const std::function<void(Settings&)>& 
     store.set([&](const Settings& current) {
         Settings next = current;
         patch(next);
-        return next;
+        return withinRanges(std::move(next), current);
     });
 }
 
 void updateSettings(SettingsStore& store, const Json& patch) {
-    store.set([&](const Settings& current) {
-        if (!patch.is_object())
-            return current;
-        Json merged = settingsToJson(current);
-        for (const auto& [field, value] : patch.items())
-            if (merged.contains(field))
-                merged[field] = value;
-        return settingsFromJson(merged, current);
-    });
-}
-
-void updateListenWpm(SettingsStore& store, double listenWpm) {
-    updateSettings(store, [&](Settings& s) {
-        s.listenWpm = listenWpm;
-        if (s.effectiveWpm > listenWpm)
-            s.effectiveWpm = listenWpm;
-    });
+    store.set([&](const Settings& current) { return patchedSettings(current, patch); });
 }
 
 } // namespace ritmora::state

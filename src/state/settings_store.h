@@ -14,15 +14,13 @@ RecordCodec<Settings> settingsCodec();
 SettingsStore createSettingsStore(KeyValueStore& storage);
 
 // Merges a patch into the current settings: the patch edits a copy of the current record
-// (the fields it sets win, every other field is kept), then one set writes and notifies.
+// (the fields it sets win, every other field is kept), numbers are kept within the ranges of
+// their controls (a number that is not finite keeps its current value; a lower character
+// speed brings a higher effective speed down with it), then one set writes and notifies.
 void updateSettings(SettingsStore& store, const std::function<void(Settings&)>& patch);
 
-// The same with a JSON object of the fields to change, as a control or a bridge sends them.
-// A patch field of the wrong type leaves that setting as it was.
+// The same with a JSON object of the fields to change by their stored names, as a control or
+// a bridge sends them. A patch field of the wrong type leaves that setting as it was.
 void updateSettings(SettingsStore& store, const Json& patch);
-
-// A new character speed for listening; the effective speed, meant to be at most the character
-// speed, comes down with it in the same change when it was higher.
-void updateListenWpm(SettingsStore& store, double listenWpm);
 
 } // namespace ritmora::state

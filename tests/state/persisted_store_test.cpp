@@ -103,10 +103,10 @@ TEST_F(PersistedStoreTest, AFieldOfTheWrongTypeFallsBackAlone) {
     const Settings& s = *settings.get();
     EXPECT_EQ(s.keyerWpm, 15);
     EXPECT_EQ(s.listenWpm, 25);
-    EXPECT_EQ(s.mode, "B");
+    EXPECT_EQ(s.mode, IambicMode::B);
     EXPECT_FALSE(s.swapPaddles);
     EXPECT_EQ(s.kochLesson, 3);
-    EXPECT_EQ(s.groupSize, 5);
+    EXPECT_EQ(s.groupSize, 8) << "a number too large for its control reads as its maximum";
     EXPECT_EQ(s.name, "");
     EXPECT_EQ(s.myCall, "PU1ABC");
 
@@ -279,8 +279,8 @@ TEST_F(PersistedStoreTest, ASubscriberMayUnsubscribeWhileBeingCalled) {
         stopSecond();
     });
     stopSecond = settings.subscribe([&] { ++second; });
-    updateSettings(settings, [](Settings& s) { s.mode = "A"; });
-    updateSettings(settings, [](Settings& s) { s.mode = "B"; });
+    updateSettings(settings, [](Settings& s) { s.mode = IambicMode::A; });
+    updateSettings(settings, [](Settings& s) { s.mode = IambicMode::B; });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0) << "removed before its turn came";
 }
@@ -322,8 +322,8 @@ TEST(RecordJson, FieldsAreWrittenInTheirRecordOrder) {
     EXPECT_EQ(progressFromJson(progressToJson(p)), p);
 }
 
-// The progress record is written as text directly; it must say what its JSON tree says.
-TEST(RecordJson, ProgressTextMatchesItsJsonTree) {
+// The progress record has one writer, its text; reading that text gives the record back.
+TEST(RecordJson, ProgressTextReadsBackAsTheRecordItWasWrittenFrom) {
     ProgressRecord p;
     p.chars["<SK>"] = {0, 3, 1, 1, {0, 1, 0, 0}};
     p.chars["\""] = {1, 1, 0, 0, {1}};
@@ -333,10 +333,10 @@ TEST(RecordJson, ProgressTextMatchesItsJsonTree) {
                           1.0 / 3, 17.5, 12, 0});
     p.sessions.push_back({"d", "koch", "", 0.0001, 1e21, -4, 2147483647});
     p.seconds = 1e-7;
-    const std::string text = progressToText(p);
-    EXPECT_EQ(Json::parse(text),
-              Json::parse(progressToJson(p).dump(-1, ' ', false, Json::error_handler_t::replace)));
-    EXPECT_EQ(progressFromJson(Json::parse(text)).sessions[0].accuracy, 1.0 / 3);
+    const ProgressRecord read = progressFromJson(Json::parse(progressToText(p)));
+    ProgressRecord expected = p;
+    expected.sessions[0].detail = "Frases · enviar\n\xef\xbf\xbd\xef\xbf\xbd"; // invalid UTF-8
+    EXPECT_EQ(read, expected);
     EXPECT_EQ(progressToText(ProgressRecord{}),
               R"({"chars":{},"items":{},"sessions":[],"seconds":0})");
 }

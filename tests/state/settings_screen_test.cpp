@@ -29,10 +29,10 @@ TEST(SettingsScreen, ListenSpeedPullsTheEffectiveSpeedDown) {
         // listen speed set, then listen and effective speed read back
         {8, 8, 8},
         {20, 20, 8},
-        {3, 3, 3},
-        {40, 40, 3}};
+        {3, 5, 5}, // below the slider: kept at its bottom
+        {40, 40, 5}};
     for (const auto& [listen, wantListen, wantEffective] : steps) {
-        updateListenWpm(store, listen);
+        updateSettings(store, [listen](Settings& s) { s.listenWpm = listen; });
         EXPECT_EQ(store.get()->listenWpm, wantListen) << listen;
         EXPECT_EQ(store.get()->effectiveWpm, wantEffective) << listen;
         EXPECT_EQ(effectiveWpmRange(store.get()->listenWpm).max, wantListen) << listen;
@@ -91,15 +91,15 @@ TEST(SettingsScreen, HintsNameThePersonalStages) {
 TEST(SettingsScreen, SliderRangesHoldTheDefaults) {
     const Settings defaults;
     const std::pair<double, SliderRange> fields[] = {
-        {defaults.keyerWpm, sliderRanges::keyerWpm},
-        {defaults.listenWpm, sliderRanges::listenWpm},
+        {defaults.keyerWpm, *sliderRangeOf("keyerWpm")},
+        {defaults.listenWpm, *sliderRangeOf("listenWpm")},
         {defaults.effectiveWpm, effectiveWpmRange(defaults.listenWpm)},
-        {defaults.toneHz, sliderRanges::toneHz},
-        {double(volumePercent(defaults.volume)), sliderRanges::volumePercent},
-        {defaults.charGapUnits, sliderRanges::charGapUnits},
-        {defaults.wordGapUnits, sliderRanges::wordGapUnits},
-        {double(defaults.groupSize), sliderRanges::groupSize},
-        {double(defaults.groupCount), sliderRanges::groupCount},
+        {defaults.toneHz, *sliderRangeOf("toneHz")},
+        {double(volumePercent(defaults.volume)), volumePercentRange()},
+        {defaults.charGapUnits, *sliderRangeOf("charGapUnits")},
+        {defaults.wordGapUnits, *sliderRangeOf("wordGapUnits")},
+        {double(defaults.groupSize), *sliderRangeOf("groupSize")},
+        {double(defaults.groupCount), *sliderRangeOf("groupCount")},
     };
     for (const auto& [value, range] : fields) {
         EXPECT_GE(value, range.min);

@@ -5,6 +5,8 @@
 #include "state/bridge/learner_state_bridge.h"
 #include "state/bridge/store_states.h"
 #include "state/learner_state.h"
+#include "state/settings_fields.h"
+#include "state/settings_json.h"
 #include "temp_dir.h"
 
 #include <QQmlComponent>
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 
@@ -60,6 +63,70 @@ private slots:
         QCOMPARE(openLearnerState(dir_->db())->stores->settings.get()->name, std::string("José"));
     }
 
+    // Each field of the settings table is a QML property of its type; writing it changes that
+    // field alone, in the store and in the file.
+    void everySettingsFieldIsAProperty() {
+        LearnerSettings settings(state_->stores->settings);
+        const QMetaObject* meta = settings.metaObject();
+        int fields = 0;
+        forEachField(fieldsOf<Settings>, [&](const auto& row) {
+            using Row = std::remove_cvref_t<decltype(row)>;
+            using T = typename Row::Value;
+            ++fields;
+            const QByteArray name(row.name.data(), qsizetype(row.name.size()));
+            const int index = meta->indexOfProperty(name.constData());
+            QVERIFY2(index >= 0, name.constData());
+            const QMetaProperty property = meta->property(index);
+            const Settings before = *state_->stores->settings.get();
+            const T current = before.*row.member;
+
+            // Another value the field's control could set.
+            QVariant other;
+            if constexpr (std::is_same_v<typename Row::Rule, NumberRange>) {
+                other = QVariant(T(current == T(row.rule.max) ? row.rule.min : row.rule.max));
+            } else if constexpr (std::is_same_v<typename Row::Rule, StoredNames>) {
+                const auto next = (std::size_t(current) + 1) % row.rule.names.size();
+                other = QString::fromUtf8(row.rule.names[next].data(),
+                                          qsizetype(row.rule.names[next].size()));
+            } else if constexpr (std::is_same_v<T, bool>) {
+                other = !current;
+            } else {
+                other = QString::fromStdString(current + "X");
+            }
+            QCOMPARE(property.metaType(), other.metaType());
+            QVERIFY(property.write(&settings, other));
+            QCOMPARE(property.read(&settings), other);
+
+            Json expected = settingsToJson(before);
+            if constexpr (std::is_same_v<T, bool>)
+                expected[row.name] = other.toBool();
+            else if (other.metaType() == QMetaType::fromType<QString>())
+                expected[row.name] = other.toString().toStdString();
+            else
+                expected[row.name] = other.toDouble();
+            QVERIFY(settingsToJson(*state_->stores->settings.get()) == expected);
+            QVERIFY(settingsToJson(*openLearnerState(dir_->db())->stores->settings.get()) ==
+                    expected);
+        });
+        QCOMPARE(fields, meta->propertyCount() - meta->propertyOffset());
+    }
+
+    // Values a binding could compute: out of range or not a number at all.
+    void propertiesKeepNumbersWithinTheirRanges() {
+        LearnerSettings settings(state_->stores->settings);
+        QVERIFY(settings.setProperty("keyerWpm", 0));
+        QVERIFY(settings.setProperty("kochLesson", 1000000000));
+        QVERIFY(settings.setProperty("toneHz", std::nan("")));
+        QVERIFY(settings.setProperty("volume", qInf()));
+        QCOMPARE(settings.keyerWpm(), 5.0);
+        QCOMPARE(settings.kochLesson(), 40);
+        QCOMPARE(settings.toneHz(), 600.0);
+        QCOMPARE(settings.volume(), 0.5);
+        settings.setMode(QStringLiteral("A"));
+        QVERIFY(state_->stores->settings.get()->mode == IambicMode::A);
+        QCOMPARE(settings.mode(), QStringLiteral("A"));
+    }
+
     void settingsUpdateTakesSeveralFieldsInOneChange() {
         LearnerSettings settings(state_->stores->settings);
         QSignalSpy changed(&settings, &LearnerSettings::changed);
@@ -69,7 +136,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(state_->stores->settings.get()->listenWpm, 8.0);
         QCOMPARE(state_->stores->settings.get()->effectiveWpm, 8.0);
-        QCOMPARE(state_->stores->settings.get()->mode, std::string("B"));
+        QVERIFY(state_->stores->settings.get()->mode == IambicMode::B);
     }
 
     void storeChangesReachEveryObserver() {
