@@ -59,7 +59,7 @@ private slots:
         QSignalSpy labels(&composition->paddleHub(), &audio::PaddleHub::keysChanged);
         state::updateSettings(settings(), [](state::Settings& s) {
             s.keyerWpm = 28;
-            s.mode = "A";
+            s.mode = state::IambicMode::A;
             s.toneHz = 700;
             s.swapPaddles = true;
             s.dotKey = "KeyJ";
