@@ -24,6 +24,8 @@ Pressable {
 
     readonly property bool primary: look === "primary"
     readonly property color inkColor: {
+        if (!enabled)
+            return Theme.textFaint
         if (primary)
             return Theme.inkOnAmber
         if (look === "danger")
@@ -39,14 +41,9 @@ Pressable {
     rightPadding: leftPadding
     topPadding: 0
     bottomPadding: 0
-    opacity: enabled ? 1 : 0.42
 
     Accessible.name: text
     Accessible.description: describe([keyHint.length > 0 ? "Atalho: " + keyHint : "", unavailableNote])
-
-    Behavior on opacity {
-        NumberAnimation { duration: 140 }
-    }
 
     // The icon, the text and the key cap, centred. In right-to-left order (icon after) the key
     // cap would come first, so the text and the key cap stay together in reading order.
@@ -124,7 +121,7 @@ Pressable {
         ink: control.inkColor
         compact: control.compact
         iconAfter: control.iconAfter
-        amberFace: control.primary
+        amberFace: control.primary && control.enabled
     }
 
     background: Rectangle {
@@ -133,6 +130,9 @@ Pressable {
         radius: control.compact ? Theme.radiusSmall + 2 : Theme.radius
         scale: control.down ? 0.98 : 1
         color: {
+            // Whatever its look, a button that cannot be pressed is a quiet outline.
+            if (!control.enabled)
+                return control.look === "ghost" ? "transparent" : "#10151e"
             switch (control.look) {
             case "primary":
                 return control.down ? Theme.amberDeep
@@ -148,10 +148,14 @@ Pressable {
                                                                                      : Theme.surfaceRaised
             }
         }
-        border.width: control.look === "ghost" || control.primary ? 0 : 1
-        border.color: control.look === "danger" ? "#7f2d2d"
-                                                : control.hovered && control.enabled ? "#3a465a"
-                                                                                     : Theme.borderStrong
+        border.width: control.look === "ghost" || (control.primary && control.enabled) ? 0 : 1
+        border.color: {
+            if (!control.enabled)
+                return Theme.border
+            if (control.look === "danger")
+                return "#7f2d2d"
+            return control.hovered ? "#3a465a" : Theme.borderStrong
+        }
 
         Behavior on color {
             ColorAnimation { duration: 120 }
@@ -162,7 +166,7 @@ Pressable {
 
         // A faint light along the top edge of the amber face.
         Rectangle {
-            visible: control.primary
+            visible: control.primary && control.enabled
             anchors.fill: parent
             radius: parent.radius
             gradient: Gradient {

@@ -124,6 +124,8 @@ Row {
             text: footer.tooltipText
             x: (button.width - width) / 2
             y: -height - 8
+            implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
             padding: 8
             leftPadding: 10
             rightPadding: 10

@@ -382,10 +382,13 @@ Rectangle {
                     }
                 }
                 Row {
+                    id: tiles
+                    readonly property real tileWidth: (width - 2 * spacing) / 3
+                    width: parent.width
                     spacing: 14
-                    StatTile { label: "Precisão"; value: "92"; unit: "%"; accent: true }
-                    StatTile { label: "Sessões"; value: "14" }
-                    StatTile { label: "Prática"; value: "3,5"; unit: "h" }
+                    StatTile { width: tiles.tileWidth; label: "Precisão"; value: "92"; unit: "%"; accent: true }
+                    StatTile { width: tiles.tileWidth; label: "Sessões"; value: "14" }
+                    StatTile { width: tiles.tileWidth; label: "Prática"; value: "3,5"; unit: "h" }
                 }
             }
 
@@ -412,7 +415,7 @@ Rectangle {
                         }
                     }
                     AppButton { look: "secondary"; compact: true; text: "Copiar"; iconName: "copy" }
-                    AppButton { look: "ghost"; compact: true; iconName: "close"; Accessible.name: "Fechar" }
+                    AppButton { look: "ghost"; compact: true; iconName: "close"; text: "Fechar"; iconOnly: true }
                     AppButton { look: "secondary"; iconName: "refresh"; text: "Recomeçar do zero" }
                 }
             }

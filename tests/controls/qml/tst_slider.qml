@@ -108,6 +108,22 @@ Item {
             verify(track.activeFocus)
         }
 
+        function test_keys_land_on_the_grid() {
+            // A value between steps (one stored before the step was changed, say).
+            const slider = make({ value: 2.6 })
+            slider.control.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(slider.value, 2.75)
+            slider.value = 3.4
+            keyClick(Qt.Key_Right)
+            compare(slider.value, 3.5)
+            slider.value = 1.6
+            keyClick(Qt.Key_PageDown)
+            compare(slider.value, 1.5)
+            for (const value of slider.reports)
+                verify(onGrid(slider, value), "off the grid of steps: " + value)
+        }
+
         function test_shows_the_owners_value() {
             const slider = make({ accepts: false })
             const track = slider.control
