@@ -27,7 +27,9 @@ Item {
         const custom = format
         return typeof custom === "function" ? custom(value) : defaultText(value)
     }
+    // Whether the pointer holds the track.
     readonly property alias pressed: track.pressed
+    // The range control itself: the item that takes the keyboard focus.
     readonly property alias control: track
 
     signal moved(real value)
