@@ -25,10 +25,30 @@ QtObject {
     readonly property color success: "#4ade80"
     readonly property color danger: "#f87171"
 
+    // Controls: the keyboard focus ring, the deeper end of amber fills, and the unfilled part
+    // of tracks and rings.
+    readonly property color focusRing: "#ffb547"
+    readonly property color amberDeep: "#f59e0b"
+    readonly property color track: Qt.rgba(1, 1, 1, 0.1)
+
     // Type
     readonly property string sans: "Inter"
     readonly property string mono: "JetBrains Mono"
     readonly property string serif: "Playfair Display"
+
+    // Pixel size of each kind of text (see AppText).
+    function textSize(kind: string): int {
+        switch (kind) {
+        case "display": return 56
+        case "title": return 40
+        case "heading": return 18
+        case "eyebrow": return 12
+        case "lead": return 17
+        case "label": return 14
+        case "caption": return 13
+        default: return 15
+        }
+    }
 
     // Spacing and corners
     readonly property int radiusSmall: 6

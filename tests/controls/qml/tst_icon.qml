@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Ritmora.Controls
+import Ritmora.Testing
+
+Item {
+    id: page
+    width: 300
+    height: 300
+
+    Component {
+        id: iconComponent
+        Rectangle {
+            property alias icon: icon
+            width: 48
+            height: 48
+            color: "black"
+            Icon {
+                id: icon
+                anchors.fill: parent
+                size: 48
+            }
+        }
+    }
+
+    TestCase {
+        name: "Icon"
+        when: windowShown
+
+        readonly property var family: [
+            "trophy", "map", "check", "lock", "medal", "sparkle", "pulse", "ear", "telegraphKey",
+            "book", "barChart", "gear", "gauge", "info", "chevron", "play", "swap", "stop",
+            "refresh", "close", "arrowRight", "arrowLeft", "trash", "heart", "download", "copy",
+            "sound"
+        ]
+
+        function picture(icon) {
+            return icon.children[0]
+        }
+
+        // Every drawing must be a valid document that draws something.
+        function test_every_icon_draws() {
+            for (const name of family) {
+                const box = createTemporaryObject(iconComponent, page, {})
+                box.icon.name = name
+                box.icon.color = "white"
+                tryCompare(picture(box.icon), "status", Image.Ready, 5000, name)
+                let inked = 0
+                tryVerify(() => {
+                    const image = grabImage(box)
+                    inked = 0
+                    for (let y = 0; y < 48; y += 2)
+                        for (let x = 0; x < 48; x += 2)
+                            if (image.red(x, y) > 128)
+                                ++inked
+                    return inked > 10
+                }, 5000, name + " draws nothing")
+                // A line drawing, not a filled shape.
+                verify(inked < 24 * 24 / 2, name + " is filled")
+            }
+        }
+
+        function test_stroke_takes_the_colour() {
+            const box = createTemporaryObject(iconComponent, page, {})
+            box.icon.name = "stop"
+            box.icon.color = "#ffb547"
+            // The square's left edge runs down the middle of x = 6 of 24.
+            tryVerify(() => {
+                const image = grabImage(box)
+                return image.red(12, 24) > 200 && image.green(12, 24) > 140
+                        && image.green(12, 24) < 220 && image.blue(12, 24) < 110
+            })
+            box.icon.color = "#5eead4"
+            tryVerify(() => {
+                const image = grabImage(box)
+                return image.red(12, 24) < 140 && image.green(12, 24) > 200
+            })
+        }
+
+        function test_unknown_name_draws_nothing() {
+            const box = createTemporaryObject(iconComponent, page, {})
+            box.icon.name = "no such icon"
+            compare(picture(box.icon).source.toString(), "")
+        }
+
+        function test_hidden_from_assistive_technology() {
+            const box = createTemporaryObject(iconComponent, page, {})
+            box.icon.name = "trophy"
+            verify(!AccessibleProbe.inTree(box.icon))
+            verify(!AccessibleProbe.inTree(picture(box.icon)))
+        }
+    }
+}

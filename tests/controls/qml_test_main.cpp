@@ -1,0 +1,31 @@
+// Qt Quick tests of the Ritmora.Controls module. The controls' roles, names and states are read
+// through the interfaces the accessibility bridge uses. Under with_accessibility_bridge.sh the
+// bridge is really on (RITMORA_REQUIRE_ACCESSIBILITY is set), and Qt's controls then rewrite
+// part of what they tell it: the same tests check that nothing is lost.
+
+#include <QAccessible>
+#include <QQmlEngine>
+#include <QtGlobal>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_TestingPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+    void cleanupTestCase() {
+        // A run that should have had the bridge on but did not has checked nothing of it.
+        if (qEnvironmentVariableIsSet("RITMORA_REQUIRE_ACCESSIBILITY") && !QAccessible::isActive())
+            qFatal("the accessibility bridge was not on");
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(controls, Setup)
+
+#include "qml_test_main.moc"
