@@ -2,7 +2,7 @@
 // keyboard and the mouse. With --grab FILE it saves the page as a PNG once it has settled; with
 // --check it exits with a failure when the page logs any QML warning.
 
-#include "font_registry.h"
+#include "theme/font_registry.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("Fail when the page logs a QML warning."));
     options.addOption(grab);
     options.addOption(check);
-    options.addPositionalArgument(QStringLiteral("page"),
-                                  QStringLiteral("Another QML file to show instead of the gallery."));
+    options.addPositionalArgument(
+        QStringLiteral("page"), QStringLiteral("Another QML file to show instead of the gallery."));
     options.process(app);
     const QString page = options.positionalArguments().isEmpty()
                              ? QStringLiteral(GALLERY_QML)
