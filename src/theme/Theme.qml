@@ -50,7 +50,11 @@ QtObject {
         }
     }
 
-    // Spacing and corners
+    // Spacing and corners. Every screen keeps the same margins inside the content area and
+    // grows no wider than contentMaxWidth, so lines stay readable on large monitors.
+    readonly property int pageMargin: 48
+    readonly property int contentMaxWidth: 1120
+    readonly property int sectionSpacing: 32
     readonly property int radiusSmall: 6
     readonly property int radius: 10
     readonly property int radiusLarge: 16
