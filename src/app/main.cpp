@@ -3,6 +3,7 @@
 #include "app/keying_adapters.h"
 #include "app/main_window.h"
 #include "app/qml/startup_notice.h"
+#include "app/single_instance.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/qml/decoder_services.h"
 #include "audio/decoder/qml/engine_keyer_feed.h"
@@ -70,6 +71,16 @@ int main(int argc, char* argv[]) {
     options.addOption(printKeyerEvents);
     options.process(app);
 
+    // One running copy per data folder: a later start brings this copy's window forward.
+    ritmora::app::SingleInstance singleInstance(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const auto claim = singleInstance.claim();
+    if (claim == ritmora::app::SingleInstance::Claim::AlreadyRunning)
+        return 0;
+    if (claim == ritmora::app::SingleInstance::Claim::Unguarded)
+        std::fprintf(stderr, "cannot watch for a second start: %s\n",
+                     qPrintable(singleInstance.errorText()));
+
     ritmora::host::removeOldExecutable(QCoreApplication::applicationFilePath().toStdString());
     ritmora::registerEmbeddedFonts();
 
@@ -136,6 +147,8 @@ int main(int argc, char* argv[]) {
         std::fputs("could not size the window: the main window is missing\n", stderr);
         return 1;
     }
+    QObject::connect(&singleInstance, &ritmora::app::SingleInstance::raiseRequested, window,
+                     [window] { ritmora::app::bringToFront(window); });
     if (options.isSet(quitAfterFirstFrame)) {
         // frameSwapped comes from the render thread, so several may be queued before quitting.
         QObject::connect(
