@@ -1,5 +1,6 @@
 // One running copy per data folder: two copies of the class on a temporary folder, a copy in
-// another folder, a server name left by a crashed run, and bringing a window forward.
+// another folder, a server name left by a crashed run, copies started at the same moment in
+// separate processes, and bringing a window forward.
 
 #include "app/single_instance.h"
 
@@ -14,6 +15,8 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 using ritmora::app::bringToFront;
 using ritmora::app::SingleInstance;
@@ -31,6 +34,23 @@ int runCrashedCopy(int argc, char* argv[]) {
     std::puts(listening ? "listening" : "not listening");
     std::fflush(stdout);
     std::_Exit(listening ? 0 : 1);
+}
+
+// Set in the environment of a child run: it claims the folder named there, prints the answer
+// and keeps running (so a listening copy stays up) until its standard input closes.
+constexpr char claimingCopyFolder[] = "RITMORA_TEST_CLAIMING_COPY_FOLDER";
+
+int runClaimingCopy(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    SingleInstance copy(qEnvironmentVariable(claimingCopyFolder));
+    const SingleInstance::Claim claim = copy.claim();
+    std::puts(claim == SingleInstance::Claim::Listening        ? "listening"
+              : claim == SingleInstance::Claim::AlreadyRunning ? "already running"
+                                                               : "unguarded");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
 }
 
 // The offscreen platform has no stacking order and says so on each raise.
@@ -122,6 +142,32 @@ private slots:
         QVERIFY(raised.wait());
     }
 
+    void simultaneousStartsLeaveOneListening() {
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(claimingCopyFolder), folder.path());
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < 6; ++i) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->setProcessEnvironment(environment);
+        }
+        for (auto& copy : copies)
+            copy->start(QCoreApplication::applicationFilePath(), {});
+        QStringList answers;
+        for (auto& copy : copies) {
+            QVERIFY(copy->waitForStarted(30000));
+            while (!copy->canReadLine())
+                QVERIFY(copy->waitForReadyRead(30000));
+            answers << QString::fromLatin1(copy->readLine().trimmed());
+        }
+        for (auto& copy : copies) {
+            copy->closeWriteChannel();
+            QVERIFY(copy->waitForFinished(30000));
+        }
+        QCOMPARE(answers.count(QStringLiteral("listening")), 1);
+        QCOMPARE(answers.count(QStringLiteral("already running")), 5);
+    }
+
     void onlyTheRaiseRequestRaises() {
         QTemporaryDir folder;
         SingleInstance first(folder.path());
@@ -178,6 +224,8 @@ private slots:
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet(crashedCopyFolder))
         return runCrashedCopy(argc, argv);
+    if (qEnvironmentVariableIsSet(claimingCopyFolder))
+        return runClaimingCopy(argc, argv);
     QGuiApplication app(argc, argv);
     SingleInstanceTest test;
     return QTest::qExec(&test, argc, argv);
