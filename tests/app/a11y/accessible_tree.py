@@ -14,7 +14,8 @@ An expectation file is a JSON object:
 
     {
       "steps": [                                   run in order before the final check
-        {"press": "Tab", "times": 2},              keys through XTest ("Shift+Tab", "Return")
+        {"press": "Tab", "times": 2},              keys through XTest: names ("Shift+Tab",
+                                                   "Return", "a", "F1") or XKB codes ("23")
         {"keys": ["down", 50, "sleep", 100, "up", 50]},   raw xtest_keys commands
         {"wait_for_text": "Texto", "timeout": 10}, a showing node named or holding this text
         {"wait_for_focus": {"role": "text", "name": "Texto livre"}},
@@ -39,6 +40,7 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(HERE, os.pardir, "e2e"))
 from xsession import FreshHome, start_xvfb, stop  # noqa: E402
 
@@ -260,23 +262,30 @@ class Session:
         app.clear_cache()
         return read_node(self.pyatspi, app)
 
-    def wait_for_window(self):
-        """Waits until the program's window is in the tree and the tree stops changing."""
+    def wait_for_window(self, settle=3.0):
+        """Waits until the program's window and its contents are in the tree, then a little
+        more (at most `settle` seconds) for two reads in a row to agree: a screen still
+        being built would fail checks it is about to pass, while one with a running clock
+        never stops changing."""
         deadline = time.monotonic() + self.args.timeout
-        last = None
-        while time.monotonic() < deadline:
+        while True:
             if self.program.poll() is not None:
                 raise SetupError(f"the program ended with status {self.program.returncode}")
             tree = self.tree()
-            ready = tree is not None and any(
-                child["role"] == "frame" and showing(child) and child["children"]
-                for child in tree["children"])
-            if ready and tree == last:
-                return tree
-            last = tree if ready else None
-            time.sleep(0.5)
-        raise SetupError(f"the program's window did not appear in the accessible tree within "
-                         f"{self.args.timeout} s")
+            if tree is not None and any(child["role"] == "frame" and showing(child) and
+                                        child["children"] for child in tree["children"]):
+                break
+            if time.monotonic() >= deadline:
+                raise SetupError("the program's window did not appear in the accessible tree "
+                                 f"within {self.args.timeout} s")
+            time.sleep(0.3)
+        settled = time.monotonic() + settle
+        while time.monotonic() < settled:
+            time.sleep(0.3)
+            again = self.tree()
+            if again == tree:
+                break
+            tree = again
 
     def wait(self, condition, timeout):
         deadline = time.monotonic() + timeout
@@ -313,7 +322,8 @@ def key_commands(chord, times):
     """xtest_keys commands for a chord such as "Shift+Tab", pressed `times` times."""
     names = chord.split("+")
     try:
-        codes = [KEY_CODES[n] if not n.isdigit() or len(n) == 1 else int(n) for n in names]
+        # A lone digit is the digit key; more digits are an XKB key code.
+        codes = [int(n) if n.isdigit() and len(n) > 1 else KEY_CODES[n] for n in names]
     except KeyError as e:
         raise SetupError(f"unknown key {e.args[0]!r} in {chord!r}") from None
     *held, last = codes
@@ -381,11 +391,12 @@ def in_private_session():
     env = dict(os.environ, **{SESSION_MARK: "1"})
     env.pop("AT_SPI_BUS_ADDRESS", None)  # a bus of the caller's desktop, not of this session
     try:
-        return subprocess.run(["dbus-run-session", "--", python, os.path.abspath(__file__)] +
-                              sys.argv[1:], env=env).returncode
+        status = subprocess.run(["dbus-run-session", "--", python, os.path.abspath(__file__)] +
+                                sys.argv[1:], env=env).returncode
     except FileNotFoundError:
-        print("dbus-run-session is missing (Debian package dbus-bin)", file=sys.stderr)
+        print("dbus-run-session is missing (Debian package dbus-daemon)", file=sys.stderr)
         return 2
+    return status if status >= 0 else 2
 
 
 def main():
