@@ -4,6 +4,7 @@
 #include "app/app_composition.h"
 #include "app/event_printing.h"
 #include "app/main_window.h"
+#include "app/single_instance.h"
 #include "audio/device/default_output.h"
 #include "build_settings.h"
 #include "host/old_executable.h"
@@ -91,6 +92,16 @@ int main(int argc, char* argv[]) {
     options.addOption(printKeyerEvents);
     options.process(app);
 
+    // One running copy per data folder: a later start brings this copy's window forward.
+    ritmora::app::SingleInstance singleInstance(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const auto claim = singleInstance.claim();
+    if (claim == ritmora::app::SingleInstance::Claim::AlreadyRunning)
+        return 0;
+    if (claim == ritmora::app::SingleInstance::Claim::Unguarded)
+        std::fprintf(stderr, "cannot watch for a second start: %s\n",
+                     qPrintable(singleInstance.errorText()));
+
     ritmora::host::removeOldExecutable(pathOf(QCoreApplication::applicationFilePath()));
     ritmora::registerEmbeddedFonts();
 
@@ -118,6 +129,8 @@ int main(int argc, char* argv[]) {
         std::fputs("could not show the main window\n", stderr);
         return 1;
     }
+    QObject::connect(&singleInstance, &ritmora::app::SingleInstance::raiseRequested, window,
+                     [window] { ritmora::app::bringToFront(window); });
     if (options.isSet(quitAfterFirstFrameOption))
         quitAfterFirstFrame(window);
     if (options.isSet(printPaddleEvents))

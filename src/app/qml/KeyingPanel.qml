@@ -110,6 +110,7 @@ Rectangle {
             id: field
             objectName: "typingField"
             width: parent.width
+            Accessible.name: "Texto livre"
             placeholderText: "Escreva aqui: o que se digita num campo de texto não manipula"
             placeholderTextColor: Theme.textFaint
             color: Theme.text

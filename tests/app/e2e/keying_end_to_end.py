@@ -102,7 +102,7 @@ def main():
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
                    XDG_DATA_HOME=os.path.join(home, "data"),
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_RUNTIME_DIR=home)
+                   XDG_RUNTIME_DIR=home, TMPDIR=home)
         options = ["--print-paddle-events", "--print-keyer-events"]
         program = Program([args.ritmora] + options, env)
         if not program.wait_for("ready", 30):

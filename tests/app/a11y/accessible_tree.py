@@ -1,0 +1,457 @@
+#!/usr/bin/python3
+"""The running program's accessible tree, as a screen reader reads it over AT-SPI.
+
+Starts a private D-Bus session (it runs itself again under dbus-run-session), its own Xvfb, the
+accessibility bus and the program with Qt's accessibility on, then dumps every node's role,
+name and states, and optionally checks expectations. Run it with the system Python, which has
+python3-pyatspi:
+
+    /usr/bin/python3 tests/app/a11y/accessible_tree.py --program build/src/app/ritmora
+    /usr/bin/python3 tests/app/a11y/accessible_tree.py --program build/src/app/ritmora \\
+        --xtest build/tests/app/xtest_keys --expect tests/app/a11y/placeholder_screen.json
+
+An expectation file is a JSON object:
+
+    {
+      "steps": [                                   run in order before the final check
+        {"press": "Tab", "times": 2},              keys through XTest: names ("Shift+Tab",
+                                                   "Return", "a", "F1") or XKB codes ("23")
+        {"keys": ["down", 50, "sleep", 100, "up", 50]},   raw xtest_keys commands
+        {"wait_for_text": "Texto", "timeout": 10}, a showing node named or holding this text
+        {"wait_for_focus": {"role": "text", "name": "Texto livre"}},
+        {"sleep": 0.5},
+        {"check": { ...the same keys as below... }}        a check at this point
+      ],
+      "require_texts": ["Ritmora"],                showing nodes whose name or text is this
+      "require_nodes": [{"role": "push button", "name": "A — trocar", "states": ["focused"]}],
+      "named_controls": true                       every showing focusable or actionable node
+    }                                              has a name and a role a reader can say
+
+Texts are compared with white space collapsed; {"contains": "..."} in place of a text matches
+part of it. Exit status: 0 when every expectation holds, 1 with the list of what is missing,
+2 when the program or the accessibility bus could not be started.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(HERE, os.pardir, "e2e"))
+from xsession import FreshHome, start_xvfb, stop  # noqa: E402
+
+SESSION_MARK = "RITMORA_A11Y_SESSION"
+SYSTEM_PYTHON = "/usr/bin/python3"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# Roles a screen reader cannot tell the learner anything about.
+UNSAYABLE_ROLES = {"unknown", "filler", "invalid", "redundant object"}
+
+# XKB key codes (evdev + 8) of the keys a step can name.
+KEY_CODES = {
+    "Escape": 9, "BackSpace": 22, "Tab": 23, "Return": 36, "Enter": 36, "space": 65,
+    "Shift": 50, "Shift_L": 50, "Shift_R": 62, "Control": 37, "Control_L": 37,
+    "Control_R": 105, "Alt": 64, "Alt_L": 64, "Super": 133,
+    "Home": 110, "Up": 111, "Page_Up": 112, "Left": 113, "Right": 114, "End": 115,
+    "Down": 116, "Page_Down": 117, "Insert": 118, "Delete": 119,
+    **{f"F{n}": 66 + n for n in range(1, 11)}, "F11": 95, "F12": 96,
+    **{str(n): 9 + n for n in range(1, 10)}, "0": 19,
+    **{letter: code for letter, code in zip(
+        "qwertyuiop", range(24, 34))},
+    **{letter: code for letter, code in zip("asdfghjkl", range(38, 47))},
+    **{letter: code for letter, code in zip("zxcvbnm", range(52, 59))},
+}
+
+
+class SetupError(Exception):
+    """The program, the display or the accessibility bus could not be brought up."""
+
+
+def collapse(text):
+    return " ".join((text or "").split())
+
+
+# --- Reading the tree -------------------------------------------------------------------------
+
+def read_node(pyatspi, accessible):
+    """One node and its children as plain data; None when it vanished while being read."""
+    try:
+        node = {
+            "role": accessible.getRoleName(),
+            "name": accessible.name or "",
+            "states": sorted(pyatspi.stateToString(s)
+                             for s in accessible.getState().getStates()),
+        }
+        description = accessible.description or ""
+        if description:
+            node["description"] = description
+        interfaces = set(accessible.get_interfaces())
+        if "Text" in interfaces:
+            text = accessible.queryText()
+            node["text"] = text.getText(0, -1)
+        if "Action" in interfaces:
+            action = accessible.queryAction()
+            node["actions"] = [action.getName(i) for i in range(action.nActions)]
+        children = [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+    except Exception:  # noqa: BLE001 - AT-SPI raises several kinds for a node that went away
+        return None
+    node["children"] = [c for c in (read_node(pyatspi, child) for child in children if child)
+                        if c is not None]
+    return node
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in node["children"]:
+        yield from walk(child, depth + 1)
+
+
+def showing(node):
+    return "showing" in node["states"]
+
+
+def as_text(tree):
+    lines = []
+    for node, depth in walk(tree):
+        line = f"{'  ' * depth}{node['role']} {json.dumps(node['name'], ensure_ascii=False)}"
+        line += f" [{', '.join(node['states'])}]"
+        if node.get("text"):
+            line += f" text={json.dumps(node['text'], ensure_ascii=False)}"
+        if node.get("description"):
+            line += f" description={json.dumps(node['description'], ensure_ascii=False)}"
+        if node.get("actions"):
+            line += f" actions={','.join(node['actions'])}"
+        lines.append(line)
+    return "\n".join(lines) + "\n"
+
+
+# --- Checking ---------------------------------------------------------------------------------
+
+def text_matches(wanted, value):
+    if isinstance(wanted, dict):
+        return collapse(wanted["contains"]) in collapse(value)
+    return collapse(wanted) == collapse(value)
+
+
+def describe(wanted):
+    return json.dumps(wanted, ensure_ascii=False)
+
+
+def has_text(tree, wanted):
+    return any(showing(node) and (text_matches(wanted, node["name"]) or
+                                  text_matches(wanted, node.get("text", "")))
+               for node, _ in walk(tree))
+
+
+def node_matches(node, spec):
+    if spec.get("showing", True) and not showing(node):
+        return False
+    if "role" in spec and node["role"] != spec["role"]:
+        return False
+    if "name" in spec and not text_matches(spec["name"], node["name"]):
+        return False
+    return all(state in node["states"] for state in spec.get("states", []))
+
+
+def find_node(tree, spec):
+    return next((node for node, _ in walk(tree) if node_matches(node, spec)), None)
+
+
+def unnamed_controls(tree):
+    """Showing nodes a learner can reach or act on that a screen reader cannot announce."""
+    problems = []
+    for node, _ in walk(tree):
+        if not showing(node):
+            continue
+        focusable = "focusable" in node["states"]
+        actionable = bool(node.get("actions"))
+        if not (focusable or actionable):
+            continue
+        what = []
+        if not collapse(node["name"]):
+            what.append("no name")
+        if node["role"] in UNSAYABLE_ROLES:
+            what.append(f"role {node['role']!r}")
+        if what:
+            hint = node.get("description") or node.get("text") or ""
+            problems.append(f"{node['role']} {describe(node['name'])} "
+                            f"({'focusable' if focusable else 'actionable'}) has "
+                            f"{' and '.join(what)}" +
+                            (f"; its description says {describe(hint)}" if hint else ""))
+    return problems
+
+
+def check(tree, expectations):
+    problems = []
+    for wanted in expectations.get("require_texts", []):
+        if not has_text(tree, wanted):
+            problems.append(f"no showing node has the text {describe(wanted)}")
+    for spec in expectations.get("require_nodes", []):
+        if find_node(tree, spec) is None:
+            problems.append(f"no node matches {describe(spec)}")
+    if expectations.get("named_controls"):
+        problems += unnamed_controls(tree)
+    return problems
+
+
+def notes(tree):
+    """What a reader may stumble over without failing the check: showing nodes with a name
+    but a role it cannot say."""
+    return [f"{node['role']} {describe(node['name'])} is showing with a role a screen reader "
+            "cannot announce" for node, _ in walk(tree)
+            if showing(node) and node["role"] in UNSAYABLE_ROLES]
+
+
+# --- The session ------------------------------------------------------------------------------
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.xvfb = self.launcher = self.program = None
+        self.home = FreshHome(prefix="ritmora-a11y-")
+        self.log = open(os.path.join(self.home.path, "program.log"), "w+", encoding="utf-8")
+
+    def __enter__(self):
+        self.xvfb, self.display = start_xvfb(self.args.screen)
+        env = self.home.environment(self.display)
+        # The accessibility bus is announced on the session bus as org.a11y.Bus.
+        self.launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for_bus_name("org.a11y.Bus", self.args.timeout)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env = env
+        self.program = subprocess.Popen([self.args.program] + self.args.arg, env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        # Imported only now: the library finds the accessibility bus when it starts.
+        import pyatspi
+        self.pyatspi = pyatspi
+        return self
+
+    def __exit__(self, *_):
+        stop(self.program)
+        stop(self.launcher)
+        stop(self.xvfb)
+        self.log.close()
+        self.home.remove()
+
+    def program_output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
+
+    def application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.program.pid:
+                    return app
+            except Exception:  # noqa: BLE001 - an application that is going away
+                continue
+        return None
+
+    def tree(self):
+        app = self.application()
+        if app is None:
+            return None
+        # Read afresh each time: a waiting step must see what changed since the last look.
+        app.clear_cache()
+        return read_node(self.pyatspi, app)
+
+    def wait_for_window(self, settle=3.0):
+        """Waits until the program's window and its contents are in the tree, then a little
+        more (at most `settle` seconds) for two reads in a row to agree: a screen still
+        being built would fail checks it is about to pass, while one with a running clock
+        never stops changing."""
+        deadline = time.monotonic() + self.args.timeout
+        while True:
+            if self.program.poll() is not None:
+                raise SetupError(f"the program ended with status {self.program.returncode}")
+            tree = self.tree()
+            if tree is not None and any(child["role"] == "frame" and showing(child) and
+                                        child["children"] for child in tree["children"]):
+                break
+            if time.monotonic() >= deadline:
+                raise SetupError("the program's window did not appear in the accessible tree "
+                                 f"within {self.args.timeout} s")
+            time.sleep(0.3)
+        settled = time.monotonic() + settle
+        while time.monotonic() < settled:
+            time.sleep(0.3)
+            again = self.tree()
+            if again == tree:
+                break
+            tree = again
+
+    def wait(self, condition, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            tree = self.tree()
+            if tree is not None and condition(tree):
+                return True
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.2)
+
+    def keys(self, commands):
+        if not self.args.xtest:
+            raise SetupError("a step sends keys: give --xtest with the xtest_keys program")
+        subprocess.run([self.args.xtest] + [str(c) for c in commands], env=self.env, check=True)
+
+
+def wait_for_bus_name(name, timeout):
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "NameHasOwner",
+                              GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                              Gio.DBusCallFlags.NONE, -1, None)
+        if reply.unpack()[0]:
+            return
+        time.sleep(0.1)
+    raise SetupError(f"{name} did not appear on the session bus")
+
+
+def key_commands(chord, times):
+    """xtest_keys commands for a chord such as "Shift+Tab", pressed `times` times."""
+    names = chord.split("+")
+    try:
+        # A lone digit is the digit key; more digits are an XKB key code.
+        codes = [int(n) if n.isdigit() and len(n) > 1 else KEY_CODES[n] for n in names]
+    except KeyError as e:
+        raise SetupError(f"unknown key {e.args[0]!r} in {chord!r}") from None
+    *held, last = codes
+    one = [c for code in held for c in ("down", code)] + ["tap", last, "sleep", 60]
+    one += [c for code in reversed(held) for c in ("up", code)]
+    return one * times
+
+
+def run_steps(session, steps):
+    """Runs the steps in order; returns the problems found. A wait that fails ends the run,
+    since what follows it would act on the wrong screen."""
+    problems = []
+    for number, step in enumerate(steps, 1):
+        label = f"step {number} {describe(step)}"
+        timeout = step.get("timeout", session.args.timeout)
+        if "press" in step:
+            session.keys(key_commands(step["press"], step.get("times", 1)))
+        elif "keys" in step:
+            session.keys(step["keys"])
+        elif "sleep" in step:
+            time.sleep(step["sleep"])
+        elif "wait_for_text" in step:
+            if not session.wait(lambda t: has_text(t, step["wait_for_text"]), timeout):
+                return problems + [f"{label}: the text did not appear within {timeout} s"]
+        elif "wait_for_focus" in step:
+            spec = dict(step["wait_for_focus"])
+            spec["states"] = sorted(set(spec.get("states", [])) | {"focused"})
+            if not session.wait(lambda t: find_node(t, spec) is not None, timeout):
+                focused = [f"{n['role']} {describe(n['name'])}"
+                           for n, _ in walk(session.tree() or {"children": [], "states": []})
+                           if "focused" in n.get("states", [])]
+                return problems + [f"{label}: the focus did not arrive within {timeout} s "
+                                   f"(focused: {', '.join(focused) or 'nothing'})"]
+        elif "check" in step:
+            problems += [f"{label}: {p}" for p in check(session.tree(), step["check"])]
+        else:
+            raise SetupError(f"{label}: unknown step")
+    return problems
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the program to start")
+    parser.add_argument("--arg", action="append", default=[],
+                        help="an argument for the program (repeat for more)")
+    parser.add_argument("--xtest", help="the xtest_keys program, for steps that press keys")
+    parser.add_argument("--expect", help="a JSON file of steps and expectations")
+    parser.add_argument("--require-text", action="append", default=[],
+                        help="a text some showing node must have (repeat for more)")
+    parser.add_argument("--named-controls", action="store_true",
+                        help="every focusable or actionable node must have a name and role")
+    parser.add_argument("--dump", choices=["text", "json", "none"], default="text",
+                        help="how to print the final tree on the standard output")
+    parser.add_argument("--output", help="also write the final tree here (.json: as JSON)")
+    parser.add_argument("--screen", default="1600x1000")
+    parser.add_argument("--timeout", type=float, default=30,
+                        help="seconds to wait for the window and for each waiting step")
+    return parser.parse_args()
+
+
+def in_private_session():
+    """Runs this script again inside its own D-Bus session, with the system Python."""
+    python = SYSTEM_PYTHON if os.path.exists(SYSTEM_PYTHON) else sys.executable
+    env = dict(os.environ, **{SESSION_MARK: "1"})
+    env.pop("AT_SPI_BUS_ADDRESS", None)  # a bus of the caller's desktop, not of this session
+    try:
+        status = subprocess.run(["dbus-run-session", "--", python, os.path.abspath(__file__)] +
+                                sys.argv[1:], env=env).returncode
+    except FileNotFoundError:
+        print("dbus-run-session is missing (Debian package dbus-daemon)", file=sys.stderr)
+        return 2
+    return status if status >= 0 else 2
+
+
+def main():
+    args = parse_arguments()
+    if os.environ.get(SESSION_MARK) != "1":
+        return in_private_session()
+
+    expectations = {}
+    if args.expect:
+        with open(args.expect, encoding="utf-8") as f:
+            expectations = json.load(f)
+    expectations.setdefault("require_texts", []).extend(args.require_text)
+    if args.named_controls:
+        expectations["named_controls"] = True
+
+    try:
+        with Session(args) as session:
+            try:
+                session.wait_for_window()
+                problems = run_steps(session, expectations.get("steps", []))
+                tree = session.tree()
+                if tree is None:
+                    raise SetupError("the program left the accessible tree")
+                problems += check(tree, expectations)
+            except SetupError as e:
+                print(f"accessible_tree: {e}", file=sys.stderr)
+                print(session.program_output(), file=sys.stderr)
+                return 2
+            output = session.program_output()
+    except (SetupError, RuntimeError, subprocess.CalledProcessError) as e:
+        print(f"accessible_tree: {e}", file=sys.stderr)
+        return 2
+
+    if args.dump == "json":
+        print(json.dumps(tree, ensure_ascii=False, indent=1))
+    elif args.dump == "text":
+        print(as_text(tree), end="")
+    if args.output:
+        with open(args.output, "w", encoding="utf-8") as f:
+            if args.output.endswith(".json"):
+                json.dump(tree, f, ensure_ascii=False, indent=1)
+            else:
+                f.write(as_text(tree))
+    for note in notes(tree):
+        print(f"note: {note}")
+    if problems:
+        print("FAILED: the accessible tree misses what is expected:", file=sys.stderr)
+        for problem in problems:
+            print(f"  - {problem}", file=sys.stderr)
+        if output.strip():
+            print("program output:\n" + output, file=sys.stderr)
+        return 1
+    print(f"accessible tree as expected ({sum(1 for _ in walk(tree))} nodes)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
