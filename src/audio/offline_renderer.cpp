@@ -1,6 +1,7 @@
 #include "audio/offline_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ritmora::audio {
 
@@ -78,6 +79,46 @@ std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
     renderSegments(segments, config, sampleRate,
                    [&](std::span<const float> s) { out.insert(out.end(), s.begin(), s.end()); });
     return out;
+}
+
+std::uint64_t sampleCount(std::span<const morse::Segment> segments, double sampleRate) {
+    std::uint64_t total = 0;
+    for (const auto& s : segments)
+        total += std::uint64_t(std::max(0LL, std::llround(s.seconds * sampleRate)));
+    return total;
+}
+
+SegmentStreamRenderer::SegmentStreamRenderer(const CwConfig& config, double sampleRate, Sink sink)
+    : sampleRate_(sampleRate)
+    , sink_(std::move(sink))
+    , renderer_(sampleRate, 1, block_) {
+    renderer_.post(EngineMessage::configure(config));
+}
+
+bool SegmentStreamRenderer::add(std::vector<morse::Segment> segments) {
+    if (stopped_)
+        return false;
+    std::uint64_t left = sampleCount(segments, sampleRate_);
+    if (left == 0)
+        return true;
+    previous_ = std::move(current_);
+    current_ = std::make_unique<PlayList>(PlayList{nextId_++, std::move(segments)});
+    // The list before has just played its last sample: the processor replaces it at the
+    // start of the next block, before that block's first sample.
+    renderer_.post(EngineMessage::start(current_.get()));
+    while (left > 0) {
+        const auto frames = static_cast<unsigned long>(std::min<std::uint64_t>(left, block_));
+        renderer_.renderBlock(frames);
+        renderer_.clearMessages();
+        previous_.reset();
+        left -= frames;
+        rendered_ += frames;
+        if (!sink_({renderer_.channel(0).data(), frames})) {
+            stopped_ = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace ritmora::audio

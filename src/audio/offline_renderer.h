@@ -55,4 +55,37 @@ void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig&
 std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
                                   const CwConfig& config, double sampleRate);
 
+// The number of samples the processor plays for the segments: each segment rounded to whole
+// samples on its own, as the player does.
+std::uint64_t sampleCount(std::span<const morse::Segment> segments, double sampleRate);
+
+// Renders a long text's segments handed over list by list, as one continuous sound: the
+// samples are exactly those of `renderSegments` of all the lists joined, since one
+// processor keeps its phase and envelope, and each list follows the previous one on the very
+// next sample. Memory stays that of one list.
+class SegmentStreamRenderer {
+public:
+    // `sink` receives the samples block by block and returns false to stop.
+    using Sink = std::function<bool(std::span<const float>)>;
+    SegmentStreamRenderer(const CwConfig& config, double sampleRate, Sink sink);
+
+    // Renders all the samples of `segments` before it returns; false once the sink has
+    // asked to stop.
+    bool add(std::vector<morse::Segment> segments);
+
+    std::uint64_t samplesRendered() const { return rendered_; }
+
+private:
+    static constexpr unsigned long block_ = 4096;
+    double sampleRate_;
+    Sink sink_;
+    OfflineRenderer renderer_;
+    // The list being played and the one before it: the processor lets go of a list only
+    // when it starts the next one, at the first sample of the next block.
+    std::unique_ptr<PlayList> current_, previous_;
+    int nextId_ = 1;
+    std::uint64_t rendered_ = 0;
+    bool stopped_ = false;
+};
+
 } // namespace ritmora::audio

@@ -1,23 +1,24 @@
 #pragma once
-// Writing 16-bit PCM mono WAV files without ever leaving a partial file behind: the data
-// goes to a temporary file in the same folder, which is renamed over the target at the end.
+// The bytes of a 16-bit PCM mono WAV file whose length is known before the first sample: the
+// header, then the samples. Files are opened, replaced and cleaned up by their callers.
 
-#include <functional>
-#include <optional>
+#include <cstdint>
 #include <span>
-#include <string>
+#include <vector>
 
 namespace ritmora::audio {
 
-// Receives the samples in order, block by block; values in -1..1 (clipped).
-using SampleSink = std::function<void(std::span<const float>)>;
+// The most samples a plain RIFF header can describe: its sizes are 32-bit, and the RIFF size
+// counts the 36 header bytes after it as well as the data.
+inline constexpr std::uint64_t maxRiffSamples = (0xFFFFFFFFull - 36) / 2;
 
-// Calls `produce` once with a sink that streams into the file. Returns the system's message
-// when the file cannot be written.
-std::optional<std::string> writeWavFile(const std::string& path, int sampleRate,
-                                        const std::function<void(const SampleSink&)>& produce);
+// The 44-byte RIFF header for `sampleCount` samples; past `maxRiffSamples`, the 80-byte RF64
+// header (EBU Tech 3306) whose ds64 chunk holds the 64-bit sizes, the 32-bit ones being
+// 0xFFFFFFFF as that format asks.
+std::vector<unsigned char> wavHeader(std::uint64_t sampleCount, int sampleRate);
 
-std::optional<std::string> writeWavFile(const std::string& path, std::span<const float> samples,
-                                        int sampleRate);
+// Appends the samples as 16-bit little-endian values: clipped to -1..1, scaled by 32767 and
+// rounded to nearest, halves away from zero.
+void appendPcm16(std::span<const float> samples, std::vector<unsigned char>& bytes);
 
 } // namespace ritmora::audio

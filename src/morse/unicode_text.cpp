@@ -43,8 +43,46 @@ std::string stripCombiningMarks(std::string_view utf8) {
     return encodeUtf8(kept);
 }
 
+std::string toNfc(std::string_view utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return std::string(utf8);
+    const icu::UnicodeString composed = nfc->normalize(fromUtf8(utf8), status);
+    if (U_FAILURE(status))
+        return std::string(utf8);
+    return toUtf8(composed);
+}
+
+bool isNormalizationBoundaryBefore(char32_t codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status))
+        return false;
+    return nfc->hasBoundaryBefore(UChar32(codePoint)) && nfd->hasBoundaryBefore(UChar32(codePoint));
+}
+
 bool isWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(UChar32(codePoint)) != 0;
+}
+
+bool isVisible(char32_t codePoint) {
+    switch (u_charType(UChar32(codePoint))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return false;
+    default:
+        return true;
+    }
 }
 
 std::u32string decodeUtf8(std::string_view utf8) {

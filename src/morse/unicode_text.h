@@ -15,8 +15,21 @@ std::string toUpperFull(std::string_view utf8);
 // "José" becomes "Jose", "Ç" becomes "C".
 std::string stripCombiningMarks(std::string_view utf8);
 
+// Canonical composition (NFC): "e" followed by U+0301 becomes "é", so the two ways of
+// writing an accented letter read the same.
+std::string toNfc(std::string_view utf8);
+
+// True when a text may be cut just before `codePoint` and each part composed (NFC) or
+// decomposed (NFD) on its own with the same result as the whole: the character never
+// combines with what precedes it, whatever that is.
+bool isNormalizationBoundaryBefore(char32_t codePoint);
+
 // The Unicode White_Space property: blank, tab, line breaks, no-break space and the rest.
 bool isWhiteSpace(char32_t codePoint);
+
+// True for a character that shows as itself when printed on a terminal: false for control
+// and format characters, unassigned and private-use code points, and combining marks.
+bool isVisible(char32_t codePoint);
 
 // The code points of a UTF-8 text; ill-formed sequences become U+FFFD.
 std::u32string decodeUtf8(std::string_view utf8);

@@ -1,16 +1,28 @@
 // ritmora-cw as a user runs it: exit statuses, the file it writes, no partial files.
 
 #include "audio/cw_export/export_options.h"
+#include "audio/offline_renderer.h"
+#include "audio/wav_writer.h"
+#include "morse/segments.h"
+#include "morse/unicode_text.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace ritmora::audio;
@@ -64,16 +76,139 @@ int toneBursts(const std::vector<std::int16_t>& s, std::size_t minGap = 48) {
     return bursts;
 }
 
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The samples ritmora-cw must write for `text`: the whole text, accents folded, rendered at once.
+std::vector<std::int16_t> expectedSamples(const std::string& text, double wpm, int rate) {
+    ritmora::audio::CwConfig config;
+    config.toneHz = 600;
+    config.volume = 0.5;
+    const auto segments =
+        ritmora::morse::buildSegments(ritmora::text::stripCombiningMarks(text), wpm);
+    std::vector<unsigned char> bytes;
+    appendPcm16(renderSegments(segments, config, rate), bytes);
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        samples.push_back(std::int16_t(bytes[i] | bytes[i + 1] << 8));
+    return samples;
+}
+
+// Random-looking words with accents, prosigns, numbers and runs of white space.
+std::string longText(int words) {
+    const char* pool[] = {"cq",  "de",      "py2xx",    "ação", "você",  "<sk>",
+                          "73",  "coração", "qth",      "são",  "paulo", "=",
+                          "rst", "599",     "obrigado", "<ar>", "k",     "até"};
+    std::string text;
+    for (int i = 0; i < words; ++i)
+        text += std::string(pool[(i * 7 + i / 5) % std::size(pool)]) + (i % 9 == 8 ? "\n\n" : " ");
+    return text;
+}
+
 class RitmoraCw : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("ritmora-cw-test-" + std::to_string(::getpid()) + "-" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        inputs = dir.string() + ".in";
+        errFile = dir.string() + ".err";
+        for (const fs::path& d : {dir, inputs}) {
+            fs::remove_all(d);
+            fs::create_directories(d);
+        }
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        for (const fs::path& d : {dir, inputs, errFile})
+            fs::remove_all(d);
+    }
+
+    // A shell script run in the test folder, with the program as $CW; its standard error goes
+    // to `err`. The exit status.
+    int sh(const std::string& script) {
+        const std::string command = "cd '" + dir.string() + "' && CW='" + RITMORA_CW + "' && { " +
+                                    script + "; } 2>'" + errFile.string() + "'";
+        const int status = std::system(command.c_str());
+        err = contents(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The program started in the test folder with a pipe as its standard input, which the test
+    // writes and closes as it likes; `prepare` runs in the child just before the program.
+    struct Child {
+        pid_t pid = -1;
+        int input = -1;
+    };
+    Child start(const std::vector<std::string>& args, const std::function<void()>& prepare = {}) {
+        int pipeFds[2];
+        EXPECT_EQ(::pipe(pipeFds), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(pipeFds[0], 0);
+            ::close(pipeFds[0]);
+            ::close(pipeFds[1]);
+            const int e = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(e, 2);
+            if (::chdir(dir.c_str()) != 0)
+                ::_exit(127);
+            std::signal(SIGPIPE, SIG_DFL);
+            if (prepare)
+                prepare();
+            std::vector<char*> argv{const_cast<char*>(RITMORA_CW)};
+            for (const auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(RITMORA_CW, argv.data());
+            ::_exit(127);
+        }
+        ::close(pipeFds[0]);
+        return {pid, pipeFds[1]};
+    }
+    // A program that stopped reading makes this fail rather than kill the test with SIGPIPE.
+    void send(Child& c, const std::string& text) {
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        std::size_t sent = 0;
+        while (sent < text.size()) {
+            const ssize_t n = ::write(c.input, text.data() + sent, text.size() - sent);
+            if (n <= 0)
+                break;
+            sent += std::size_t(n);
+        }
+        std::signal(SIGPIPE, previous);
+        EXPECT_EQ(sent, text.size());
+    }
+    // The raw wait status; standard error goes to `err`.
+    int finish(Child& c) {
+        if (c.input >= 0)
+            ::close(c.input);
+        c.input = -1;
+        int status = 0;
+        ::waitpid(c.pid, &status, 0);
+        err = contents(errFile);
+        return status;
+    }
+
+    // Waits (ten seconds at most) until the hidden temporary file of `name` holds at least
+    // `bytes` bytes; false if it never does.
+    bool temporaryFileAppears(const std::string& name, std::uintmax_t bytes = 0) {
+        for (int i = 0; i < 1000; ++i) {
+            for (const auto& e : fs::directory_iterator(dir)) {
+                const std::string f = e.path().filename().string();
+                std::error_code ec;
+                if (f.starts_with("." + name + ".") && f.ends_with(".part") &&
+                    fs::file_size(e.path(), ec) >= bytes && !ec)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 
     // The exit status; standard error goes to `err`.
     int run(const std::string& arguments, const std::string& input = "") {
@@ -90,14 +225,16 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The names in the test folder, sorted.
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir))
             names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path dir;
+    fs::path dir, inputs, errFile;
     std::string err;
 };
 
@@ -179,4 +316,212 @@ TEST(ExportOptions, DefaultsAndTextFromTheArguments) {
     const auto dashed = parseExportOptions({"-o", "x.wav", "--", "-5"});
     ASSERT_TRUE(std::holds_alternative<ExportOptions>(dashed));
     EXPECT_EQ(std::get<ExportOptions>(dashed).text, std::optional<std::string>("-5"));
+}
+
+// Read in many pieces and rendered piece after piece, a long text gives exactly the samples
+// of the whole text rendered at once, word gaps at the pieces' ends included.
+TEST_F(RitmoraCw, LongTextIsTheWholeTextRendered) {
+    const std::string text = longText(2000);
+    ASSERT_GT(text.size(), 10000u);
+    write(inputs / "text.txt", text);
+    ASSERT_EQ(
+        sh("\"$CW\" --wpm 200 --rate 8000 -o long.wav <'" + (inputs / "text.txt").string() + "'"),
+        0)
+        << err;
+    EXPECT_EQ(err, "");
+    const Wav w = readWav(dir / "long.wav");
+    EXPECT_EQ(w.rate, 8000);
+    EXPECT_TRUE(w.samples == expectedSamples(text, 200, 8000));
+}
+
+// The length is known before the first sample: past what a RIFF header holds, the file
+// is RF64 and its ds64 chunk gives the exact sizes. Only the header is read; the program stops
+// at its first failed write once the reader has gone.
+TEST_F(RitmoraCw, PastTheRiffLimitTheHeaderIsRf64) {
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "PARIS ";
+    write(inputs / "paris.txt", text);
+    const std::uint64_t samples =
+        ritmora::audio::sampleCount(ritmora::morse::buildSegments(text, 1), 384000);
+    ASSERT_GT(samples, ritmora::audio::maxRiffSamples);
+    ASSERT_EQ(sh("\"$CW\" --wpm 1 --rate 384000 -o - <'" + (inputs / "paris.txt").string() +
+                 "' | head -c 80 >head.bin"),
+              0);
+    const std::string h = contents(dir / "head.bin");
+    ASSERT_EQ(h.size(), 80u);
+    EXPECT_EQ(h.substr(0, 4), "RF64");
+    EXPECT_EQ(le(h, 4, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(h.substr(8, 8), "WAVEds64");
+    const auto le64 = [&](std::size_t at) {
+        return le(h, at, 4) | std::uint64_t(le(h, at + 4, 4)) << 32;
+    };
+    EXPECT_EQ(le64(20), 72 + 2 * samples);
+    EXPECT_EQ(le64(28), 2 * samples);
+    EXPECT_EQ(le64(36), samples);
+    EXPECT_EQ(h.substr(72, 4), "data");
+    EXPECT_EQ(le(h, 60, 4), 384000u);
+}
+
+// Interrupted, the program removes its temporary file and dies of the signal, whether it is
+// still waiting for its text or already writing; a file it would have replaced is untouched.
+TEST_F(RitmoraCw, SignalsLeaveNothingBehind) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+        write(dir / "x.wav", "old");
+        Child c = start({"-o", "x.wav"});
+        send(c, "PARIS ");
+        ASSERT_TRUE(temporaryFileAppears("x.wav")) << signal;
+        ::kill(c.pid, signal);
+        const int status = finish(c);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_EQ(files(), (std::vector<std::string>{"x.wav"})) << signal;
+        EXPECT_EQ(contents(dir / "x.wav"), "old");
+    }
+    Child c = start({"-o", "x.wav"});
+    std::string text;
+    for (int i = 0; i < 3000; ++i)
+        text += "PARIS ";
+    send(c, text);
+    ::close(c.input);
+    c.input = -1;
+    ASSERT_TRUE(temporaryFileAppears("x.wav", 1 << 20));
+    ::kill(c.pid, SIGTERM);
+    const int status = finish(c);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(files(), (std::vector<std::string>{"x.wav"}));
+    EXPECT_EQ(contents(dir / "x.wav"), "old");
+}
+
+// A file size limit: with SIGXFSZ ignored the write fails and the program stops there, with the
+// system's message and nothing left. Rendering the whole text at 5 wpm would take most of a
+// minute of processor time, so a limit of ten seconds turns rendering on into a failure
+// (SIGXCPU). With SIGXFSZ at its default, the program dies of it and leaves nothing either.
+// /dev/full fails the first write.
+TEST_F(RitmoraCw, StopsAtTheFirstWriteError) {
+    std::string text; // smaller than the limit: standard input is copied to a file too
+    for (int i = 0; i < 3000; ++i)
+        text += "PARIS ";
+    for (const bool ignored : {true, false}) {
+        Child c = start({"--wpm", "5", "-o", "x.wav"}, [ignored] {
+            const rlimit size{1 << 16, 1 << 16}, cpu{10, 10};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+            ::setrlimit(RLIMIT_CPU, &cpu);
+            std::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL);
+        });
+        send(c, text);
+        const int status = finish(c);
+        if (ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+            EXPECT_EQ(err, "ritmora-cw: x.wav: File too large\n");
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        }
+        EXPECT_TRUE(files().empty());
+    }
+    fs::create_symlink("/dev/full", dir / "full.wav");
+    EXPECT_EQ(run("-o full.wav PARIS"), 1);
+    EXPECT_EQ(err, "ritmora-cw: full.wav: No space left on device\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "full.wav"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"full.wav"}));
+}
+
+// The temporary name is longer than the file's own: it is shortened to fit the folder's limit.
+TEST_F(RitmoraCw, LongNamesUpToTheFolderLimit) {
+    const auto nameMax = std::size_t(::pathconf(dir.c_str(), _PC_NAME_MAX));
+    for (const std::size_t length : {nameMax - 10, nameMax - 1, nameMax}) {
+        const std::string name = std::string(length - 4, 'a') + ".wav";
+        ASSERT_EQ(run("-o " + name + " E"), 0) << length << ": " << err;
+        EXPECT_EQ(files(), (std::vector<std::string>{name}));
+        EXPECT_EQ(readWav(dir / name).samples.size(), 11520u); // E: a dit and a character gap
+        fs::remove(dir / name);
+    }
+    EXPECT_EQ(run("-o " + std::string(nameMax - 3, 'a') + ".wav E"), 1);
+    EXPECT_NE(err.find("File name too long"), std::string::npos) << err;
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(RitmoraCw, StandardOutputAndSymbolicLinks) {
+    ASSERT_EQ(run("-o paris.wav PARIS"), 0) << err;
+    const std::string paris = contents(dir / "paris.wav");
+    ASSERT_EQ(sh("\"$CW\" -o - PARIS >stdout.wav"), 0) << err;
+    EXPECT_EQ(contents(dir / "stdout.wav"), paris);
+
+    // A link is followed: its target is replaced, in the target's folder, and the link stays.
+    fs::create_directory(dir / "sub");
+    write(dir / "sub" / "real.wav", "old");
+    fs::create_symlink("sub/real.wav", dir / "link.wav");
+    fs::create_symlink("sub/new.wav", dir / "dangling.wav");
+    fs::create_symlink("/dev/null", dir / "null.wav");
+    for (const char* link : {"link.wav", "dangling.wav", "null.wav"}) {
+        ASSERT_EQ(run(std::string("-o ") + link + " PARIS"), 0) << link << ": " << err;
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    }
+    EXPECT_EQ(contents(dir / "sub" / "real.wav"), paris);
+    EXPECT_EQ(contents(dir / "sub" / "new.wav"), paris);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"dangling.wav", "link.wav", "null.wav",
+                                                 "paris.wav", "stdout.wav", "sub"}));
+    std::vector<std::string> inSub;
+    for (const auto& e : fs::directory_iterator(dir / "sub"))
+        inSub.push_back(e.path().filename().string());
+    std::sort(inSub.begin(), inSub.end());
+    EXPECT_EQ(inSub, (std::vector<std::string>{"new.wav", "real.wav"}));
+}
+
+// A FIFO is written in place: whoever reads it gets the file, and it stays a FIFO.
+TEST_F(RitmoraCw, FifoIsWrittenInPlace) {
+    ASSERT_EQ(run("-o paris.wav PARIS"), 0) << err;
+    ASSERT_EQ(::mkfifo((dir / "fifo.wav").c_str(), 0644), 0);
+    ASSERT_EQ(
+        sh("timeout 20 cat fifo.wav >got.wav & \"$CW\" -o fifo.wav PARIS; s=$?; wait; exit $s"), 0)
+        << err;
+    EXPECT_EQ(contents(dir / "got.wav"), contents(dir / "paris.wav"));
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.wav"));
+}
+
+TEST_F(RitmoraCw, FoldersAreRefusedAsFolders) {
+    fs::create_directory(dir / "taken.wav");
+    fs::create_directory(dir / "sub");
+    for (const char* output : {"taken.wav", ".", "sub/", "sub/..", "new/"}) {
+        EXPECT_EQ(run(std::string("-o ") + output + " E"), 1) << output;
+        EXPECT_EQ(err, std::string("ritmora-cw: ") + output + ": Is a directory\n") << output;
+    }
+    EXPECT_EQ(files(), (std::vector<std::string>{"sub", "taken.wav"}));
+    EXPECT_TRUE(fs::is_empty(dir / "sub"));
+    EXPECT_TRUE(fs::is_empty(dir / "taken.wav"));
+}
+
+TEST_F(RitmoraCw, NothingToPlayExitsWithTwoAndWritesNothing) {
+    fs::create_directory(dir / "sub");
+    const std::string out = (inputs / "stdout").string();
+    for (const std::string& script : std::vector<std::string>{
+             "\"$CW\" -o x.wav ''", "\"$CW\" -o x.wav </dev/null", "\"$CW\" -o x.wav <&-",
+             "\"$CW\" -o x.wav <sub", "printf ' \\n\\t ' | \"$CW\" -o x.wav",
+             "\"$CW\" -o x.wav '€ # ¿'", "\"$CW\" -o - '' >'" + out + "'"}) {
+        EXPECT_EQ(sh(script), 2) << script;
+        EXPECT_EQ(err.rfind("ritmora-cw: nothing to play", 0), 0u) << script << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << script << ": " << err;
+        EXPECT_EQ(files(), (std::vector<std::string>{"sub"})) << script;
+    }
+    EXPECT_EQ(contents(out), "");
+}
+
+// Accents are folded before the text is read, both spellings alike; what is still without a
+// code is counted on one line.
+TEST_F(RitmoraCw, PortugueseTextKeepsItsLetters) {
+    struct Case {
+        const char* text;
+        const char* plays;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{"AÇÃO", "ACAO", ""}, Case{"AC\u0327A\u0303O", "ACAO", ""},
+          Case{"você é", "voce e", ""}, Case{"ve\u0302 e\u0301", "ve e", ""},
+          Case{"«olá» €", "ola", "3 caracteres sem código Morse foram ignorados: « » €\n"},
+          Case{"olá €", "ola", "1 caractere sem código Morse foi ignorado: €\n"}}) {
+        ASSERT_EQ(run(std::string("-o x.wav '") + c.text + "'"), 0) << c.text << ": " << err;
+        EXPECT_EQ(err, c.message) << c.text;
+        EXPECT_TRUE(readWav(dir / "x.wav").samples == expectedSamples(c.plays, 20, 48000))
+            << c.text;
+    }
 }

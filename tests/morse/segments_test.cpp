@@ -71,3 +71,21 @@ TEST(Segments, NothingPlayableGivesNothing) {
     // Dropped characters keep their token index out: marks follow the token list.
     EXPECT_EQ(marksOf(buildSegments("a # b", 20)), (std::vector<int>{0, 2}));
 }
+
+// A long text is built piece by piece: the pieces joined are the whole text's segments, marks
+// included, wherever the token list is cut (before or after a word break too).
+TEST(Segments, BuiltInPiecesLikeTheWhole) {
+    const char* text = "cq de <sos>  pp5xx = ok?";
+    const std::vector<Token> tokens = tokenize(text);
+    for (const auto& [c, e] : {std::pair{20.0, 20.0}, std::pair{18.0, 10.0}}) {
+        const std::vector<Segment> whole = buildSegments(text, c, e);
+        for (std::size_t cut = 0; cut <= tokens.size(); ++cut) {
+            SegmentBuilder builder(c, e);
+            std::vector<Segment> pieces;
+            builder.add(std::span(tokens).first(cut), pieces);
+            builder.add(std::span(tokens).subspan(cut), pieces);
+            builder.finish(pieces);
+            EXPECT_EQ(pieces, whole) << "cut at " << cut << ", " << c << "/" << e;
+        }
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of ritmora-cw:
 //   ritmora-cw [--wpm N] [--effective N] [--tone HZ] [--volume 0..1] [--rate HZ]
-//              -o FILE.wav [TEXT...]
+//              -o FILE.wav|- [TEXT...]
 
 #include <optional>
 #include <string>
@@ -30,6 +30,6 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
 
 inline constexpr const char* exportUsage =
     "usage: ritmora-cw [--wpm N] [--effective N] [--tone HZ] [--volume 0..1] [--rate HZ] "
-    "-o FILE.wav [TEXT...]";
+    "-o FILE.wav|- [TEXT...]";
 
 } // namespace ritmora::audio
