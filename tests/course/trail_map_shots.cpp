@@ -1,7 +1,8 @@
 // The trail map screen alone, over stores in memory, to look at: a new learner, one half-way
 // along the trail, or one at its end. With --grab FILE it saves the screen as a PNG once it
-// has settled (--full: its whole height, not only the first window of it); with --check it
-// exits with a failure when the screen logs any QML warning.
+// has settled (--full: its whole height, not only the first window of it; --tab N: with the
+// keyboard focus N Tab presses along); with --check it exits with a failure when the screen
+// logs any QML warning.
 
 #include "course/curriculum.h"
 #include "course/qml/trail_map_view_model.h"
@@ -14,6 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -103,7 +105,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption time(QStringLiteral("time"),
                                   QStringLiteral("Local time of the greeting, HH:MM."),
                                   QStringLiteral("time"));
-    options.addOptions({grab, full, check, learner, width, height, time});
+    const QCommandLineOption tabs(QStringLiteral("tab"),
+                                  QStringLiteral("Press Tab this many times before the grab."),
+                                  QStringLiteral("count"), QStringLiteral("0"));
+    options.addOptions({grab, full, check, learner, width, height, time, tabs});
     options.process(app);
 
     previousHandler = qInstallMessageHandler(countWarnings);
@@ -140,6 +145,16 @@ int main(int argc, char* argv[]) {
 
     if (!options.isSet(grab) && !options.isSet(check))
         return QGuiApplication::exec();
+
+    // Walks the keyboard focus along the screen, to see its focus rings.
+    QTimer::singleShot(100, &app, [&] {
+        for (int i = 0; i < options.value(tabs).toInt(); ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(&view, &press);
+            QCoreApplication::sendEvent(&view, &release);
+        }
+    });
 
     // Long enough for the ring to glide to its value and the icons to load.
     QTimer::singleShot(1500, &app, [&] {

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Course
 import Ritmora.Controls
 
 // The end of the path: where the practice goes on after the trail, with a button for each
@@ -7,25 +9,22 @@ import Ritmora.Controls
 Item {
     id: step
 
-    property string eyebrow: ""
-    property string title: ""
-    property string text: ""
-    property list<string> buttons: []
+    property trailClosing closing
     // An icon for each button, in the same order.
     property list<string> icons: []
 
     // Runs with the index of the pressed button.
     signal buttonActivated(int index)
 
-    readonly property real railWidth: 76
-    readonly property real markTop: 20
+    readonly property real railWidth: 72
+    readonly property real markTop: 11
 
     implicitWidth: 720
     implicitHeight: panel.implicitHeight
 
     // The last mark: a quiet key, for the practice on the air.
     Rectangle {
-        x: (step.railWidth - width) / 2 - 8
+        x: 0
         y: step.markTop
         width: 48
         height: 48
@@ -50,18 +49,18 @@ Item {
         padding: 28
         spacing: 0
         title: ""
-        Accessible.name: step.title
+        Accessible.name: step.closing.title
 
         AppText {
-            text: step.eyebrow
+            text: step.closing.eyebrow
             kind: "eyebrow"
             color: Theme.textMuted
         }
 
         AppText {
             width: parent.width
-            topPadding: 12
-            text: step.title
+            topPadding: 10
+            text: step.closing.title
             font.family: Theme.serif
             font.pixelSize: 27
             font.weight: Font.Bold
@@ -69,9 +68,9 @@ Item {
         }
 
         AppText {
-            width: Math.min(parent.width, 700)
-            topPadding: 12
-            text: step.text
+            width: Math.min(parent.width, 780)
+            topPadding: 10
+            text: step.closing.text
             kind: "body"
             color: Theme.textMuted
         }
@@ -86,7 +85,7 @@ Item {
             spacing: 12
 
             Repeater {
-                model: step.buttons
+                model: step.closing.buttons
 
                 delegate: AppButton {
                     required property int index

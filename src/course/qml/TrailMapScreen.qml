@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Ritmora.Theme
 import Ritmora.Course
 import Ritmora.State
@@ -24,8 +25,10 @@ Item {
         learner: screen.learner
     }
 
-    // Back on screen after some time away: the greeting follows the clock.
+    // Back on screen, or back in the window, after some time away: the greeting follows the
+    // clock.
     onVisibleChanged: if (visible) vm.refresh()
+    Window.onActiveChanged: if (Window.active) vm.refresh()
 
     // The cards navigate away; a pointer click also leaves no keyboard focus on them (Pressable).
     Column {
@@ -125,10 +128,7 @@ Item {
             TrailClosingStep {
                 objectName: "closingStep"
                 width: path.width
-                eyebrow: vm.closing.eyebrow
-                title: vm.closing.title
-                text: vm.closing.text
-                buttons: vm.closing.buttons
+                closing: vm.closing
                 icons: ["ear", "telegraphKey"]
                 onButtonActivated: (index) => vm.openClosing(index)
             }

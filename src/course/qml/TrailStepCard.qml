@@ -38,9 +38,9 @@ Item {
 
     signal activated()
 
-    readonly property real railWidth: 76
-    // The mark's centre sits level with the eyebrow line of the card.
-    readonly property real markTop: 20
+    readonly property real railWidth: 72
+    // The mark's centre sits level with the eyebrow and status line of the card.
+    readonly property real markTop: 11
 
     implicitWidth: 720
     implicitHeight: card.implicitHeight
@@ -67,7 +67,7 @@ Item {
 
     TrailNodeMark {
         id: mark
-        x: (step.railWidth - width) / 2 - 8
+        x: 0
         y: step.markTop
         node: step.node
         stepState: step.stepState
@@ -84,8 +84,8 @@ Item {
         text: step.title
 
         implicitHeight: body.implicitHeight + topPadding + bottomPadding
-        topPadding: 24
-        bottomPadding: 24
+        topPadding: 22
+        bottomPadding: 22
         leftPadding: 28
         rightPadding: 28
 
@@ -124,8 +124,13 @@ Item {
             }
         }
 
-        contentItem: Column {
+        // The texts as plain children: an id inside the template's deferred content slot would
+        // be resolved too early.
+        Column {
             id: body
+            x: card.leftPadding
+            y: card.topPadding
+            width: card.availableWidth
             spacing: 0
             opacity: step.available ? 1 : 0.55
 
@@ -188,7 +193,7 @@ Item {
 
             AppText {
                 width: parent.width
-                topPadding: 12
+                topPadding: 10
                 text: step.title
                 font.family: Theme.serif
                 font.pixelSize: 27
@@ -200,7 +205,7 @@ Item {
 
             AppText {
                 width: parent.width
-                topPadding: 6
+                topPadding: 4
                 visible: step.subtitle.length > 0
                 text: step.subtitle
                 kind: "mono"
@@ -211,8 +216,8 @@ Item {
             }
 
             AppText {
-                width: Math.min(parent.width, 700)
-                topPadding: 12
+                width: Math.min(parent.width, 780)
+                topPadding: 10
                 visible: step.blurb.length > 0
                 text: step.blurb
                 kind: "body"

@@ -23,7 +23,6 @@ Rectangle {
     radius: Theme.radiusLarge + 4
     color: Theme.surface
     border.color: Theme.border
-    clip: true
 
     // The warm light of the lamp behind the ring, and a cool one from the far corner. Painted
     // once for each size.
@@ -35,6 +34,10 @@ Rectangle {
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()
+            // Inside the panel's rounded corners only.
+            ctx.beginPath()
+            ctx.roundedRect(1, 1, width - 2, height - 2, panel.radius - 1, panel.radius - 1)
+            ctx.clip()
             const warmX = ringBox.x + ringBox.width / 2
             const warmY = ringBox.y + ringBox.height / 2
             const warm = ctx.createRadialGradient(warmX, warmY, 0, warmX, warmY, 360)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Ritmora.Course
@@ -77,6 +78,20 @@ Item {
             for (const id of ["alfabeto", "numeros", "codigos", "codigo-q", "sinais"])
                 fixture.completeStage(id)
             verify(!button.visible)
+        }
+
+        function test_cards_follow_the_records() {
+            const screen = make()
+            const first = stageStep(screen, 0).card
+            const second = stageStep(screen, 1).card
+            fixture.recordItemResult("alfabeto", "E", false)
+            // One success of 130 in the stage: under 1 %, shown rounded.
+            compare(AccessibleProbe.name(first), "Etapa 1, As letras, 1%, Continuar")
+            fixture.completeStage("alfabeto")
+            compare(AccessibleProbe.name(first), "Etapa 1, As letras, Concluída, Revisar")
+            verify(second.enabled)
+            compare(AccessibleProbe.name(second), "Etapa 2, Os números, 0%, Começar")
+            compare(AccessibleProbe.name(screen.continueButton), "Continuar: Os números")
         }
 
         function test_tab_reaches_every_open_card_in_order() {
