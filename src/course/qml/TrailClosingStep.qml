@@ -48,7 +48,6 @@ Item {
         width: step.width - step.railWidth
         padding: 28
         spacing: 0
-        title: ""
         Accessible.name: step.closing.title
 
         AppText {

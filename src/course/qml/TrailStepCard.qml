@@ -81,7 +81,6 @@ Item {
         x: step.railWidth
         width: step.width - step.railWidth
         enabled: step.available
-        text: step.title
 
         implicitHeight: body.implicitHeight + topPadding + bottomPadding
         topPadding: 22
