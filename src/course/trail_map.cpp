@@ -5,6 +5,8 @@
 #include "course/trail_texts.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 namespace ritmora::course {
 
@@ -140,6 +142,19 @@ TrailClosing closingStep() {
              {"Transmissão", state::Route{"transmissao", std::nullopt}}}};
 }
 
+// The non-empty parts, joined by the separator.
+std::string joined(std::initializer_list<std::string_view> parts, std::string_view separator) {
+    std::string text;
+    for (std::string_view part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += separator;
+        text += part;
+    }
+    return text;
+}
+
 } // namespace
 
 TrailMap trailMap(const TrailMapInput& in) {
@@ -173,6 +188,15 @@ TrailMap trailMap(const TrailMapInput& in) {
     map.bonus = bonusStep(in);
     map.closing = closingStep();
     return map;
+}
+
+std::string spokenName(const TrailStep& step) {
+    return joined({step.eyebrow, step.title, step.status, step.action}, ", ");
+}
+
+std::string spokenDescription(const TrailStep& step) {
+    // A subtitle such as "15 · 10 · 5 PPM" ends without a stop; the blurb is a sentence.
+    return joined({step.subtitle, step.blurb}, ". ");
 }
 
 } // namespace ritmora::course

@@ -97,4 +97,10 @@ struct TrailMapInput {
 
 TrailMap trailMap(const TrailMapInput& input);
 
+// What a screen reader says for a step's card: its eyebrow, title, status and action, in the
+// order they are drawn ("Etapa 1, As letras, 0%, Começar"). The subtitle and the blurb, which
+// are longer, go in its description: "Do E ao Z, do simples ao complexo. As 26 letras ...".
+std::string spokenName(const TrailStep& step);
+std::string spokenDescription(const TrailStep& step);
+
 } // namespace ritmora::course

@@ -289,5 +289,32 @@ TEST(TrailMap, GreetingAndSign) {
     }
 }
 
+TEST(TrailMap, CardsAreSpokenAsTheyAreDrawn) {
+    const std::vector<Stage> stages = buildStages("", "");
+    ProgressRecord lettersDone;
+    complete(lettersDone, stages[0]);
+    const TrailMap fresh = mapOf(stages, Settings{}, ProgressRecord{});
+    const TrailMap later = mapOf(stages, Settings{}, lettersDone, true);
+    const std::pair<const TrailStep&, const char*> cases[] = {
+        {fresh.stages[0], "Etapa 1, As letras, 0%, Começar"},
+        {fresh.stages[1], "Etapa 2, Os números, Bloqueada"}, // no action on a locked card
+        {later.stages[0], "Etapa 1, As letras, Concluída, Revisar"},
+        {later.stages[1], "Etapa 2, Os números, 0%, Começar"},
+        {fresh.exam, "Prova final, Prova no formato da Anatel, Conclua as cinco etapas, Já sei CW"},
+        {later.exam,
+         "Prova final, Prova no formato da Anatel, Certificado emitido, Ver certificado"},
+        {fresh.bonus, "Bônus · aberta desde o início, Abreviações, 0%, Abrir"},
+    };
+    for (const auto& [step, name] : cases)
+        EXPECT_EQ(spokenName(step), name);
+
+    EXPECT_EQ(spokenDescription(fresh.stages[0]),
+              "Do E ao Z, do simples ao complexo. As 26 letras em 7 lições, das que têm um só "
+              "sinal às de quatro, em pares que soam como opostos.");
+    TrailStep bare;
+    bare.blurb = "Só o texto.";
+    EXPECT_EQ(spokenDescription(bare), "Só o texto.");
+}
+
 } // namespace
 } // namespace ritmora::course
