@@ -1,0 +1,80 @@
+#pragma once
+// Saving the certificate from the certificate screen: one export at a time, drawn and encoded
+// on a worker thread, saved and reported on the interface thread. The screen binds to the
+// properties and calls start(); it disables both save buttons while `busy`.
+
+#include "exam/certificate_files.h"
+#include "state/exam_record.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+class QThreadPool;
+
+namespace ritmora::exam {
+
+struct RenderedFile;
+
+// What saving a file gave: the saved file's full path, or the failure's text.
+struct SavedFile {
+    std::optional<std::string> path;
+    std::string failure;
+};
+
+// Saves the bytes under the (not yet sanitised) name; the program's is the host's
+// save_download (host/host_calls.h). Called on the interface thread.
+using SaveDownload = std::function<SavedFile(
+    const std::string& name, std::span<const std::uint8_t> bytes, const std::string& mimeType)>;
+
+class CertificateExporter : public QObject {
+    Q_OBJECT
+    // "png" or "pdf" while that export runs, else empty.
+    Q_PROPERTY(QString runningKind READ runningKind NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // The last success: "PNG" or "PDF" and the saved file's path; empty before the first.
+    Q_PROPERTY(QString savedKind READ savedKind NOTIFY changed)
+    Q_PROPERTY(QString savedPath READ savedPath NOTIFY changed)
+    // The last failure's message, cleared when the next export starts.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    // "Não foi possível salvar: {error}", or empty.
+    Q_PROPERTY(QString errorNote READ errorNote NOTIFY changed)
+
+public:
+    // `pool` runs the drawing and encoding; the global pool when none is given.
+    explicit CertificateExporter(SaveDownload save, QThreadPool* pool = nullptr,
+                                 QObject* parent = nullptr);
+
+    // Starts exporting the certificate as `kind` in the theme (a theme name). Refused, and
+    // false, while an export runs. Interface thread.
+    bool start(ExportKind kind, const state::Certificate& certificate, const std::string& theme);
+
+    QString runningKind() const;
+    bool busy() const { return running_.has_value(); }
+    QString savedKind() const { return savedKind_; }
+    QString savedPath() const { return savedPath_; }
+    QString error() const { return error_; }
+    QString errorNote() const;
+
+signals:
+    void changed();
+    // One export has ended, saved or not.
+    void finished();
+
+private:
+    void deliver(const RenderedFile& rendered);
+    void fail(const std::string& message);
+
+    SaveDownload save_;
+    QThreadPool* pool_;
+    std::optional<ExportKind> running_;
+    QString savedKind_;
+    QString savedPath_;
+    QString error_;
+};
+
+} // namespace ritmora::exam
