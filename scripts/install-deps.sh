@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev nlohmann-json3-dev libsqlite3-dev
   portaudio19-dev libreaderwriterqueue-dev jackd2
   xvfb xauth libxtst-dev x11-apps imagemagick hyperfine ebook2cw sox python3
+  qpdf poppler-utils dbus-daemon
 
 )
 

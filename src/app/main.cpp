@@ -15,6 +15,8 @@
 #include "audio/qml/audio_engine.h"
 #include "build_settings.h"
 #include "font_registry.h"
+#include "host/host_commands.h"
+#include "host/host_platform.h"
 #include "host/old_executable.h"
 #include "state/learner_state.h"
 
@@ -86,6 +88,12 @@ int main(int argc, char* argv[]) {
         learnerState->stores->takeDamagedRecords())));
     qmlRegisterSingletonInstance("Ritmora.App", 1, 0, "StartupNotice", &storageNotice);
     ritmora::state::SettingsStore& settings = learnerState->stores->settings;
+
+    // The host commands (save to Downloads, show in the file manager, open in the browser)
+    // over this system's folder, file manager and browser.
+    const std::unique_ptr<ritmora::host::ShellLauncher> shellLauncher =
+        ritmora::host::createSystemShellLauncher();
+    ritmora::host::HostCommands hostCommands(&ritmora::host::systemDownloadsFolder, *shellLauncher);
 
     // The one audio engine; opened on the first paddle or play. The keyer follows the settings.
     ritmora::app::SettingsListeningSpeeds listeningSpeeds(settings);

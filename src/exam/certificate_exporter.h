@@ -4,14 +4,12 @@
 // properties and calls start(); it disables both save buttons while `busy`.
 
 #include "exam/certificate_files.h"
+#include "exam/save_download.h"
 #include "state/exam_record.h"
 
 #include <QObject>
 #include <QString>
-#include <cstdint>
-#include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 class QThreadPool;
@@ -19,17 +17,6 @@ class QThreadPool;
 namespace ritmora::exam {
 
 struct RenderedFile;
-
-// What saving a file gave: the saved file's full path, or the failure's text.
-struct SavedFile {
-    std::optional<std::string> path;
-    std::string failure;
-};
-
-// Saves the bytes under the (not yet sanitised) name; the program's is the host's
-// save_download (host/host_calls.h). Called on the interface thread.
-using SaveDownload = std::function<SavedFile(
-    const std::string& name, std::span<const std::uint8_t> bytes, const std::string& mimeType)>;
 
 class CertificateExporter : public QObject {
     Q_OBJECT
