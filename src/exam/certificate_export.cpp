@@ -41,10 +41,9 @@ std::optional<QByteArray> encodeSurface(const QImage& surface, std::string_view 
 
 RenderedFile renderCertificateFile(const state::Certificate& certificate, std::string_view theme,
                                    ExportKind kind) {
-    QImage page = renderCertificate(certificate, theme, exportScale);
+    QImage page = renderCertificate(certificate, theme, exportScale, QImage::Format_RGB32);
     if (page.isNull())
         return {std::nullopt, std::string(imageEncodingFailure)};
-    page.convertTo(QImage::Format_RGB32);
     page.setDotsPerMeterX(dotsPerMeterAt300Dpi);
     page.setDotsPerMeterY(dotsPerMeterAt300Dpi);
 

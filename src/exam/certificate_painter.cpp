@@ -9,9 +9,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace ritmora::exam {
 
@@ -163,18 +165,27 @@ void drawMorseBorder(QPainter& painter, const CertificateTheme& theme, double x,
 }
 
 void drawGuilloche(QPainter& painter, const CertificateTheme& theme) {
+    // Each curve goes to the painter as its separate segments: Qt rasterises a translucent
+    // wide polyline as one outline, several times slower on the export's page than segment
+    // by segment. With flat caps the segments only overlap in slivers at the joints, where
+    // the faint colour differs by at most 3 of 255.
     painter.save();
     painter.setPen(strokePen(cssColor(theme.guilloche), 0.8));
     painter.setBrush(Qt::NoBrush);
-    QPolygonF curve;
-    curve.reserve(174);
+    std::vector<QLineF> segments;
+    segments.reserve(173);
     for (int t = 0; t < 36; ++t) {
-        curve.clear();
-        for (int x = 40; x <= 1078; x += 6)
-            curve.append(
-                QPointF(x, 397 + std::sin(x / 95.0 + 0.35 * t) * (150 + 60 * std::sin(0.6 * t)) +
-                               14 * std::sin(x / 31.0 + t)));
-        painter.drawPolyline(curve);
+        segments.clear();
+        QPointF previous;
+        for (int x = 40; x <= 1078; x += 6) {
+            const QPointF point(
+                x, 397 + std::sin(x / 95.0 + 0.35 * t) * (150 + 60 * std::sin(0.6 * t)) +
+                       14 * std::sin(x / 31.0 + t));
+            if (x > 40)
+                segments.emplace_back(previous, point);
+            previous = point;
+        }
+        painter.drawLines(segments.data(), int(segments.size()));
     }
     painter.restore();
 }
@@ -379,9 +390,9 @@ void drawCertificate(QPainter& painter, const state::Certificate& certificate,
 }
 
 QImage renderCertificate(const state::Certificate& certificate, std::string_view theme,
-                         double scale) {
+                         double scale, QImage::Format format) {
     const PixelSize size = pagePixelSize(scale);
-    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size.width, size.height, format);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);

@@ -53,8 +53,9 @@ void drawCertificate(QPainter& painter, const state::Certificate& certificate,
                      const CertificateTheme& theme, double scale = 1);
 
 // A new image of 1123 × scale by 794 × scale pixels (each rounded) with the page drawn on it.
-// `theme` is a theme name; an unknown one draws "noite".
+// `theme` is a theme name; an unknown one draws "noite". The export asks for an opaque
+// format: the page covers every pixel of its size.
 QImage renderCertificate(const state::Certificate& certificate, std::string_view theme,
-                         double scale);
+                         double scale, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 } // namespace ritmora::exam
