@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 #else
 #include <unistd.h>
@@ -23,8 +24,13 @@ std::error_code lastError() {
 int openNew(const std::filesystem::path& path) {
     int fd = -1;
     // _O_EXCL with _O_CREAT fails on anything already there.
-    _wsopen_s(&fd, path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-              _SH_DENYWR, _S_IREAD | _S_IWRITE);
+    const errno_t error =
+        _wsopen_s(&fd, path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _SH_DENYWR, _S_IREAD | _S_IWRITE);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
     return fd;
 }
 long long writeSome(int fd, const std::uint8_t* data, std::size_t size) {

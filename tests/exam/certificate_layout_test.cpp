@@ -1,6 +1,7 @@
 #include "exam/certificate_files.h"
 #include "exam/certificate_layout.h"
 #include "exam/certificate_pdf.h"
+#include "exam/certificate_theme.h"
 #include "exam/morse_glyphs.h"
 #include "exam/sanitize_file_name.h"
 #include "exam/wrap_lines.h"
@@ -204,6 +205,12 @@ TEST(CertificateFiles, NamesTitleAndSizes) {
     EXPECT_EQ(previewScale(0), 1.25) << "no ratio reported";
     EXPECT_EQ(previewScale(2), 2.5);
     EXPECT_EQ(previewScale(4), 3);
+}
+
+TEST(CertificateTheme, ByNameWithNoiteForAnyOther) {
+    EXPECT_EQ(certificateTheme("papel").bg[0], "#fffbf2");
+    EXPECT_EQ(certificateTheme("noite").bg[0], "#121b2c");
+    EXPECT_EQ(certificateTheme("dia").name, "noite");
 }
 
 TEST(CertificateFiles, DatesAndScreenTexts) {
