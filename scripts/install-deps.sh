@@ -12,6 +12,7 @@ packages=(
   portaudio19-dev libreaderwriterqueue-dev jackd2
   xvfb xauth libxtst-dev x11-apps imagemagick hyperfine ebook2cw sox python3
   libxcb1-dev x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
+  qpdf poppler-utils dbus-daemon
 
 )
 

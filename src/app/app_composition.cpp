@@ -34,7 +34,7 @@ QString noticeOf(state::LearnerState& learnerState, const std::filesystem::path&
     return QString::fromStdString(
         storageNotice(movedAside ? std::optional(pathText(*movedAside)) : std::nullopt,
                       learnerState.persistent->isPersistent(), pathText(databaseFile),
-        learnerState.stores->takeDamagedRecords()));
+                      learnerState.stores->takeDamagedRecords()));
 }
 
 } // namespace
@@ -52,7 +52,9 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , paddleFilter_(audio::installPaddleListeners(app, paddleInput_))
     , paddleHub_(paddleInput_, paddleKeys_, *paddleFilter_)
     , learnerBridge_(*learnerState_->stores)
-    , services_({audioEngine_, paddleHub_, keyingTimeline_, learnerBridge_, startupNotice_}) {
+    , services_({audioEngine_, paddleHub_, keyingTimeline_, learnerBridge_, startupNotice_})
+    , shellLauncher_(host::createSystemShellLauncher())
+    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_) {
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });

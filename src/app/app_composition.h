@@ -24,6 +24,8 @@
 #include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
+#include "host/host_commands.h"
+#include "host/host_platform.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
 
@@ -57,6 +59,7 @@ public:
     audio::PaddleHub& paddleHub() { return paddleHub_; }
     audio::KeyingTimelineModel& keyingTimeline() { return keyingTimeline_; }
     AppServices& services() { return services_; }
+    host::HostCommands& hostCommands() { return hostCommands_; }
 
 private:
     // What the learner's settings drive: the engine's keyer and tone, the paddle bindings.
@@ -75,6 +78,10 @@ private:
     audio::KeyingTimelineModel keyingTimeline_;
     LearnerStateBridge learnerBridge_;
     AppServices services_;
+    // The host commands (save to Downloads, show in the file manager, open in the browser)
+    // over this system's folder, file manager and browser.
+    std::unique_ptr<host::ShellLauncher> shellLauncher_;
+    host::HostCommands hostCommands_;
     state::SettingsStore::Unsubscribe stopFollowingSettings_;
     audio::AudioEngine::Unsubscribe stopFeedingTimeline_;
     // Last, so that the interface goes first and no item outlives a part it shows.

@@ -1,12 +1,26 @@
 #pragma once
-// How every exam percentage is shown.
+// How every exam percentage is shown: whole percents, rounded down, so a part that missed the
+// pass mark can never show "70%" (65 of 93 is 69.9 %; to the nearest it would read 70).
 
+#include <cstdint>
 #include <string>
 
 namespace ritmora::exam {
 
-// The fraction times 100, rounded half up to a whole number, in the pt-BR form: "70%",
-// "1.250%". A value that is not finite, or too large to be a percentage, shows as "0%".
+// 100 × correct / total rounded down, in integers; 0 when total is not positive.
+std::int64_t examPercent(std::int64_t correct, std::int64_t total);
+
+// The same for a stored fraction such as an attempt's `tx`. A stored fraction is the nearest
+// double to correct / total, which can lie just below it (0.29 is 0.28999…, so a floating
+// floor of 0.29 × 100 gives 28): the counts are recovered first as the nearest ratio with a
+// denominator of at most `fractionDenominatorLimit`, far more characters than any passage
+// has, and the percentage is then taken from them as above. Values that are not finite, not
+// positive, or of a million or more give 0.
+std::int64_t examPercentOfFraction(double fraction);
+inline constexpr std::int64_t fractionDenominatorLimit = 10000;
+
+// Those percentages in the pt-BR form followed by "%": "70%", "100%", "1.250%".
+std::string formatPercent(std::int64_t correct, std::int64_t total);
 std::string formatPercent(double fraction);
 
 } // namespace ritmora::exam

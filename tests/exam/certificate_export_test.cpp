@@ -1,0 +1,201 @@
+// The exported files as other programs read them (qpdf checks the PDF, pdftoppm draws it),
+// and the export as the certificate screen drives it, through the real host commands into a
+// temporary Downloads folder.
+
+#include "exam/certificate_export.h"
+#include "exam/certificate_exporter.h"
+#include "exam/certificate_fonts.h"
+#include "exam/certificate_painter.h"
+#include "host/host_calls.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cmath>
+#include <filesystem>
+
+using namespace ritmora::exam;
+using ritmora::state::Certificate;
+
+namespace {
+
+Certificate sample() {
+    return {"RMR-2026-HZ8V-DDTM",
+            "Ana (Zé) Лима",
+            "PY2XYZ",
+            "2026-03-05T14:30:00.000Z",
+            66.0 / 93.0,
+            0.95,
+            "0.7.1"};
+}
+
+// Runs a tool to the end; its standard output, or a failed check naming it.
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        qWarning() << program << "is missing: run scripts/install-deps.sh";
+        return false;
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitCode() != 0)
+        qWarning() << program << process.readAllStandardError();
+    return process.exitCode() == 0;
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            total += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                     std::abs(qBlue(p[x]) - qBlue(q[x]));
+    }
+    return total / (3.0 * a.width() * a.height());
+}
+
+// Records what would have been started; no file manager or browser can run here.
+class NoLauncher : public ritmora::host::ShellLauncher {
+public:
+    std::optional<std::string> showInFileManager(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openInBrowser(std::string_view) override { return std::nullopt; }
+};
+
+} // namespace
+
+class CertificateExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(loadCertificateFonts(), QStringList()); }
+
+    void thePngIsTheWholePageWithoutLoss() {
+        const RenderedFile rendered = renderCertificateFile(sample(), "papel", ExportKind::Png);
+        QVERIFY(rendered.file);
+        QCOMPARE(rendered.file->name, std::string("Certificado Ritmora - PY2XYZ.png"));
+        QCOMPARE(rendered.file->mimeType, std::string("image/png"));
+        const QImage png = QImage::fromData(rendered.file->bytes, "PNG");
+        QCOMPARE(png.size(), QSize(3508, 2480));
+        QVERIFY(!png.hasAlphaChannel());
+        QCOMPARE(png.dotsPerMeterX(), 11811);
+        const QImage page =
+            renderCertificate(sample(), "papel", exportScale).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), page);
+    }
+
+    void thePdfPassesQpdfAndShowsTheSamePicture() {
+        QTemporaryDir folder;
+        const RenderedFile pdf = renderCertificateFile(sample(), "noite", ExportKind::Pdf);
+        const RenderedFile png = renderCertificateFile(sample(), "noite", ExportKind::Png);
+        QVERIFY(pdf.file && png.file);
+        QCOMPARE(pdf.file->mimeType, std::string("application/pdf"));
+        QVERIFY(pdf.file->bytes.contains("/Title (Certificado Ritmora - Ana \\(Z\\) ) /Creator"));
+        QFile out(folder.filePath("c.pdf"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pdf.file->bytes);
+        out.close();
+
+        QString report;
+        QVERIFY(run("qpdf", {"--check", out.fileName()}, &report));
+        QVERIFY2(report.contains("No syntax or stream encoding errors"), qPrintable(report));
+
+        QVERIFY(run("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "3508", "-scale-to-y",
+                                 "2480", out.fileName(), folder.filePath("drawn")}));
+        const QImage drawn =
+            QImage(folder.filePath("drawn.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), QSize(3508, 2480));
+        const QImage picture =
+            QImage::fromData(png.file->bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+        const double difference = meanDifference(drawn, picture);
+        qDebug() << "mean difference per channel" << difference;
+        // JPEG at 0.93 (about 1 per channel) drawn again by pdftoppm (about 2.6 in all).
+        QVERIFY(difference < 4);
+        // Not merely alike on average: the other theme is far off.
+        const QImage papel =
+            renderCertificate(sample(), "papel", exportScale).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(meanDifference(drawn, papel) > 50);
+    }
+
+    void encodingFailsWithNothingToEncode() {
+        QCOMPARE(encodeSurface(QImage(), "image/png"), std::nullopt);
+        const QImage page = renderCertificate(sample(), "noite", 0.5);
+        QCOMPARE(encodeSurface(page, "image/gif"), std::nullopt);
+        const auto fine = encodeSurface(page, "image/jpeg", 0.93);
+        const auto coarse = encodeSurface(page, "image/jpeg", 0.3);
+        QVERIFY(fine && coarse);
+        QVERIFY(coarse->size() < fine->size());
+        QVERIFY(fine->startsWith("\xFF\xD8\xFF"));
+    }
+
+    void oneExportAtATimeSavedIntoDownloads() {
+        QTemporaryDir downloads;
+        NoLauncher launcher;
+        bool downloadsKnown = true;
+        ritmora::host::HostCommands commands(
+            [&] {
+                return downloadsKnown
+                           ? std::optional(std::filesystem::path(downloads.path().toStdString()))
+                           : std::nullopt;
+            },
+            launcher);
+        QThread* savedOn = nullptr;
+        CertificateExporter exporter([&](const std::string& name,
+                                         std::span<const std::uint8_t> bytes,
+                                         const std::string& mimeType) {
+            savedOn = QThread::currentThread();
+            return ritmora::host::saveDownload(commands, name, bytes, mimeType);
+        });
+        QSignalSpy finished(&exporter, &CertificateExporter::finished);
+
+        QVERIFY(exporter.start(ExportKind::Pdf, sample(), "noite"));
+        QVERIFY(exporter.busy());
+        QCOMPARE(exporter.runningKind(), QStringLiteral("pdf"));
+        QVERIFY2(!exporter.start(ExportKind::Png, sample(), "noite"), "one at a time");
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!exporter.busy());
+        QCOMPARE(exporter.runningKind(), QString());
+        QCOMPARE(exporter.error(), QString());
+        QCOMPARE(exporter.savedKind(), QStringLiteral("PDF"));
+        QCOMPARE(exporter.savedPath(), downloads.filePath("Certificado Ritmora - PY2XYZ.pdf"));
+        QCOMPARE(savedOn, QThread::currentThread()); // saved on the interface thread
+        QFile saved(exporter.savedPath());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("%PDF-1.4\n"));
+
+        // A refusal of the host is shown; the last success stays on screen.
+        downloadsKnown = false;
+        QVERIFY(exporter.start(ExportKind::Png, sample(), "papel"));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(exporter.error(), QStringLiteral("unknown path"));
+        QCOMPARE(exporter.errorNote(), QStringLiteral("Não foi possível salvar: unknown path"));
+        QCOMPARE(exporter.savedKind(), QStringLiteral("PDF"));
+        QCOMPARE(exporter.savedPath(), downloads.filePath("Certificado Ritmora - PY2XYZ.pdf"));
+
+        // Without a callsign the name goes into the file name, as far as it is ASCII.
+        downloadsKnown = true;
+        Certificate unnamed = sample();
+        unnamed.call.clear();
+        unnamed.name = "Иван";
+        QVERIFY(exporter.start(ExportKind::Png, unnamed, "papel"));
+        QCOMPARE(exporter.error(), QString()); // cleared when the next export starts
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(exporter.savedKind(), QStringLiteral("PNG"));
+        QCOMPARE(exporter.savedPath(), downloads.filePath("Certificado Ritmora - .png"));
+    }
+};
+
+QTEST_MAIN(CertificateExportTest)
+#include "certificate_export_test.moc"

@@ -1,0 +1,225 @@
+#include "exam/certificate_files.h"
+#include "exam/certificate_layout.h"
+#include "exam/certificate_pdf.h"
+#include "exam/certificate_theme.h"
+#include "exam/morse_glyphs.h"
+#include "exam/sanitize_file_name.h"
+#include "exam/wrap_lines.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace ritmora::exam;
+using ritmora::state::Certificate;
+
+namespace {
+
+constexpr MorseGlyph dot{GlyphKind::Dot, 4.4}, dash{GlyphKind::Dash, 13},
+    element{GlyphKind::Gap, 4}, letterEnd{GlyphKind::Gap, 9}, word{GlyphKind::Gap, 14};
+
+std::size_t codePoints(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// Every character is `size` × 0.5 wide: simple, yet different per font size.
+double fakeWidth(const CertificateFont& font, std::string_view text) {
+    return double(codePoints(text)) * font.size * 0.5;
+}
+
+Certificate certificate(std::string name, std::string call) {
+    return {"RMR-2026-HZ8V-DDTM", std::move(name), std::move(call), "2026-03-05T14:30:00Z",
+            66.0 / 93.0,          0.875,           "0.7.1"};
+}
+
+// The Morse patterns a glyph run spells, one per character.
+std::vector<std::string> patterns(const std::vector<MorseGlyph>& glyphs) {
+    std::vector<std::string> out{""};
+    for (const MorseGlyph& g : glyphs) {
+        if (g.kind == GlyphKind::Dot)
+            out.back() += '.';
+        else if (g.kind == GlyphKind::Dash)
+            out.back() += '-';
+        else if (g.w != elementGap && !out.back().empty())
+            out.emplace_back();
+    }
+    if (out.back().empty())
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+TEST(MorseGlyphs, ElementsGapsAndWordBreaks) {
+    EXPECT_EQ(morseGlyphs("e t"), (std::vector<MorseGlyph>{dot, letterEnd, word, dash, letterEnd}));
+    EXPECT_EQ(morseGlyphs("A"), (std::vector<MorseGlyph>{dot, element, dash, letterEnd}));
+    EXPECT_EQ(patterns(morseGlyphs("PY2XYZ/P")),
+              (std::vector<std::string>{".--.", "-.--", "..---", "-..-", "-.--", "--..", "-..-.",
+                                        ".--."}));
+    EXPECT_EQ(patterns(morseGlyphs("<SK>")), (std::vector<std::string>{"...-.-"}));
+    EXPECT_EQ(morseGlyphs("#"), std::vector<MorseGlyph>{}) << "no pattern, nothing drawn";
+}
+
+TEST(MorseGlyphs, BorderRunsStayWithinTheirLengthAndNeverEndWithAGap) {
+    const std::vector<MorseGlyph> dashThenGap{dash, letterEnd};
+    EXPECT_EQ(fillMorseRun(dashThenGap, 12.9).glyphs, std::vector<MorseGlyph>{});
+    EXPECT_EQ(fillMorseRun(dashThenGap, 13).glyphs, std::vector<MorseGlyph>{dash});
+    EXPECT_EQ(fillMorseRun(dashThenGap, 35).glyphs,
+              (std::vector<MorseGlyph>{dash, letterEnd, dash}))
+        << "exactly full, cycling";
+    EXPECT_DOUBLE_EQ(fillMorseRun(dashThenGap, 40).width, 35);
+
+    for (const char* call : {"", "PY2XYZ", "PU2ABC/P", "E"})
+        for (const double length : {883.0, 554.0, 100.0, 57.3}) {
+            const MorseRun run = fillMorseRun(morseGlyphs(borderText(call)), length);
+            ASSERT_FALSE(run.glyphs.empty());
+            EXPECT_NE(run.glyphs.back().kind, GlyphKind::Gap) << call << " " << length;
+            EXPECT_LE(run.width, length) << call << " " << length;
+            EXPECT_DOUBLE_EQ(run.width, glyphsWidth(run.glyphs));
+        }
+}
+
+TEST(WrapLines, WordsJoinWhileTheLineFits) {
+    const MeasureText length = [](std::string_view s) { return double(s.size()); };
+    EXPECT_EQ(wrapLines("aa bb cc", 5, length), (std::vector<std::string>{"aa bb", "cc"}));
+    EXPECT_EQ(wrapLines("aa bb cc", 8, length), (std::vector<std::string>{"aa bb cc"}));
+    EXPECT_EQ(wrapLines("enormous a b", 3, length), (std::vector<std::string>{"enormous", "a b"}))
+        << "a long word keeps its own line";
+    EXPECT_EQ(wrapLines("a  b", 10, length), (std::vector<std::string>{"a  b"}))
+        << "split at single blanks";
+    EXPECT_EQ(wrapLines("", 10, length), std::vector<std::string>{});
+}
+
+TEST(CertificateLayout, NameSizeRuleAndTheNameFallback) {
+    const CertificateLayout blank = layoutCertificate(certificate("   ", "PY2XYZ"), "", fakeWidth);
+    EXPECT_EQ(blank.name, "Operador");
+    EXPECT_EQ(blank.nameFont.size, 50);
+    EXPECT_DOUBLE_EQ(blank.ruleWidth, 8 * 25 + 80);
+
+    // 40 characters: 50 × 0.5 × 40 = 1000 > 760, 38 × 0.5 × 40 = 760 fits.
+    const CertificateLayout shrunk =
+        layoutCertificate(certificate(std::string(40, 'M'), ""), "", fakeWidth);
+    EXPECT_EQ(shrunk.nameFont.size, 38);
+    EXPECT_DOUBLE_EQ(shrunk.ruleWidth, 820) << "760 + 80 is capped";
+
+    const CertificateLayout huge =
+        layoutCertificate(certificate(std::string(200, 'M'), ""), "", fakeWidth);
+    EXPECT_EQ(huge.nameFont.size, 26) << "never below 26";
+    EXPECT_DOUBLE_EQ(huge.ruleWidth, 820);
+
+    EXPECT_EQ(layoutCertificate(certificate(" Zé Ninguém ", ""), "", fakeWidth).name, "Zé Ninguém");
+}
+
+TEST(CertificateLayout, WithAndWithoutACallsign) {
+    const CertificateLayout withCall =
+        layoutCertificate(certificate("Ana", "PU2ABC/P"), "", fakeWidth);
+    ASSERT_TRUE(withCall.callsign);
+    EXPECT_EQ(withCall.callsign->text, "PU2ABC/P");
+    EXPECT_EQ(patterns(withCall.callsign->glyphs).at(6), "-..-.") << "the slash is drawn";
+    const double width = glyphsWidth(withCall.callsign->glyphs) - 9;
+    EXPECT_DOUBLE_EQ(withCall.callsign->glyphsStartX, 561.5 - width / 2);
+    EXPECT_EQ(patterns(withCall.borders[0].run.glyphs).at(0), ".--.");
+
+    const CertificateLayout noCall = layoutCertificate(certificate("Ana", ""), "", fakeWidth);
+    EXPECT_FALSE(noCall.callsign);
+    const std::vector<std::string> left = patterns(noCall.borders[2].run.glyphs);
+    ASSERT_GE(left.size(), 2u);
+    EXPECT_EQ(left[0], "-.-.") << "the borders start with CW";
+    EXPECT_EQ(left[1], ".--");
+
+    auto bodyHas = [](const CertificateLayout& layout, const std::string& word) {
+        std::string body;
+        for (const std::string& line : layout.bodyLines)
+            body += line + " ";
+        return body.find(word) != std::string::npos;
+    };
+    EXPECT_TRUE(bodyHas(withCall, "números, indicativo, códigos"));
+    EXPECT_TRUE(bodyHas(noCall, "números, nome, códigos"));
+    for (const std::string& line : noCall.bodyLines)
+        EXPECT_LE(fakeWidth(certificateFonts::body, line), 700) << line;
+}
+
+TEST(CertificateLayout, BordersAreCentredOnTheirSides) {
+    const CertificateLayout layout = layoutCertificate(certificate("Ana", "PY2XYZ"), "", fakeWidth);
+    const double lengths[] = {883, 883, 554, 554};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const MorseBorder& border = layout.borders[k];
+        EXPECT_EQ(border.length, lengths[k]);
+        EXPECT_DOUBLE_EQ(border.offset() * 2 + border.run.width, border.length);
+    }
+    EXPECT_EQ(layout.borders[2].x, 44);
+    EXPECT_EQ(layout.borders[3].x, 1079);
+}
+
+TEST(CertificateLayout, StatisticsAndFooter) {
+    const CertificateLayout layout =
+        layoutCertificate(certificate("Ana", ""), "5 de março de 2026", fakeWidth);
+    EXPECT_EQ(layout.stats[0].label, "TRANSMISSÃO");
+    EXPECT_EQ(layout.stats[0].value, "70%");
+    EXPECT_EQ(layout.stats[1].label, "RECEPÇÃO");
+    EXPECT_EQ(layout.stats[1].value, "87%") << "rounded down like every exam percentage";
+    EXPECT_EQ(layout.stats[2].value, "15 · 10 · 5 PPM");
+    EXPECT_EQ(layout.date, "5 de março de 2026");
+    EXPECT_EQ(layout.footer, "Nº RMR-2026-HZ8V-DDTM  ·  Ritmora v0.7.1  ·  Simulado de prova: "
+                             "não substitui a habilitação emitida pela Anatel.");
+}
+
+struct FileNameCase {
+    const char* name;
+    const char* sanitized;
+};
+
+class SanitizeFileName : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(SanitizeFileName, AsciiLettersDigitsDotUnderscoreBlankHyphen) {
+    EXPECT_EQ(sanitizeFileName(GetParam().name), GetParam().sanitized);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SanitizeFileName,
+    testing::Values(FileNameCase{"Certificado Ritmora - PU2ABC/P.png",
+                                 "Certificado Ritmora - PU2ABCP.png"},
+                    FileNameCase{"Certificado Ritmora - João Conceição.pdf",
+                                 "Certificado Ritmora - Joao Conceicao.pdf"},
+                    FileNameCase{"  Ana   (Zé)\t Silva_1.pdf ", "Ana Ze Silva_1.pdf"},
+                    FileNameCase{"Certificado Ritmora - Иван.pdf", "Certificado Ritmora - .pdf"},
+                    FileNameCase{"../../etc/passwd", "....etcpasswd"}, FileNameCase{"", ""}));
+
+TEST(CertificateFiles, NamesTitleAndSizes) {
+    const Certificate cyrillic = certificate("Иван Петров", "PY2XYZ");
+    EXPECT_EQ(certificateFileName(cyrillic, ExportKind::Pdf), "Certificado Ritmora - PY2XYZ.pdf");
+    EXPECT_EQ(certificatePdfTitle(cyrillic), "Certificado Ritmora - Иван Петров");
+    const std::vector<std::uint8_t> pdf =
+        buildCertificatePdf({}, 1, 1, 841.89, 595.28, certificatePdfTitle(certificate("Иван", "")));
+    EXPECT_NE(std::string(pdf.begin(), pdf.end()).find("/Title (Certificado Ritmora - ) /Creator"),
+              std::string::npos);
+    EXPECT_EQ(certificateFileName(certificate("Ana Lima", ""), ExportKind::Png),
+              "Certificado Ritmora - Ana Lima.png");
+
+    EXPECT_EQ(pagePixelSize(exportScale), (PixelSize{3508, 2480}));
+    EXPECT_EQ(pagePixelSize(1), (PixelSize{1123, 794}));
+    EXPECT_EQ(pagePixelSize(1.25), (PixelSize{1404, 993})) << "halves round up";
+    EXPECT_EQ(previewScale(0), 1.25) << "no ratio reported";
+    EXPECT_EQ(previewScale(2), 2.5);
+    EXPECT_EQ(previewScale(4), 3);
+}
+
+TEST(CertificateTheme, ByNameWithNoiteForAnyOther) {
+    EXPECT_EQ(certificateTheme("papel").bg[0], "#fffbf2");
+    EXPECT_EQ(certificateTheme("noite").bg[0], "#121b2c");
+    EXPECT_EQ(certificateTheme("dia").name, "noite");
+}
+
+TEST(CertificateFiles, DatesAndScreenTexts) {
+    EXPECT_EQ(longPtBrDate(2025, 3, 5), "5 de março de 2025");
+    EXPECT_EQ(longPtBrDate(2026, 12, 31), "31 de dezembro de 2026");
+    EXPECT_EQ(numericPtBrDate(2025, 3, 5), "05/03/2025");
+    EXPECT_EQ(certificateScreenFooter(certificate("Ana", ""), "05/03/2026"),
+              "Nº RMR-2026-HZ8V-DDTM · emitido em 05/03/2026 · transmissão 70% · recepção 87%");
+    EXPECT_EQ(exportSavedNote(ExportKind::Pdf, "/home/ana/Downloads/x.pdf"),
+              "PDF salvo em /home/ana/Downloads/x.pdf");
+    EXPECT_EQ(exportFailedNote("bad file name"), "Não foi possível salvar: bad file name");
+}
