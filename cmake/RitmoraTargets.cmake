@@ -9,6 +9,24 @@ else()
 endif()
 option(RITMORA_WERROR "Treat compiler warnings as errors" ${_ritmora_werror_default})
 
+# Sanitizers for every target, Qt's generated code included (presets asan and tsan).
+set(RITMORA_SANITIZE "" CACHE STRING
+  "Build with these sanitizers, as -fsanitize takes them: address,undefined or thread")
+if(RITMORA_SANITIZE)
+  add_compile_options(-fsanitize=${RITMORA_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${RITMORA_SANITIZE})
+  if(RITMORA_SANITIZE MATCHES "address|undefined")
+    add_compile_options(-fno-sanitize-recover=all)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang links its runtime into each program whole, operator new included, which clashes
+    # with the allocation-counting operator new of the audio thread tests. The program's own
+    # comes first on the command line and is kept; the runtime still sees every allocation
+    # through malloc. (The shared runtime, -shared-libsan, crashes at start with clang 14.)
+    add_link_options(-Wl,--allow-multiple-definition)
+  endif()
+endif()
+
 function(ritmora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(RITMORA_WERROR)
