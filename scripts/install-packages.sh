@@ -15,8 +15,9 @@ elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
   echo "These Debian packages are missing: ${missing[*]}" >&2
-  echo "Installing them needs root, and this system has no sudo: run the same command as" >&2
-  echo "root (for example: su -c 'bash $0 ${missing[*]}'), or install sudo first." >&2
+  echo "Installing them needs root, and this system has no sudo. Run the same command again" >&2
+  echo "as root (log in as root, or use su -), or as root first install them with:" >&2
+  echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 
