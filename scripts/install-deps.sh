@@ -1,32 +1,50 @@
 #!/usr/bin/env bash
-# Installs what building and testing Ritmora needs on Debian 12. Safe to run again.
+# Installs what Ritmora needs on Debian 12. Safe to run again.
+#   bash scripts/install-deps.sh          building and running the program
+#   bash scripts/install-deps.sh --test   that, and the tests, the CI checks and the benchmarks
+# Debian packages are installed as root, through sudo when not run as root; the pinned font
+# packages (assets/fonts/package-lock.json) with npm ci, which configuring the build needs.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+with_tests=false
+case "${1:-}" in
+  --test) with_tests=true ;;
+  "") ;;
+  *) echo "usage: bash scripts/install-deps.sh [--test]" >&2; exit 2 ;;
+esac
 
 packages=(
-  build-essential cmake ninja-build pkg-config git clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools libgl-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
-  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript
-  qml6-module-qttest qml6-module-qtquick-shapes qt6-qpa-plugins libqt6svg6 libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev nlohmann-json3-dev libsqlite3-dev
-  portaudio19-dev libreaderwriterqueue-dev jackd2
-  xvfb xauth libxtst-dev x11-apps imagemagick hyperfine ebook2cw sox python3
-  libxcb1-dev x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
-  qpdf poppler-utils dbus-daemon
-
+  qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript qt6-qpa-plugins
+  libqt6svg6 libicu-dev nlohmann-json3-dev libsqlite3-dev portaudio19-dev libreaderwriterqueue-dev
+  libxcb1-dev
 )
-
-missing=()
 # Node.js may come from elsewhere than Debian; only its absence needs Debian's packages.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+if $with_tests; then
+  packages+=(
+    # GoogleTest, Google Benchmark and the QML test module
+    libgtest-dev libgmock-dev libbenchmark-dev qml6-module-qttest
+    # the PortAudio test's JACK server; the end-to-end test's X server, XTest, screenshot
+    jackd2 xvfb libxtst-dev imagemagick python3
+    # one running copy: window listing, a second window to cover ours
+    x11-utils xdotool x11-apps
+    # the accessible tree as a screen reader reads it, and the file manager test's session bus
+    dbus-daemon at-spi2-core python3-pyatspi
+    # the exported certificate checked as a PDF reader would
+    qpdf poppler-utils
+    # CI: the format check and the ThreadSanitizer build
+    clang-format clang libclang-rt-14-dev
+  )
+fi
+bash scripts/install-packages.sh "${packages[@]}"
 
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  echo 'jackd2 jackd/tweak_rt_limits boolean false' | "${sudo_cmd[@]}" debconf-set-selections
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# The fonts, again only when the lock file changed since the last install.
+fonts=assets/fonts
+if ! cmp -s "$fonts/package-lock.json" "$fonts/node_modules/.installed-package-lock.json"; then
+  (cd "$fonts" && npm ci --no-audit --no-fund)
+  cp "$fonts/package-lock.json" "$fonts/node_modules/.installed-package-lock.json"
 fi

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default --parallel "$(nproc)"
+cmake --preset app
+cmake --build --preset app --parallel "$(nproc)"
 exec ./build/src/app/ritmora "$@"

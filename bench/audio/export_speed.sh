@@ -3,6 +3,7 @@
 # MP3) on 2000 letters of random five-letter groups at 20 wpm and 48000 Hz, with hyperfine.
 # Usage: bench/audio/export_speed.sh [build-dir]
 set -euo pipefail
+bash "$(dirname "$0")/../../scripts/install-packages.sh" hyperfine ebook2cw
 build=$(realpath "${1:-build}")
 cw="$build/src/audio/ritmora-cw"
 work=$(mktemp -d)

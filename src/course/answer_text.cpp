@@ -1,6 +1,6 @@
 #include "course/answer_text.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ritmora::course {
 

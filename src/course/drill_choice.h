@@ -3,8 +3,8 @@
 // uniform shuffle. The random source is passed in so tests can fix it.
 
 #include "course/stage.h"
-#include "morse/random_source.h"
 #include "state/progress_record.h"
+#include "text/random_source.h"
 
 #include <cstddef>
 #include <functional>
@@ -16,7 +16,7 @@
 
 namespace ritmora::course {
 
-using ritmora::RandomSource;
+using text::RandomSource;
 
 using state::Direction;
 

@@ -10,9 +10,4 @@ std::vector<state::AlignedResult> alignedResults(const Alignment& alignment) {
     return results;
 }
 
-void recordAlignment(state::ProgressStore& store, const Alignment& alignment,
-                     state::Direction direction) {
-    state::recordAlignment(store, alignedResults(alignment), direction);
-}
-
 } // namespace ritmora::course

@@ -1,6 +1,6 @@
 #include "course/curriculum.h"
 #include "course/personal_stages.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ritmora::course {
 

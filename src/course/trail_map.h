@@ -6,7 +6,7 @@
 #include "course/stage.h"
 #include "morse/tokens.h"
 #include "state/progress_record.h"
-#include "state/route_store.h"
+#include "state/route.h"
 #include "state/settings.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "exam/format_percent.h"
 #include "exam/wrap_lines.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 #include <numbers>

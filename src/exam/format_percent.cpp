@@ -1,6 +1,6 @@
 #include "exam/format_percent.h"
 
-#include "morse/pt_br_numbers.h"
+#include "text/pt_br_numbers.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@ std::size_t scaledIndex(double r, std::size_t count) {
 
 } // namespace
 
-PassagePair pickExamPassages(const RandomSource& random) {
+PassagePair pickExamPassages(const text::RandomSource& random) {
     constexpr std::size_t n = examPassageCount;
     const std::size_t i = scaledIndex(random(), n);
     // An offset of 1..n-1 from i: never i itself, every other passage equally likely.

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing the two passages of one exam.
 
-#include "morse/random_source.h"
+#include "text/random_source.h"
 
 #include <string>
 
@@ -16,6 +16,6 @@ struct PassagePair {
 
 // Two different passages; every other passage is equally likely for rx. A value outside
 // [0, 1) from `random` is clamped into range rather than reading past the list.
-PassagePair pickExamPassages(const RandomSource& random = systemRandomSource());
+PassagePair pickExamPassages(const text::RandomSource& random = text::systemRandomSource());
 
 } // namespace ritmora::exam

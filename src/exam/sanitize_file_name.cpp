@@ -1,6 +1,6 @@
 #include "exam/sanitize_file_name.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ritmora::exam {
 

@@ -1,6 +1,6 @@
 #include "host/download_paths.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 #include <array>

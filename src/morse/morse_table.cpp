@@ -1,6 +1,6 @@
 #include "morse/morse_table.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #include "morse/tokens.h"
 
 #include "morse/morse_table.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ritmora::morse {
 

@@ -1,15 +1,15 @@
 #pragma once
 // When the monthly satisfaction question is asked: a day drawn at random in each local month.
 
-#include "morse/random_source.h"
 #include "online/local_time.h"
 #include "online/survey_record.h"
+#include "text/random_source.h"
 
 #include <optional>
 
 namespace ritmora::online {
 
-using ritmora::RandomSource;
+using text::RandomSource;
 
 // The record for the month of `today`. A record of this month is returned unchanged. With no
 // record at all (the first start) the day is drawn from three days after today to the month's

@@ -15,7 +15,7 @@ std::vector<std::string> kochCharacters(int lesson) {
 }
 
 KochChooser kochPicker(std::vector<std::string> characters, const ErrorRate& errorRate,
-                       RandomSource random) {
+                       text::RandomSource random) {
     if (characters.empty())
         throw std::invalid_argument("kochPicker: no characters to choose from");
     std::vector<double> weights;

@@ -3,7 +3,7 @@
 // and new characters more often, and the groups of a copy.
 
 #include "morse/morse_table.h"
-#include "practice/random_source.h"
+#include "text/random_source.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +29,7 @@ using KochChooser = std::function<std::string()>;
 // random() x (sum of weights) and walks the characters in order subtracting each weight; the
 // first at which nothing is left is chosen. Throws std::invalid_argument on no characters.
 KochChooser kochPicker(std::vector<std::string> characters, const ErrorRate& errorRate,
-                       RandomSource random);
+                       text::RandomSource random);
 
 // `count` groups of `size` characters, one chooser call per character, joined by single blanks.
 std::string kochGroups(const KochChooser& chooser, int count, int size);

@@ -1,10 +1,10 @@
 #include "practice/sending_text.h"
 
 #include "morse/morse_table.h"
-#include "morse/unicode_text.h"
 #include "practice/generator_lists.h"
 #include "practice/koch_lesson.h"
 #include "practice/text_generators.h"
+#include "text/unicode_text.h"
 
 #include <stdexcept>
 
@@ -46,7 +46,7 @@ std::string initialOwnText(std::string_view myCall) {
 }
 
 std::string sendingText(SendingSource source, std::string_view ownText,
-                        const state::Settings& settings, const RandomSource& random) {
+                        const state::Settings& settings, const text::RandomSource& random) {
     switch (source) {
     case SendingSource::Koch: {
         std::string characters;

@@ -1,8 +1,8 @@
 #pragma once
 // The sources of the sending practice and the next text each one gives.
 
-#include "practice/random_source.h"
 #include "state/settings.h"
+#include "text/random_source.h"
 
 #include <array>
 #include <optional>
@@ -46,6 +46,6 @@ std::string initialOwnText(std::string_view myCall);
 // words or one Portuguese word; a callsign; a contact line with the learner's callsign; or,
 // for livre, `ownText` trimmed and upper-cased ("CQ" when that is empty).
 std::string sendingText(SendingSource source, std::string_view ownText,
-                        const state::Settings& settings, const RandomSource& random);
+                        const state::Settings& settings, const text::RandomSource& random);
 
 } // namespace ritmora::practice

@@ -1,14 +1,14 @@
 #include "practice/text_generators.h"
 
-#include "morse/unicode_text.h"
 #include "practice/generator_lists.h"
+#include "text/unicode_text.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace ritmora::practice {
 
-std::size_t pickIndex(std::size_t size, const RandomSource& random) {
+std::size_t pickIndex(std::size_t size, const text::RandomSource& random) {
     if (size == 0)
         throw std::invalid_argument("pickIndex: nothing to pick from");
     const double scaled = std::floor(random() * double(size));
@@ -19,14 +19,14 @@ std::size_t pickIndex(std::size_t size, const RandomSource& random) {
     return std::size_t(scaled);
 }
 
-std::string_view pickOne(std::span<const std::string_view> list, const RandomSource& random) {
+std::string_view pickOne(std::span<const std::string_view> list, const text::RandomSource& random) {
     if (list.empty())
         throw std::invalid_argument("pickOne: the list is empty");
     return list[pickIndex(list.size(), random)];
 }
 
 std::string randomWords(std::span<const std::string_view> list, int count,
-                        const RandomSource& random) {
+                        const text::RandomSource& random) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
@@ -36,7 +36,7 @@ std::string randomWords(std::span<const std::string_view> list, int count,
     return text;
 }
 
-std::string randomCallsign(const RandomSource& random) {
+std::string randomCallsign(const text::RandomSource& random) {
     static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string call{pickOne(callsignPrefixes, random)};
     call += char('0' + pickIndex(10, random));
@@ -46,7 +46,7 @@ std::string randomCallsign(const RandomSource& random) {
     return call;
 }
 
-std::string randomQsoLine(const RandomSource& random, std::string_view ownCall) {
+std::string randomQsoLine(const text::RandomSource& random, std::string_view ownCall) {
     const std::string n = randomCallsign(random);
     const std::string own{ownCall};
     // Each case draws its parts in the order they appear in the line.
@@ -76,7 +76,7 @@ std::string randomQsoLine(const RandomSource& random, std::string_view ownCall) 
     }
 }
 
-std::string randomGroup(std::string_view characters, int length, const RandomSource& random) {
+std::string randomGroup(std::string_view characters, int length, const text::RandomSource& random) {
     const std::u32string pool = text::decodeUtf8(characters);
     if (pool.empty())
         throw std::invalid_argument("randomGroup: no characters to draw from");

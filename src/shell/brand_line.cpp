@@ -1,6 +1,6 @@
 #include "shell/brand_line.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 

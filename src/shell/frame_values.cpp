@@ -1,6 +1,6 @@
 #include "shell/frame_values.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ritmora::shell {
 

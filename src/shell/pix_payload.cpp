@@ -1,6 +1,6 @@
 #include "shell/pix_payload.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "shell/sidebar_rows.h"
 
 #include "course/progression.h"
-#include "morse/pt_br_numbers.h"
+#include "text/pt_br_numbers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "state/callsign_field.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ritmora::state {
 

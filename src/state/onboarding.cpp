@@ -1,7 +1,7 @@
 #include "state/onboarding.h"
 
 #include "course/personal_stages.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 

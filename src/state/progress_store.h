@@ -3,6 +3,7 @@
 // operation is one set that builds a new record from the current one; the record functions
 // beside them do the arithmetic on plain records.
 
+#include "state/aligned_result.h"
 #include "state/persisted_store.h"
 #include "state/progress_record.h"
 
@@ -17,16 +18,6 @@ using ProgressStore = PersistedStore<ProgressRecord>;
 
 RecordCodec<ProgressRecord> progressCodec();
 ProgressStore createProgressStore(KeyValueStore& storage);
-
-// One position of an aligned copy as the statistics see it: the expected token (none for an
-// extra received character) and whether the position was marked "ok". The course turns its
-// alignment into this list; every mark other than "ok" counts as wrong.
-struct AlignedResult {
-    std::optional<std::string> expected;
-    bool ok = false;
-
-    friend bool operator==(const AlignedResult&, const AlignedResult&) = default;
-};
 
 inline constexpr std::size_t recentWindow = 20;
 inline constexpr std::size_t sessionsKept = 500;

@@ -3,6 +3,7 @@
 // the learner left it. Screen and stage ids are not checked here.
 
 #include "state/key_value_store.h"
+#include "state/route.h"
 #include "util/subscriber_list.h"
 
 #include <memory>
@@ -10,13 +11,6 @@
 #include <string>
 
 namespace ritmora::state {
-
-struct Route {
-    std::string screen = "trilha";
-    std::optional<std::string> stageId; // only with screen "etapa"
-
-    friend bool operator==(const Route&, const Route&) = default;
-};
 
 // Reads a stored route: a JSON object whose `screen` is text is taken as stored (with its
 // `stageId` when that is text); anything else gives the default route.

@@ -1,8 +1,8 @@
 #include "state/settings_screen.h"
 
 #include "course/personal_stages.h"
-#include "morse/pt_br_numbers.h"
-#include "morse/unicode_text.h"
+#include "text/pt_br_numbers.h"
+#include "text/unicode_text.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "audio/offline_renderer.h"
 #include "audio/wav_writer.h"
 #include "morse/segments.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <chrono>
 #include <csignal>

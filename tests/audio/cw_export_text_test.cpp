@@ -5,7 +5,7 @@
 #include "audio/cw_export/text_segments.h"
 #include "audio/offline_renderer.h"
 #include "audio/wav_writer.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <gtest/gtest.h>
 

@@ -16,9 +16,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_TestingPlugin)
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-    }
+    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
     void cleanupTestCase() {
         // A run that should have had the bridge on but did not has checked nothing of it.
         if (qEnvironmentVariableIsSet("RITMORA_REQUIRE_ACCESSIBILITY") && !QAccessible::isActive())

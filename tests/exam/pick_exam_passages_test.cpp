@@ -12,7 +12,7 @@ using namespace ritmora::exam;
 namespace {
 
 // Plays back the given values in order.
-ritmora::RandomSource sequence(std::vector<double> values) {
+ritmora::text::RandomSource sequence(std::vector<double> values) {
     auto next = std::make_shared<std::size_t>(0);
     return [values = std::move(values), next] { return values.at((*next)++); };
 }
@@ -75,7 +75,7 @@ TEST(PickExamPassages, EveryOtherPassageOnceForEachSend) {
 }
 
 TEST(PickExamPassages, SystemSourceStaysInRange) {
-    const ritmora::RandomSource random = ritmora::systemRandomSource();
+    const ritmora::text::RandomSource random = ritmora::text::systemRandomSource();
     for (int k = 0; k < 1000; ++k) {
         const double r = random();
         ASSERT_GE(r, 0.0);

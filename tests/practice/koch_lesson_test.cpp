@@ -22,7 +22,7 @@ std::string joined(const Characters& characters) {
 
 // A source that walks the middles of `steps` equal slots of [0, 1) over and over, so the
 // number of draws landing on each character is exactly proportional to its weight.
-RandomSource sweep(int steps) {
+ritmora::text::RandomSource sweep(int steps) {
     return [steps, k = 0]() mutable { return slot(k++ % steps, steps); };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Random sources for tests: a constant, or a fixed sequence that must be used up exactly.
 
-#include "practice/random_source.h"
+#include "text/random_source.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace ritmora::practice::testing_support {
 
-inline RandomSource constantSource(double value) {
+inline text::RandomSource constantSource(double value) {
     return [value] { return value; };
 }
 
@@ -20,7 +20,7 @@ public:
     explicit ScriptedSource(std::vector<double> values)
         : state_(std::make_shared<State>(State{std::move(values), 0})) {}
 
-    RandomSource source() const {
+    text::RandomSource source() const {
         return [state = state_] {
             if (state->next >= state->values.size()) {
                 ADD_FAILURE() << "the random source was drawn more often than scripted";

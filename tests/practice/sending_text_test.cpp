@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(SendingText, OwnTextIsTrimmedAndUpperCasedWithoutDrawing) {
-    const RandomSource mustNotDraw = [] {
+    const ritmora::text::RandomSource mustNotDraw = [] {
         ADD_FAILURE() << "the own text needs no random draw";
         return 0.0;
     };

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RandomCallsign, AlwaysHasTheCallsignShapeAndCoversEveryPrefix) {
     std::mt19937 engine(20261220);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const RandomSource random = [&] { return uniform(engine); };
+    const ritmora::text::RandomSource random = [&] { return uniform(engine); };
     std::set<std::size_t> suffixLengths;
     std::set<std::string> prefixes;
     for (int i = 0; i < 5000; ++i) {

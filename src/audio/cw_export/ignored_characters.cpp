@@ -1,6 +1,6 @@
 #include "audio/cw_export/ignored_characters.h"
 
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <cstdio>
 

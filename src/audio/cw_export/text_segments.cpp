@@ -1,7 +1,7 @@
 #include "audio/cw_export/text_segments.h"
 
 #include "morse/tokens.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <string>
 

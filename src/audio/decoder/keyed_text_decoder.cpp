@@ -1,7 +1,7 @@
 #include "audio/decoder/keyed_text_decoder.h"
 
 #include "morse/morse_table.h"
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "morse/pt_br_numbers.h"
+#include "text/pt_br_numbers.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-namespace ritmora {
+namespace ritmora::text {
 
 using RandomSource = std::function<double()>;
 
 // A source backed by a generator seeded from the system's entropy.
 RandomSource systemRandomSource();
 
-} // namespace ritmora
+} // namespace ritmora::text

@@ -1,4 +1,4 @@
-#include "morse/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <gtest/gtest.h>
 
