@@ -58,7 +58,9 @@ T.TextField {
         verticalAlignment: Text.AlignVCenter
         visible: field.length === 0 && field.preeditText.length === 0
         text: field.placeholderText
-        font: field.font
+        // Plain text even in a field for codes: it is a note, not a code.
+        font.family: Theme.sans
+        font.pixelSize: 16
         color: field.placeholderTextColor
         elide: Text.ElideRight
         Accessible.ignored: true

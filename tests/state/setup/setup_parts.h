@@ -14,6 +14,7 @@
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_stores.h"
 #include "state/memory_key_value_store.h"
+#include "state/qml/app_actions.h"
 #include "state/settings_store.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ class SetupParts : public QObject {
     Q_PROPERTY(LearnerStateBridge* learner READ learner CONSTANT)
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio CONSTANT)
     Q_PROPERTY(ritmora::audio::PaddleHub* paddles READ paddles CONSTANT)
+    // Stands in for the frame's actions: says when a reset was asked for.
+    Q_PROPERTY(AppActions* actions READ actions CONSTANT)
     // Every "paddle" message the engine was given, as "+." (dit down), "--" (dah up) ...
     Q_PROPERTY(QStringList keyed READ keyed NOTIFY keyedChanged)
 
@@ -83,6 +86,7 @@ public:
     LearnerStateBridge* learner() { return &bridge_; }
     audio::AudioEngine* audio() { return &engine_; }
     audio::PaddleHub* paddles() { return &hub_; }
+    AppActions* actions() { return &actions_; }
     audio::PaddleInput& paddleInput() { return input_; }
     state::SettingsStore& settings() { return stores_.settings; }
     state::RouteStore& route() { return stores_.route; }
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<audio::PaddleKeyFilter> filter_ =
         audio::installPaddleListeners(*qGuiApp, input_);
     audio::PaddleHub hub_{input_, keys_, *filter_};
+    AppActions actions_;
     state::SettingsStore::Unsubscribe stopFollowing_;
 };
 

@@ -5,7 +5,7 @@
 //
 //     setup_screens onboarding [--callsign PY2XYZ] [--name Ana] [--no-callsign]
 //                              [--step 2] [--seen dot|both] [--down dot|dash]
-//     setup_screens settings [--full] [--confirm-reset] [--callsign PY2XY]
+//     setup_screens settings [--full] [--width 1144] [--confirm-reset] [--callsign PY2XY]
 
 #include "setup_parts.h"
 #include "theme/font_registry.h"
@@ -55,7 +55,8 @@ Window {
     required property SetupParts parts
     required property string screenName
     property bool full: false
-    readonly property Item screen: onboardingLoader.item
+    readonly property Item screen: screenName === "settings" ? settingsLoader.item
+                                                             : onboardingLoader.item
 
     width: 1440
     height: full && screen ? 30 + screen.implicitHeight : 1000
@@ -88,6 +89,26 @@ Window {
         }
     }
 
+    Flickable {
+        visible: window.screenName === "settings"
+        y: strip.height
+        width: window.width
+        height: window.height - strip.height
+        contentHeight: settingsLoader.item ? settingsLoader.item.implicitHeight : 0
+        clip: true
+
+        Loader {
+            id: settingsLoader
+            active: window.screenName === "settings"
+            width: parent.width
+            sourceComponent: SettingsScreen {
+                learner: window.parts.learner
+                audio: window.parts.audio
+                paddles: window.parts.paddles
+                actions: window.parts.actions
+            }
+        }
+    }
 }
 )";
 
@@ -117,10 +138,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("down"), QStringLiteral("Paddle held: dot or dash."), QStringLiteral("pad"));
     const QCommandLineOption full(QStringLiteral("full"),
                                   QStringLiteral("A window as tall as the whole screen."));
+    const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("The window's width."),
+                                   QStringLiteral("pixels"));
     const QCommandLineOption confirmReset(QStringLiteral("confirm-reset"),
                                           QStringLiteral("Ask to start over."));
     options.addOptions(
-        {grab, check, callsign, name, noCallsign, step, seen, down, full, confirmReset});
+        {grab, check, callsign, name, noCallsign, step, seen, down, full, width, confirmReset});
     options.process(app);
     const QString screenName = options.positionalArguments().value(0, QStringLiteral("onboarding"));
 
@@ -140,6 +163,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
+    if (options.isSet(width))
+        root->setProperty("width", options.value(width).toInt());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     auto* screen = qvariant_cast<QQuickItem*>(window->property("screen"));
     if (!screen)

@@ -1,10 +1,12 @@
 // The welcome's and the settings screen's view models as their screens use them, over the
 // in-memory composition of SetupParts: what the fields keep, when the learner may go on, the
-// paddle test, what saving writes, and the settings rules.
+// paddle test, what saving writes; the two listening speeds, the volume, the callsign's save
+// button, the name, and the confirmation before starting over.
 
 #include "setup_parts.h"
 #include "state/qml/onboarding_view_model.h"
 #include "state/qml/preview_tiles_model.h"
+#include "state/qml/settings_view_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -266,6 +268,133 @@ private slots:
             QCOMPARE(*settings().get(), expected);
             QCOMPARE(*parts->route().get(), (state::Route{"etapa", "alfabeto"}));
         }
+    }
+    // The effective speed's slider ends at the character speed, and a lower character speed
+    // brings a higher effective speed down in the same change; raising it again leaves it.
+    void listenSpeedBoundsTheEffectiveSpeed() {
+        auto vm = made<setup::SettingsViewModel>(*parts);
+        LearnerSettings& bridge = *parts->learner()->settings();
+        QCOMPARE(vm->effectiveRange(), setup::SliderRangeRow(state::SliderRange{3, 18, 1}));
+        QSignalSpy ranges(vm.get(), &setup::SettingsViewModel::settingsChanged);
+        WriteCounter writes(settings());
+
+        bridge.setListenWpm(8); // as the slider sets it
+        QCOMPARE(writes.count, 1);
+        QCOMPARE(settings().get()->listenWpm, 8.0);
+        QCOMPARE(settings().get()->effectiveWpm, 8.0);
+        QCOMPARE(vm->effectiveRange().to, 8.0);
+        QVERIFY(ranges.count() >= 1);
+
+        bridge.setListenWpm(20);
+        QCOMPARE(settings().get()->effectiveWpm, 8.0);
+        QCOMPARE(vm->effectiveRange().to, 20.0);
+        // Above the character speed the effective speed is held at it.
+        bridge.setEffectiveWpm(25);
+        QCOMPARE(settings().get()->effectiveWpm, 20.0);
+
+        QCOMPARE(vm->rangeOf(QStringLiteral("keyerWpm")),
+                 setup::SliderRangeRow(state::SliderRange{5, 40, 1}));
+        QCOMPARE(vm->rangeOf(QStringLiteral("charGapUnits")),
+                 setup::SliderRangeRow(state::SliderRange{1.5, 3.5, 0.25}));
+        QCOMPARE(vm->charGapText(2.25), QStringLiteral("2,25"));
+        QCOMPARE(vm->wordGapText(7.5), QStringLiteral("7,5"));
+    }
+
+    // The volume slider shows a whole percentage and stores the fraction.
+    void volumeAsAWholePercentage() {
+        auto vm = made<setup::SettingsViewModel>(*parts);
+        QCOMPARE(vm->volumeRange(), setup::SliderRangeRow(state::SliderRange{0, 100, 1}));
+        QCOMPARE(vm->volumePercent(), 50);
+        vm->setVolumePercent(37);
+        QCOMPARE(settings().get()->volume, 0.37);
+        QCOMPARE(vm->volumePercent(), 37);
+        store([](state::Settings& s) { s.volume = 3.0 / 8; });
+        QCOMPARE(vm->volumePercent(), 38);
+        WriteCounter writes(settings());
+        vm->setVolumePercent(38); // what it shows already: nothing to write
+        QCOMPARE(writes.count, 0);
+        QCOMPARE(settings().get()->volume, 0.375);
+    }
+
+    // The save button beside "Indicativo": offered for a changed valid callsign or an empty
+    // field, and an invalid callsign is never stored.
+    void callsignSaveButton() {
+        struct Case {
+            const char* stored;
+            const char* typed;
+            const char* kept;
+            const char* button;
+            const char* storedAfterSave;
+        };
+        const Case cases[] = {
+            {"PU2ABC", "PU2ABC", "PU2ABC", "", "PU2ABC"},
+            {"PU2ABC", "py2-xyz", "PY2XYZ", "Salvar", "PY2XYZ"},
+            {"PU2ABC", "", "", "Ficar sem indicativo", ""},
+            {"PU2ABC", "PU2", "PU2", "", "PU2ABC"},
+            {"", "pu2abc/p", "PU2ABC/P", "Salvar", "PU2ABC/P"},
+            {"", "", "", "", ""},
+            {"", "QQ4ZTKQQ4ZTKQQ", "QQ4ZTKQQ4ZTKQQ", "", ""}, // no length limit, but invalid
+        };
+        for (const Case& c : cases) {
+            store([&](state::Settings& s) { s.myCall = c.stored; });
+            auto vm = made<setup::SettingsViewModel>(*parts);
+            QCOMPARE(vm->typedCallsign(), QString::fromLatin1(c.stored));
+            vm->setTypedCallsign(QString::fromLatin1(c.typed));
+            QCOMPARE(vm->typedCallsign(), QString::fromLatin1(c.kept));
+            QCOMPARE(vm->callsignSaveLabel(), QString::fromUtf8(c.button));
+            vm->saveCallsign();
+            QCOMPARE(settings().get()->myCall, std::string(c.storedAfterSave));
+            // Once saved there is nothing left to save.
+            if (std::string(c.kept) == c.storedAfterSave)
+                QCOMPARE(vm->callsignSaveLabel(), QString());
+        }
+    }
+
+    // The name is stored, without its outer blanks, when its field is left.
+    void nameStoredWhenTheFieldIsLeft() {
+        store([](state::Settings& s) { s.name = "Ana"; });
+        auto vm = made<setup::SettingsViewModel>(*parts);
+        QCOMPARE(vm->typedName(), QStringLiteral("Ana"));
+        WriteCounter writes(settings());
+        vm->setTypedName(QStringLiteral("  Ana Maria \t"));
+        QCOMPARE(writes.count, 0); // typing alone stores nothing
+        vm->commitName();
+        QCOMPARE(writes.count, 1);
+        QCOMPARE(settings().get()->name, std::string("Ana Maria"));
+        QCOMPARE(vm->typedName(), QStringLiteral("Ana Maria"));
+        vm->commitName(); // left again unchanged
+        QCOMPARE(writes.count, 1);
+    }
+
+    // "Recomeçar do zero" then "Cancelar" changes nothing; "Rever boas-vindas" only brings
+    // the welcome back.
+    void resetConfirmationThenCancelChangesNothing() {
+        store([](state::Settings& s) {
+            s.myCall = "PU2ABC";
+            s.onboarded = true;
+        });
+        auto vm = made<setup::SettingsViewModel>(*parts);
+        const std::vector<std::string> keys = parts->storage().keys();
+        std::vector<std::optional<std::string>> values;
+        for (const std::string& key : keys)
+            values.push_back(parts->storage().get(key));
+        WriteCounter writes(settings());
+
+        QCOMPARE(vm->confirmingReset(), false);
+        vm->askReset();
+        QCOMPARE(vm->confirmingReset(), true);
+        vm->cancelReset();
+        QCOMPARE(vm->confirmingReset(), false);
+        QCOMPARE(writes.count, 0);
+        QCOMPARE(parts->storage().keys(), keys);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            QCOMPARE(parts->storage().get(keys[i]), values[i]);
+
+        vm->reviewWelcome();
+        QCOMPARE(writes.count, 1);
+        state::Settings expected;
+        expected.myCall = "PU2ABC";
+        QCOMPARE(*settings().get(), expected);
     }
 };
 

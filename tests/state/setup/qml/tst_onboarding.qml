@@ -61,7 +61,7 @@ Item {
             return screen
         }
 
-        function child(screen: Item, name: string): Item {
+        function child(screen: Item, name: string): var {
             const found = findChild(screen, name)
             verify(found, name)
             return found
