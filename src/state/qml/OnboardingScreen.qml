@@ -72,22 +72,34 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // Keeps the control with the keyboard focus in sight when the window is short.
-        function reveal(item: Item) {
+        // Keeps the control with the keyboard focus in sight when the window is short; of
+        // something taller than the window, its top.
+        function revealFocus() {
+            const item = screen.Window.activeFocusItem
             if (!item || !card.contains(card.mapFromItem(item, 0, 0)))
                 return
-            const top = item.mapToItem(flick.contentItem, 0, 0).y
-            const bottom = top + item.height
-            if (top < contentY + 16)
-                contentY = Math.max(0, top - 16)
-            else if (bottom > contentY + height - 16)
-                contentY = Math.min(contentHeight - height, bottom - height + 16)
+            const margin = 16
+            const top = item.mapToItem(flick.contentItem, 0, 0).y - margin
+            const bottom = top + item.height + 2 * margin
+            if (top < contentY || bottom - top > height)
+                contentY = Math.max(0, Math.min(contentHeight - height, top))
+            else if (bottom > contentY + height)
+                contentY = Math.min(contentHeight - height, bottom - height)
+        }
+
+        // After the focus moves or the window changes size, once the layout has settled.
+        onHeightChanged: settled.restart()
+
+        Timer {
+            id: settled
+            interval: 0
+            onTriggered: flick.revealFocus()
         }
 
         Connections {
             target: screen.Window.window
             function onActiveFocusItemChanged() {
-                flick.reveal(screen.Window.activeFocusItem)
+                settled.restart()
             }
         }
 

@@ -25,6 +25,10 @@ FocusScope {
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Pane
     Accessible.name: "Teste do paddle"
+    // What has been tried so far: it changes as the learner keys, while the focus is here.
+    Accessible.description: "Ponto: " + (viewModel.dotSeen ? "já tocado" : "ainda não tocado")
+                            + ". Traço: " + (viewModel.dashSeen ? "já tocado" : "ainda não tocado")
+                            + "."
 
     // One word of the lead, or a key cap in its flow.
     component LeadWord: AppText {

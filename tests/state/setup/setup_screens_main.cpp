@@ -5,7 +5,8 @@
 //
 //     setup_screens onboarding [--callsign PY2XYZ] [--name Ana] [--no-callsign]
 //                              [--step 2] [--seen dot|both] [--down dot|dash]
-//     setup_screens settings [--full] [--width 1144] [--confirm-reset] [--callsign PY2XY]
+//     setup_screens settings [--full] [--width 1144] [--height 600] [--confirm-reset] [--callsign
+//     PY2XY]
 
 #include "setup_parts.h"
 #include "theme/font_registry.h"
@@ -140,10 +141,12 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("A window as tall as the whole screen."));
     const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("The window's width."),
                                    QStringLiteral("pixels"));
+    const QCommandLineOption height(
+        QStringLiteral("height"), QStringLiteral("The window's height."), QStringLiteral("pixels"));
     const QCommandLineOption confirmReset(QStringLiteral("confirm-reset"),
                                           QStringLiteral("Ask to start over."));
-    options.addOptions(
-        {grab, check, callsign, name, noCallsign, step, seen, down, full, width, confirmReset});
+    options.addOptions({grab, check, callsign, name, noCallsign, step, seen, down, full, width,
+                        height, confirmReset});
     options.process(app);
     const QString screenName = options.positionalArguments().value(0, QStringLiteral("onboarding"));
 
@@ -165,6 +168,8 @@ int main(int argc, char* argv[]) {
     }
     if (options.isSet(width))
         root->setProperty("width", options.value(width).toInt());
+    if (options.isSet(height))
+        root->setProperty("height", options.value(height).toInt());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     auto* screen = qvariant_cast<QQuickItem*>(window->property("screen"));
     if (!screen)

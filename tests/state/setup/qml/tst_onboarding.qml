@@ -201,6 +201,8 @@ Item {
                     "Seu paddle digita A para ponto e C para traço. Segure para repetir; aperte os dois para alternar (iambic). Se o seu paddle usa outras teclas ou combinações (como Ctrl+C), troque aqui embaixo.")
             verify(skip.visible)
             verify(!start.enabled)
+            compare(AccessibleProbe.description(paddleTest),
+                    "Ponto: ainda não tocado. Traço: ainda não tocado.")
 
             toneSpy.target = parts.audio
             toneSpy.clear()
@@ -215,6 +217,8 @@ Item {
             verify(dotPad.seen)
             verify(skip.visible)
             verify(!start.enabled)
+            compare(AccessibleProbe.description(paddleTest),
+                    "Ponto: já tocado. Traço: ainda não tocado.")
 
             parts.sendKey(screen, SetupParts.XkbC, Qt.Key_C, true)
             parts.sendKey(screen, SetupParts.XkbC, Qt.Key_C, false)
