@@ -158,6 +158,11 @@ int main(int argc, char* argv[]) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
     component.setData(windowQml, QUrl());
+    // Qt 6.4 crashes creating a component that failed to load with initial properties.
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
         {{QStringLiteral("parts"), QVariant::fromValue(&parts)},
          {QStringLiteral("screenName"), screenName},
