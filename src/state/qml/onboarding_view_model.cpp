@@ -6,7 +6,9 @@
 namespace ritmora::setup {
 
 OnboardingViewModel::OnboardingViewModel(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    // A child, so QML never takes it for its own.
+    , tiles_(this) {}
 
 void OnboardingViewModel::componentComplete() {
     complete_ = true;
