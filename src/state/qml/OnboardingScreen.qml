@@ -46,10 +46,9 @@ Item {
 
     Component.onCompleted: identity.focusEntry()
 
-    // A soft warm light behind the card.
+    // The page, a shade lighter towards the top.
     Rectangle {
         anchors.fill: parent
-        color: Theme.page
         Accessible.ignored: true
 
         gradient: Gradient {
