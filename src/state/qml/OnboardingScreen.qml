@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Window
+import Ritmora.Theme
+import Ritmora.Audio
+import Ritmora.Keying
+import Ritmora.State
+import Ritmora.Setup
+
+// The first-run welcome, filling the window below its title strip: the callsign or name
+// first, then a try of the paddle keys. It is shown instead of the normal layout until the
+// learner finishes it, and again from the settings ("Rever boas-vindas", `seenAgain`).
+Item {
+    id: screen
+
+    required property LearnerStateBridge learner
+    required property AudioEngine audio
+    required property Paddles paddles
+    // Brought back from the settings after it was finished once.
+    property bool seenAgain: false
+
+    readonly property alias viewModel: vm
+
+    OnboardingViewModel {
+        id: vm
+        learner: screen.learner
+        paddles: screen.paddles
+        seenAgain: screen.seenAgain
+        onStepChanged: screen.enterStep()
+    }
+
+    TextPlayer {
+        id: player
+        engine: screen.audio
+    }
+
+    // The keyboard focus where each step starts: the field to fill, or the paddle test
+    // itself, where the paddle keys key (they never do inside a text field).
+    function enterStep() {
+        player.stop()
+        if (vm.step === 1)
+            identity.focusEntry()
+        else
+            paddleTest.forceActiveFocus()
+    }
+
+    Component.onCompleted: identity.focusEntry()
+
+    // The page, a shade lighter towards the top.
+    Rectangle {
+        anchors.fill: parent
+        Accessible.ignored: true
+
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#0a0c12" }
+            GradientStop { position: 1.0; color: Theme.page }
+        }
+    }
+
+    MorseRain {
+        id: rain
+        objectName: "morseRain"
+        anchors.fill: parent
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, card.height + 2 * Theme.pageMargin)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // Keeps the control with the keyboard focus in sight when the window is short; of
+        // something taller than the window, its top.
+        function revealFocus() {
+            const item = screen.Window.activeFocusItem
+            if (!item || !card.contains(card.mapFromItem(item, 0, 0)))
+                return
+            const margin = 16
+            const top = item.mapToItem(flick.contentItem, 0, 0).y - margin
+            const bottom = top + item.height + 2 * margin
+            if (top < contentY || bottom - top > height)
+                contentY = Math.max(0, Math.min(contentHeight - height, top))
+            else if (bottom > contentY + height)
+                contentY = Math.min(contentHeight - height, bottom - height)
+        }
+
+        // After the focus moves or the window changes size, once the layout has settled.
+        onHeightChanged: settled.restart()
+
+        Timer {
+            id: settled
+            interval: 0
+            onTriggered: flick.revealFocus()
+        }
+
+        Connections {
+            target: screen.Window.window
+            function onActiveFocusItemChanged() {
+                settled.restart()
+            }
+        }
+
+        Rectangle {
+            id: card
+            objectName: "welcomeCard"
+            x: (flick.width - width) / 2
+            y: (flick.contentHeight - height) / 2
+            width: Math.min(700, flick.width - 2 * Theme.pageMargin)
+            height: body.implicitHeight + 2 * 48
+            radius: 22
+            color: Theme.surface
+            border.color: Theme.border
+
+            Behavior on height {
+                NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+            }
+
+            // A thin amber light along the top edge.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
+                width: parent.width * 0.5
+                height: 1
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0.0; color: Qt.rgba(1, 0.71, 0.28, 0) }
+                    GradientStop { position: 0.5; color: Qt.rgba(1, 0.71, 0.28, 0.55) }
+                    GradientStop { position: 1.0; color: Qt.rgba(1, 0.71, 0.28, 0) }
+                }
+                Accessible.ignored: true
+            }
+
+            Column {
+                id: body
+                x: 52
+                y: 48
+                width: parent.width - 104
+                spacing: 30
+
+                StepDots {
+                    objectName: "stepDots"
+                    step: vm.step
+                }
+
+                IdentityStep {
+                    id: identity
+                    width: parent.width
+                    visible: vm.step === 1
+                    viewModel: vm
+                    player: player
+                }
+
+                PaddleTest {
+                    id: paddleTest
+                    objectName: "paddleTest"
+                    width: parent.width
+                    visible: vm.step === 2
+                    viewModel: vm
+                    paddles: screen.paddles
+                }
+            }
+        }
+    }
+}
