@@ -24,4 +24,9 @@ if ! bus_up; then
     exit 1
 fi
 
+# Under the address sanitizer, the X display's software OpenGL (Mesa's llvmpipe) and the bridge's
+# own objects are still held when the program exits, in libraries that are unloaded by then, so
+# their stacks cannot be told apart from ours. The same tests run without the bridge and with
+# leak checking on, so leaks are only not checked here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb RITMORA_REQUIRE_ACCESSIBILITY=1 "$@"
