@@ -61,6 +61,17 @@ QAccessible::Role accessibleRole(QQuickItem* item) {
     return iface ? iface->role() : QAccessible::NoRole;
 }
 
+// What a screen reader finds under an item, in reading order: each node's role and name.
+void collectTree(QAccessibleInterface* node, QList<QPair<QAccessible::Role, QString>>& into) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child)
+            continue;
+        into.append({child->role(), child->text(QAccessible::Name)});
+        collectTree(child, into);
+    }
+}
+
 // Whether the item is of the QML type `name` (the type's own, not one it derives from).
 bool isOfType(const QObject* object, const char* name) {
     return object && QByteArray(object->metaObject()->className()).startsWith(name);
@@ -114,6 +125,12 @@ class AppCompositionTest : public QObject {
     }
 
 private slots:
+    // Under with_accessibility_bridge.sh the bridge must really be on, or what it reads was
+    // not checked.
+    void cleanupTestCase() {
+        if (qEnvironmentVariableIsSet("RITMORA_REQUIRE_ACCESSIBILITY"))
+            QVERIFY(QAccessible::isActive());
+    }
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
@@ -362,6 +379,55 @@ private slots:
         content->setProperty("contentY", 120);
         stores().route.navigate({"ajustes", std::nullopt}); // the route already shown
         QCOMPARE(content->property("contentY").toDouble(), 0.0);
+    }
+
+    // Page Down and Page Up that the screen leaves scroll it, within its height.
+    void pageKeysScrollTheScreen() {
+        finishWelcome();
+        QQuickWindow* window = show();
+        QVERIFY(window);
+        auto* content = child<QQuickItem>("contentFlickable");
+        QQuickItem* screen = screenIn("trailMapPage");
+        QVERIFY(content && screen);
+        screen->setImplicitHeight(3000);
+        screen->forceActiveFocus();
+        const double view = content->height();
+        QTest::keyClick(window, Qt::Key_PageDown);
+        QCOMPARE(content->property("contentY").toDouble(), view * 0.85);
+        QTest::keyClick(window, Qt::Key_PageDown, Qt::ShiftModifier);
+        QCOMPARE(content->property("contentY").toDouble(), view * 0.85);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(window, Qt::Key_PageDown);
+        QCOMPARE(content->property("contentY").toDouble(), 3000 - view);
+        QTest::keyClick(window, Qt::Key_PageUp);
+        QCOMPARE(content->property("contentY").toDouble(), 3000 - view - view * 0.85);
+    }
+
+    // The sidebar as a screen reader reads it: the brand, then headings and buttons named as
+    // shown, the paddle lamps and the credits; no icon, ring or mark of its own.
+    void theSidebarAsAScreenReaderReadsIt() {
+        finishWelcome();
+        QQuickWindow* window = show();
+        QVERIFY(window);
+        QList<QPair<QAccessible::Role, QString>> tree;
+        collectTree(QAccessible::queryAccessibleInterface(child("sidebar")), tree);
+        QStringList headings, buttons, texts;
+        for (const auto& [role, name] : tree) {
+            QVERIFY2(role != QAccessible::Graphic, qPrintable(name));
+            if (role == QAccessible::Heading)
+                headings << name;
+            else if (role == QAccessible::Button)
+                buttons << name;
+            else if (role == QAccessible::StaticText)
+                texts << name;
+        }
+        QCOMPARE(texts.mid(0, 2), (QStringList{"Ritmora", "Sem indicativo"}));
+        QCOMPARE(texts.last(), QStringLiteral("Criado por Olavo Quintreli"));
+        QCOMPARE(headings, (QStringList{"Trilha", "Bônus", "Prática"}));
+        QCOMPARE(buttons, (QStringList{"Ranking", "Mapa da trilha", "As letras", "Os números",
+                                       "Códigos úteis", "Código Q", "Sinais e prosinais",
+                                       "Prova final", "Abreviações", "Prática livre",
+                                       "Cópia (Koch)", "Transmissão", "Ferramentas", "v0.7.1"}));
     }
 
     // Tab goes through the sidebar's entries in their order, each a button named by its label

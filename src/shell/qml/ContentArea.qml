@@ -39,6 +39,20 @@ Item {
         contentHeight: area.currentPage.height
         T.ScrollBar.vertical: ContentScrollBar {}
 
+        // Page Up and Page Down that no control of the screen took scroll it by most of a view.
+        Keys.onPressed: (event) => {
+            const plain = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier
+                                              | Qt.MetaModifier | Qt.ShiftModifier)) === 0
+            const step = event.key === Qt.Key_PageDown ? 1 : event.key === Qt.Key_PageUp ? -1 : 0
+            if (!plain || step === 0) {
+                event.accepted = false
+                return
+            }
+            const lowest = Math.max(0, flick.contentHeight - flick.height)
+            flick.contentY = Math.min(lowest, Math.max(0, flick.contentY + step * flick.height * 0.85))
+            event.accepted = true
+        }
+
         // One holder per screen: made the first time it is shown, then kept, and visible only
         // while shown.
         LazyItem {

@@ -50,6 +50,8 @@ Item {
                 topPadding: 22
                 bottomPadding: 8
                 leftPadding: 10
+                // A screen reader can move from group to group by their headings.
+                Accessible.role: Accessible.Heading
             }
         }
     }
