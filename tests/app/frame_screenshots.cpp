@@ -110,9 +110,10 @@ int main(int argc, char* argv[]) {
     };
     int failures = 0;
     std::size_t next = 0;
-    // Each state is given long enough for the rings to draw and the icons to load.
+    // Each state is given long enough for the rings to draw and the icons to load before it
+    // is saved; only looking for warnings, a few frames will do.
     QTimer timer;
-    timer.setInterval(1200);
+    timer.setInterval(options.isSet(out) ? 1200 : 100);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (options.isSet(out)) {
             const QString file =

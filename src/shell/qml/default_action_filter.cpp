@@ -65,6 +65,12 @@ void DefaultActionKey::setScope(QQuickItem* scope) {
 }
 
 bool DefaultActionKey::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && receiver->isWindowType()) {
+        // The press has been delivered by now, taken or not.
+        pending_ = nullptr;
+        pendingRoot_ = nullptr;
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     if (receiver->isWindowType()) {
