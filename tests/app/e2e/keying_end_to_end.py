@@ -2,11 +2,12 @@
 """The paddle keys in the real program: starts its own Xvfb, runs ritmora on it, sends real key
 events through XTest (xtest_keys) and reads what the program reports on its standard output.
 
-Checks, on a fresh installation (the welcome shows): holding the dit key and then the dah key
+Checks, with the welcome done and the default keys: holding the dit key and then the dah key
 presses and releases those paddles and makes the keyer send dits, then dahs. Then, started
-again over saved settings that bind ShiftLeft alone to the dit and Enter to the dah (the main
-frame shows): ShiftLeft keys dits, Enter keys dahs rather than pressing a default button, and A
-keys nothing.
+again over saved settings that bind ShiftLeft alone to the dit and Enter to the dah:
+ShiftLeft keys dits, Enter keys dahs rather than pressing a default button, and A keys nothing.
+The settings are written into the program's database before each start, so that what the
+screens show (a text field with the focus, say) does not change what the keys do.
 """
 
 import argparse
@@ -137,7 +138,17 @@ def main():
             if len(sent) < 2 or set(sent) != {element}:
                 failures.append(f"{name} sent {sent!r}")
 
-        # A fresh installation: the default dit key (A), then the dah key (C).
+        database = os.path.join(home, "data", "Ritmora", "ritmora.sqlite3")
+
+        def save_settings(record):
+            os.makedirs(os.path.dirname(database), exist_ok=True)
+            with sqlite3.connect(database) as db:
+                db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
+                db.execute("INSERT OR REPLACE INTO kv(key, value) VALUES (?, ?)",
+                           ("cw.settings.v1", json.dumps(record)))
+
+        # The default dit key (A), then the dah key (C).
+        save_settings({"onboarded": True})
         program = start()
         dits = keys("down", KEY_A, "sleep", 700, "up", KEY_A)
         dahs = keys("down", KEY_C, "sleep", 900, "up", KEY_C)
@@ -149,12 +160,8 @@ def main():
         lines += program.lines
         program = None
 
-        # Saved settings: ShiftLeft alone keys the dit, Enter the dah, the welcome is done.
-        database = os.path.join(home, "data", "Ritmora", "ritmora.sqlite3")
-        with sqlite3.connect(database) as db:
-            db.execute("INSERT OR REPLACE INTO kv(key, value) VALUES (?, ?)",
-                       ("cw.settings.v1", json.dumps({"onboarded": True, "dotKey": "ShiftLeft",
-                                                      "dashKey": "Enter"})))
+        # ShiftLeft alone keys the dit, Enter the dah.
+        save_settings({"onboarded": True, "dotKey": "ShiftLeft", "dashKey": "Enter"})
         program = start()
         shift = keys("down", SHIFT_LEFT, "sleep", 500, "up", SHIFT_LEFT)
         expect("ShiftLeft alone", paddle_lines(shift), ["paddle . down", "paddle . up"])
