@@ -19,8 +19,6 @@ Item {
     // The version on offer, without the "v"; empty when there is none.
     property string updateVersion: ""
 
-    readonly property FrameViewModel frame: frameModel
-
     anchors.fill: parent
 
     FrameViewModel {

@@ -18,6 +18,7 @@ Rectangle {
     property string updateVersion: ""
 
     readonly property real gutter: 14
+    readonly property color clear: Qt.rgba(color.r, color.g, color.b, 0)
 
     color: "#080b10"
     Accessible.role: Accessible.Grouping
@@ -32,6 +33,7 @@ Rectangle {
         Accessible.ignored: true
     }
 
+    // Below the title strip, which moves the window over the sidebar too.
     BrandBlock {
         id: brand
         y: 30
@@ -79,7 +81,7 @@ Rectangle {
         visible: list.contentY > 0
         gradient: Gradient {
             GradientStop { position: 0.0; color: sidebar.color }
-            GradientStop { position: 1.0; color: Qt.rgba(0.03, 0.043, 0.063, 0) }
+            GradientStop { position: 1.0; color: sidebar.clear }
         }
         Accessible.ignored: true
     }
@@ -89,7 +91,7 @@ Rectangle {
         height: 20
         visible: list.contentY < list.contentHeight - list.height
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.03, 0.043, 0.063, 0) }
+            GradientStop { position: 0.0; color: sidebar.clear }
             GradientStop { position: 1.0; color: sidebar.color }
         }
         Accessible.ignored: true
