@@ -1,10 +1,14 @@
 #include "app/app_composition.h"
 
+#include "app/sound_notice.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "state/reset_all_data.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <optional>
@@ -12,11 +16,15 @@
 
 // The QML modules are static plugins compiled into the program.
 Q_IMPORT_QML_PLUGIN(Ritmora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_MorsePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AudioPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_KeyingPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_SetupPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
 namespace ritmora::app {
@@ -43,38 +51,59 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
                                audio::AudioEngine::OutputFactory openOutput)
     : learnerState_(state::openLearnerState(databaseFile))
     , startupNotice_(noticeOf(*learnerState_, databaseFile))
-    , listeningSpeeds_(learnerState_->stores->settings)
+    , listeningSpeeds_(*learnerState_)
     , audioEngine_(std::move(openOutput), listeningSpeeds_)
-    , paddleKeys_(learnerState_->stores->settings)
+    , paddleKeys_(*learnerState_)
     , enginePaddles_(audioEngine_)
     , paddleInput_(enginePaddles_, paddleKeys_.paddleKeys())
-    // Installed before any QML item exists, so that it sees every key event first.
+    , defaultActionKey_(shell::installDefaultActionKey(app))
     , paddleFilter_(audio::installPaddleListeners(app, paddleInput_))
+    // After the paddle keys' filter, so it sees a key press before the paddles take it.
+    , firstGesture_(app, [this] { audioEngine_.start(); })
     , paddleHub_(paddleInput_, paddleKeys_, *paddleFilter_)
-    , learnerBridge_(*learnerState_->stores)
-    , services_({audioEngine_, paddleHub_, keyingTimeline_, learnerBridge_, startupNotice_})
+    , actions_([this] { resetAllData(); })
+    , learnerBridge_(std::make_unique<LearnerStateBridge>(*learnerState_->stores))
+    , services_({audioEngine_, paddleHub_, keyingTimeline_, startupNotice_, soundNotice_},
+                learnerBridge_.get())
     , shellLauncher_(host::createSystemShellLauncher())
     , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_) {
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });
+    // The engine goes on silently by itself; the learner is told why nothing sounds. The
+    // notice takes the keyboard focus, so it waits until the gesture that started the sound
+    // has been delivered: that key press must not land on the notice's button.
+    QObject::connect(
+        &audioEngine_, &audio::AudioEngine::deviceFailed, &soundNotice_,
+        [this] { soundNotice_.show(QString::fromUtf8(noSoundDeviceNotice)); },
+        Qt::QueuedConnection);
     stopFeedingTimeline_ = audio::followEngine(audioEngine_, keyingTimeline_);
-    followSettings();
-    stopFollowingSettings_ =
-        learnerState_->stores->settings.subscribe([this] { followSettings(); });
+    watchSettings();
 }
 
 AppComposition::~AppComposition() {
+    dropFrame();
     qmlEngine_.reset();
     stopFollowingSettings_();
     stopFeedingTimeline_();
+}
+
+void AppComposition::watchSettings() {
+    followSettings();
+    stopFollowingSettings_ =
+        learnerState_->stores->settings.subscribe([this] { followSettings(); });
 }
 
 void AppComposition::followSettings() {
     const state::Settings& settings = *learnerState_->stores->settings.get();
     paddleHub_.keysUpdated();
     paddleHub_.setKeyerWpm(settings.keyerWpm);
-    audioEngine_.configure(keyerConfigOf(settings));
+    // Only a change of the keyer's and the tone's own settings reaches the engine.
+    const audio::CwConfig config = keyerConfigOf(settings);
+    if (keyerConfig_ == config)
+        return;
+    keyerConfig_ = config;
+    audioEngine_.configure(config);
 }
 
 QQuickWindow* AppComposition::loadInterface() {
@@ -85,7 +114,65 @@ QQuickWindow* AppComposition::loadInterface() {
     qmlEngine_->load(QUrl(QStringLiteral("qrc:/Ritmora/App/Main.qml")));
     if (qmlEngine_->rootObjects().isEmpty())
         return nullptr;
-    return qobject_cast<QQuickWindow*>(qmlEngine_->rootObjects().constFirst());
+    window_ = qobject_cast<QQuickWindow*>(qmlEngine_->rootObjects().constFirst());
+    if (!window_ || !showFrame())
+        return nullptr;
+    return window_;
+}
+
+bool AppComposition::showFrame() {
+    auto* host = window_->property("frameHost").value<QQuickItem*>();
+    if (!host)
+        return false;
+    QQmlComponent component(qmlEngine_.get(),
+                            QUrl(QStringLiteral("qrc:/Ritmora/Shell/AppShell.qml")));
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("learner"), QVariant::fromValue(learnerBridge_.get())},
+         {QStringLiteral("audio"), QVariant::fromValue(&audioEngine_)},
+         {QStringLiteral("paddles"), QVariant::fromValue(&paddleHub_)},
+         {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
+         {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
+    auto* frame = qobject_cast<QQuickItem*>(made);
+    if (!frame) {
+        for (const QQmlError& error : component.errors())
+            qWarning().noquote() << error.toString();
+        delete made;
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(frame, QQmlEngine::CppOwnership);
+    frame->setParentItem(host);
+    frame_.reset(frame);
+    // The schedules start once the frame has drawn. frameSwapped comes from the render thread,
+    // so several may be queued before the first is handled: startAll acts once.
+    startSchedulesOnFrame_ = QObject::connect(
+        window_, &QQuickWindow::frameSwapped, window_,
+        [this] {
+            QObject::disconnect(startSchedulesOnFrame_);
+            schedules_.startAll();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void AppComposition::dropFrame() {
+    QObject::disconnect(startSchedulesOnFrame_);
+    schedules_.stopAll();
+    frame_.reset();
+}
+
+void AppComposition::resetAllData() {
+    // Everything over the old stores goes first: the frame with its screens and view models
+    // (which may still write as they go), then the bridge and the subscriptions.
+    dropFrame();
+    services_.setLearner(nullptr);
+    learnerBridge_.reset();
+    stopFollowingSettings_();
+    state::resetAllData(*learnerState_->persistent, [this] { learnerState_->rebuildStores(); });
+    learnerBridge_ = std::make_unique<LearnerStateBridge>(*learnerState_->stores);
+    services_.setLearner(learnerBridge_.get());
+    watchSettings();
+    if (window_)
+        showFrame();
 }
 
 } // namespace ritmora::app

@@ -4,20 +4,33 @@
 // interface over them. main() keeps only the options, the window and the diagnostics.
 //
 // How a screen reaches C++ (every later screen copies this): by required properties only.
-// The composition root hands the main window one typed object, `AppServices`, as its required
-// property `app`; each screen and control declares the parts it uses as typed required
-// properties (`required property Paddles paddles`) and its parent passes them down. C++ types
-// that need a part take it the same way (`KeyedTextSession { engine: ... }`). There are no
-// singletons holding program state, no context properties and no lookups on the QML engine:
-// qmllint sees every type, a test builds a screen over parts of its own, and restarting the
-// interface is a new composition with a new QQmlApplicationEngine, as nothing is registered
-// process-wide. Only stateless helpers (Theme, MorseText) are QML singletons.
+// The composition root makes the main window with one typed object, `AppServices`, as its
+// required property `app`, and the application frame (`AppShell`) over the parts it needs as
+// its required properties; each screen and control declares the parts it uses as typed
+// required properties (`required property Paddles paddles`) and its parent passes them down.
+// C++ types that need a part take it the same way (`KeyedTextSession { engine: ... }`). There
+// are no singletons holding program state, no context properties and no lookups on the QML
+// engine: qmllint sees every type and a test builds a screen over parts of its own. Only
+// stateless helpers (Theme, MorseText) are QML singletons.
+//
+// The start-up duties live here, in one place: the keyer configuration (at start and on every
+// change of its six settings), the audio start on the first pointer press and the first key
+// press, the paddle keys and the default-action key for the whole application, the notice
+// when no sound device works, and the background schedules, started after the interface's
+// first frame and stopped when it goes.
+//
+// Starting over (`AppActions.resetAllData`) keeps the window, the engine and the paddles: the
+// frame goes, the learner's keys are erased, the stores and everything that holds their
+// records are made anew, and a new frame is made over them, so the welcome shows again.
 //
 // Interface thread only.
 
+#include "app/first_gesture_start.h"
 #include "app/qml/app_services.h"
 #include "app/qml/startup_notice.h"
+#include "app/schedules.h"
 #include "app/settings_adapters.h"
+#include "audio/cw_config.h"
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"
@@ -26,14 +39,20 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 #include "host/host_commands.h"
 #include "host/host_platform.h"
+#include "shell/qml/default_action_filter.h"
+#include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QGuiApplication;
 class QQmlApplicationEngine;
+class QQuickItem;
 class QQuickWindow;
 
 namespace ritmora::app {
@@ -41,51 +60,78 @@ namespace ritmora::app {
 class AppComposition {
 public:
     // The learner's state comes from `databaseFile` (made, or replaced when damaged); the
-    // engine opens its output with `openOutput` on the first paddle or play. The paddle keys
-    // are handled for the whole of `app` from now on.
+    // engine opens its output with `openOutput` on the first gesture, paddle or play. The
+    // paddle keys and the default-action key are handled for the whole of `app` from now on.
     AppComposition(QGuiApplication& app, const std::filesystem::path& databaseFile,
                    audio::AudioEngine::OutputFactory openOutput);
     ~AppComposition();
     AppComposition(const AppComposition&) = delete;
     AppComposition& operator=(const AppComposition&) = delete;
 
-    // Loads the main window over the services. Null when it could not be made; QML reports
+    // Loads the main window and the frame in it. Null when it could not be made; QML reports
     // why on the error output.
     QQuickWindow* loadInterface();
+
+    // Starting over from zero, at once (AppActions.resetAllData calls this on the next turn of
+    // the event loop).
+    void resetAllData();
 
     state::LearnerState& learnerState() { return *learnerState_; }
     audio::AudioEngine& audioEngine() { return audioEngine_; }
     audio::PaddleInput& paddleInput() { return paddleInput_; }
     audio::PaddleHub& paddleHub() { return paddleHub_; }
     audio::KeyingTimelineModel& keyingTimeline() { return keyingTimeline_; }
+    shell::DefaultActionKey& defaultActionKey() { return *defaultActionKey_; }
     AppServices& services() { return services_; }
     host::HostCommands& hostCommands() { return hostCommands_; }
+    AppActions& actions() { return actions_; }
+    StartupNotice& soundNotice() { return soundNotice_; }
+    // Later work adds its schedules here, before the interface is loaded.
+    Schedules& schedules() { return schedules_; }
+    QQuickWindow* window() const { return window_; }
+    // The application frame now in the window; null before loadInterface.
+    QQuickItem* frame() const { return frame_.get(); }
 
 private:
     // What the learner's settings drive: the engine's keyer and tone, the paddle bindings.
     void followSettings();
+    void watchSettings();
+    // Makes the frame over the current stores and starts the schedules after its first frame.
+    bool showFrame();
+    void dropFrame();
 
     // Declared in the order they are built; each part is destroyed before what it uses.
     std::unique_ptr<state::LearnerState> learnerState_;
     StartupNotice startupNotice_;
+    StartupNotice soundNotice_;
     SettingsListeningSpeeds listeningSpeeds_;
     audio::AudioEngine audioEngine_;
     SettingsPaddleKeys paddleKeys_;
     audio::EnginePaddleSink enginePaddles_;
     audio::PaddleInput paddleInput_;
+    // Installed before the paddle keys' filter, so that it sees only what the paddles leave.
+    std::unique_ptr<shell::DefaultActionKey> defaultActionKey_;
+    // Installed before any QML item exists, so that it sees every key event first.
     std::unique_ptr<audio::PaddleKeyFilter> paddleFilter_;
+    FirstGestureStart firstGesture_;
     audio::PaddleHub paddleHub_;
     audio::KeyingTimelineModel keyingTimeline_;
-    LearnerStateBridge learnerBridge_;
+    AppActions actions_;
+    std::unique_ptr<LearnerStateBridge> learnerBridge_;
     AppServices services_;
     // The host commands (save to Downloads, show in the file manager, open in the browser)
     // over this system's folder, file manager and browser.
     std::unique_ptr<host::ShellLauncher> shellLauncher_;
     host::HostCommands hostCommands_;
+    Schedules schedules_;
+    std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;
     audio::AudioEngine::Unsubscribe stopFeedingTimeline_;
+    QMetaObject::Connection startSchedulesOnFrame_;
     // Last, so that the interface goes first and no item outlives a part it shows.
     std::unique_ptr<QQmlApplicationEngine> qmlEngine_;
+    QPointer<QQuickWindow> window_; // owned by the QML engine
+    std::unique_ptr<QQuickItem> frame_;
 };
 
 } // namespace ritmora::app

@@ -5,12 +5,12 @@
 namespace ritmora::app {
 
 audio::PaddleKeys SettingsPaddleKeys::paddleKeys() const {
-    const state::Settings& settings = *settings_.get();
-    return {settings.dotKey, settings.dashKey, settings.swapPaddles};
+    const state::Settings& current = *settings().get();
+    return {current.dotKey, current.dashKey, current.swapPaddles};
 }
 
 void SettingsPaddleKeys::setPaddleKeys(std::string dotKey, std::string dashKey) {
-    state::updateSettings(settings_, [&](state::Settings& s) {
+    state::updateSettings(settings(), [&](state::Settings& s) {
         s.dotKey = std::move(dotKey);
         s.dashKey = std::move(dashKey);
     });

@@ -38,6 +38,50 @@ AudioEngine::OutputFactory failing(int* opened) {
     };
 }
 
+// A sound device that opens and then will not start, or that starts and later stops for good
+// (resume() brings nothing back). It never calls the processor; it records what it is asked.
+class FailingDevice final : public AudioOutput {
+public:
+    enum class Fails { AtStart, Later };
+    struct Record {
+        bool started = false;
+        bool stopped = false;
+        bool gone = false; // the device has stopped on its own
+    };
+
+    FailingDevice(Fails fails, Record& record)
+        : fails_(fails)
+        , record_(record) {}
+
+    double sampleRate() const override { return 44100; }
+    int channelCount() const override { return 2; }
+    unsigned long framesPerBuffer() const override { return 256; }
+    bool isSilent() const override { return false; }
+    std::string description() const override { return "test: failing device"; }
+    bool start(CwProcessor&, std::string& error) override {
+        if (fails_ == Fails::AtStart) {
+            error = "the device refused to start";
+            return false;
+        }
+        record_.started = true;
+        return true;
+    }
+    void stop() override { record_.stopped = true; }
+    bool isSuspended() const override { return record_.started && record_.gone; }
+    void resume() override {}
+
+private:
+    Fails fails_;
+    Record& record_;
+};
+
+AudioEngine::OutputFactory failingDevice(FailingDevice::Fails fails,
+                                         FailingDevice::Record& record) {
+    return [fails, &record](std::string&) -> std::unique_ptr<AudioOutput> {
+        return std::make_unique<FailingDevice>(fails, record);
+    };
+}
+
 CwConfig fast() {
     CwConfig c;
     c.wpm = 60;
@@ -142,6 +186,80 @@ private slots:
         QCOMPARE(engine.backlog().size(), 2u);
         QCOMPARE(opened, 1);
         QVERIFY(!engine.isRunning());
+    }
+
+    // A device that opens but will not start gives way to the null device at its rate: the
+    // play completes with its marks, the keyer answers the paddles, and the failure is told
+    // once, with the device's reason.
+    void aDeviceThatWillNotStartGivesWayToSilence() {
+        FixedSpeeds speeds;
+        FailingDevice::Record device;
+        AudioEngine engine(failingDevice(FailingDevice::Fails::AtStart, device), speeds);
+        QSignalSpy failed(&engine, &AudioEngine::deviceFailed);
+        std::string elements;
+        const auto unsubscribe = engine.onKeyer([&](const KeyerEvent& e) {
+            if (e.type == KeyerEventType::Element)
+                elements += char(e.element);
+        });
+        engine.configure(fast());
+        std::vector<int> marks;
+        std::optional<std::optional<std::string>> outcome;
+        engine.playText(
+            "EE", [&](int i) { marks.push_back(i); }, 60,
+            [&](const auto& error) { outcome = error; });
+        QVERIFY(engine.isRunning());
+        QVERIFY(engine.isSilent());
+        QCOMPARE(engine.output()->sampleRate(), 44100.0);
+        QCOMPARE(engine.startError(), std::nullopt);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("the device refused to start"));
+        QTRY_VERIFY(outcome);
+        QCOMPARE(*outcome, std::nullopt);
+        QCOMPARE(marks, (std::vector<int>{0, 1}));
+
+        engine.paddle(Element::Dit, true);
+        QTRY_VERIFY(elements.size() >= 2);
+        engine.paddle(Element::Dit, false);
+        QCOMPARE(elements.substr(0, 2), std::string(".."));
+        QCOMPARE(failed.count(), 1);
+        unsubscribe();
+    }
+
+    // A device that stopped on its own and does not resume is found out at the next paddle
+    // press; that press and the ones after it key on the null device, and it is told once.
+    void aDeviceThatStopsForGoodGivesWayToSilence() {
+        FixedSpeeds speeds;
+        FailingDevice::Record device;
+        AudioEngine engine(failingDevice(FailingDevice::Fails::Later, device), speeds);
+        QSignalSpy failed(&engine, &AudioEngine::deviceFailed);
+        QSignalSpy running(&engine, &AudioEngine::runningChanged);
+        std::string elements;
+        const auto unsubscribe = engine.onKeyer([&](const KeyerEvent& e) {
+            if (e.type == KeyerEventType::Element)
+                elements += char(e.element);
+        });
+        engine.configure(fast());
+        QVERIFY(engine.start());
+        QVERIFY(device.started);
+        QVERIFY(!engine.isSilent());
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(elements.empty()); // the device never ran the processor
+
+        device.gone = true;
+        engine.paddle(Element::Dah, true);
+        QVERIFY(device.stopped);
+        QVERIFY(engine.isSilent());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(),
+                 QStringLiteral("the sound device stopped and did not start again"));
+        QCOMPARE(running.count(), 2); // running, then running silently
+        QTRY_VERIFY(elements.size() >= 2);
+        engine.paddle(Element::Dah, false);
+        QCOMPARE(elements.substr(0, 2), std::string("--"));
+        engine.paddle(Element::Dit, true);
+        engine.paddle(Element::Dit, false);
+        QCOMPARE(failed.count(), 1);
+        unsubscribe();
     }
 
     // Without a speed, the listening speeds (Farnsworth spacing); with one, that speed for

@@ -3,13 +3,16 @@ import QtQuick.Controls
 import Ritmora.Theme
 import Ritmora.App
 
-// The one main window. It stays hidden until start-up has sized it to the monitor.
+// The one main window. It stays hidden until start-up has sized it to the monitor. The
+// composition root places the application frame in `frameHost`, and makes it anew there when
+// the interface starts over, so the window itself stays.
 ApplicationWindow {
     id: window
 
-    // Everything of C++ the interface reaches, from the composition root; each screen gets
-    // the parts it uses as required properties of its own.
+    // Everything of C++ the window reaches, from the composition root.
     required property AppServices app
+
+    readonly property Item frameHost: host
 
     title: "Ritmora"
     width: 1440
@@ -21,18 +24,30 @@ ApplicationWindow {
 
     font.family: Theme.sans
 
-    PlaceholderScreen {
+    Item {
+        id: host
+        objectName: "frameHost"
         anchors.fill: parent
-        paddles: window.app.paddles
-        audio: window.app.audio
     }
 
-    NoticeBanner {
+    // Messages the learner must see, above everything, below the title strip.
+    Column {
         anchors.top: parent.top
+        anchors.topMargin: 46
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 20
         width: Math.min(parent.width - 40, 880)
+        spacing: 12
         z: 1
-        notice: window.app.notice
+
+        NoticeBanner {
+            objectName: "storageNotice"
+            width: parent.width
+            notice: window.app.notice
+        }
+        NoticeBanner {
+            objectName: "soundNotice"
+            width: parent.width
+            notice: window.app.soundNotice
+        }
     }
 }

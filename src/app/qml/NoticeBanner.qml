@@ -1,12 +1,18 @@
 import QtQuick
 import QtQuick.Controls
 import Ritmora.Theme
+import Ritmora.Controls
 import Ritmora.App
 
-// A message the learner must see once at start, such as saved data that could not be read.
+// A message the learner must see, such as saved data that could not be read or no sound
+// device working. When it appears its button takes the keyboard focus, so a screen reader
+// reads it at once; dismissing it gives the focus back to where it was.
 Rectangle {
     id: banner
     required property StartupNotice notice
+
+    // The item that had the focus when the banner appeared.
+    property Item focusBefore: null
 
     visible: notice.message.length > 0
     height: visible ? content.implicitHeight + 28 : 0
@@ -17,6 +23,22 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: banner.notice.message
 
+    function takeFocus() {
+        const focused = Window.activeFocusItem
+        focusBefore = focused && focused !== dismiss ? focused : null
+        dismiss.forceActiveFocus()
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            takeFocus()
+        } else if (focusBefore) {
+            focusBefore.forceActiveFocus()
+            focusBefore = null
+        }
+    }
+    Component.onCompleted: if (visible) takeFocus()
+
     Row {
         id: content
         anchors.verticalCenter: parent.verticalCenter
@@ -25,22 +47,21 @@ Rectangle {
         anchors.margins: 16
         spacing: 16
 
-        Text {
+        AppText {
             width: parent.width - dismiss.width - parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: banner.notice.message
             wrapMode: Text.Wrap
-            color: Theme.text
-            font.family: Theme.sans
-            font.pixelSize: 15
+            // The banner itself says it.
+            Accessible.ignored: true
         }
 
         Button {
             id: dismiss
             anchors.verticalCenter: parent.verticalCenter
             text: "Entendi"
+            Accessible.name: text
             onClicked: banner.notice.dismiss()
-            focus: banner.visible
             contentItem: Text {
                 text: dismiss.text
                 color: Theme.inkOnAmber

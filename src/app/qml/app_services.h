@@ -1,8 +1,9 @@
 #pragma once
-// What of C++ the interface reaches, as one typed object: the composition root makes it over
-// the parts it owns and hands it to the main window as its required property `app`. Screens
-// and controls take the parts they use as required properties of their own, passed down from
-// the window. It owns nothing and must not outlive its composition. Interface thread only.
+// What of C++ the main window reaches, as one typed object: the composition root makes it over
+// the parts it owns and hands it to the main window as its required property `app`. The
+// application frame itself is made by the composition root over the same parts and placed in
+// the window's `frameHost`. `learner` changes when the interface starts over on new stores.
+// It owns nothing and must not outlive its composition. Interface thread only.
 
 #include "app/qml/startup_notice.h"
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
@@ -11,6 +12,7 @@
 #include "state/bridge/learner_state_bridge.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class AppServices : public QObject {
@@ -20,28 +22,44 @@ class AppServices : public QObject {
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio CONSTANT)
     Q_PROPERTY(ritmora::audio::PaddleHub* paddles READ paddles CONSTANT)
     Q_PROPERTY(ritmora::audio::KeyingTimelineModel* keyingTimeline READ keyingTimeline CONSTANT)
-    Q_PROPERTY(LearnerStateBridge* learner READ learner CONSTANT)
+    Q_PROPERTY(LearnerStateBridge* learner READ learner NOTIFY learnerChanged)
+    // What start-up found about the learner's saved data.
     Q_PROPERTY(StartupNotice* notice READ notice CONSTANT)
+    // That no sound device works, once it turns out so.
+    Q_PROPERTY(StartupNotice* soundNotice READ soundNotice CONSTANT)
 
 public:
     struct Parts {
         ritmora::audio::AudioEngine& audio;
         ritmora::audio::PaddleHub& paddles;
         ritmora::audio::KeyingTimelineModel& keyingTimeline;
-        LearnerStateBridge& learner;
         StartupNotice& notice;
+        StartupNotice& soundNotice;
     };
 
-    explicit AppServices(const Parts& parts, QObject* parent = nullptr)
+    AppServices(const Parts& parts, LearnerStateBridge* learner, QObject* parent = nullptr)
         : QObject(parent)
-        , parts_(parts) {}
+        , parts_(parts)
+        , learner_(learner) {}
 
     ritmora::audio::AudioEngine* audio() const { return &parts_.audio; }
     ritmora::audio::PaddleHub* paddles() const { return &parts_.paddles; }
     ritmora::audio::KeyingTimelineModel* keyingTimeline() const { return &parts_.keyingTimeline; }
-    LearnerStateBridge* learner() const { return &parts_.learner; }
+    LearnerStateBridge* learner() const { return learner_; }
     StartupNotice* notice() const { return &parts_.notice; }
+    StartupNotice* soundNotice() const { return &parts_.soundNotice; }
+
+    void setLearner(LearnerStateBridge* learner) {
+        if (learner_ == learner)
+            return;
+        learner_ = learner;
+        emit learnerChanged();
+    }
+
+signals:
+    void learnerChanged();
 
 private:
     Parts parts_;
+    QPointer<LearnerStateBridge> learner_;
 };

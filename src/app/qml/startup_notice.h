@@ -4,7 +4,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// A message for the learner shown once at start, until dismissed. Interface thread only.
+// A message the learner must see, shown in a banner until dismissed: what start-up found (such
+// as saved data that could not be read), or a problem met later (no sound device working).
+// Interface thread only.
 class StartupNotice : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -12,17 +14,18 @@ class StartupNotice : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
-    explicit StartupNotice(QString message, QObject* parent = nullptr)
+    explicit StartupNotice(QString message = {}, QObject* parent = nullptr)
         : QObject(parent)
         , message_(std::move(message)) {}
 
     QString message() const { return message_; }
-    Q_INVOKABLE void dismiss() {
-        if (message_.isEmpty())
+    void show(const QString& message) {
+        if (message_ == message)
             return;
-        message_.clear();
+        message_ = message;
         emit messageChanged();
     }
+    Q_INVOKABLE void dismiss() { show(QString()); }
 
 signals:
     void messageChanged();

@@ -1,6 +1,7 @@
 #include "audio/facade/audio_engine.h"
 
 #include "audio/cw_processor.h"
+#include "audio/device/null_output.h"
 
 namespace ritmora::audio {
 
@@ -22,8 +23,14 @@ AudioEngine::~AudioEngine() {
 }
 
 bool AudioEngine::start() {
-    if (output_ && output_->isSuspended())
+    if (output_ && output_->isSuspended()) {
         output_->resume();
+        if (output_->isSuspended()) {
+            continueSilently(std::move(output_));
+            emit runningChanged(); // now silent
+            emit deviceFailed(QStringLiteral("the sound device stopped and did not start again"));
+        }
+    }
     if (startAttempted_)
         return isRunning();
     startAttempted_ = true;
@@ -35,12 +42,19 @@ bool AudioEngine::start() {
         return false;
     }
     auto processor = std::make_unique<CwProcessor>(output->sampleRate(), channel_);
+    std::optional<std::string> deviceFailure;
     if (!output->start(*processor, error)) {
-        startError_ = error;
-        return false;
+        if (output->isSilent()) {
+            startError_ = error;
+            return false;
+        }
+        deviceFailure = error.empty() ? "the sound device did not start" : error;
+        processor_ = std::move(processor);
+        continueSilently(std::move(output));
+    } else {
+        output_ = std::move(output);
+        processor_ = std::move(processor);
     }
-    output_ = std::move(output);
-    processor_ = std::move(processor);
     drainTimer_.start();
     if (config_)
         send(EngineMessage::configure(*config_));
@@ -49,7 +63,19 @@ bool AudioEngine::start() {
     for (const EngineMessage& m : pending)
         send(m);
     emit runningChanged();
+    if (deviceFailure)
+        emit deviceFailed(QString::fromStdString(*deviceFailure));
     return true;
+}
+
+void AudioEngine::continueSilently(std::unique_ptr<AudioOutput> failed) {
+    // The failed stream lets go of the processor before the null device's thread takes it.
+    failed->stop();
+    output_ = std::make_unique<NullOutput>(failed->sampleRate(), failed->framesPerBuffer(),
+                                           failed->channelCount());
+    failed.reset();
+    std::string unused;
+    output_->start(*processor_, unused); // the null device always starts
 }
 
 void AudioEngine::post(const EngineMessage& message) {

@@ -57,7 +57,9 @@ public:
     ~AudioEngine() override;
 
     // Makes sure the output and the processor exist and run. Opens the output once; a
-    // failure is remembered for the rest of the run. Resumes a suspended output.
+    // failure to open is remembered for the rest of the run. Resumes a suspended output. A
+    // sound device that opens but will not start, or that stopped and will not start again,
+    // gives way to the silent null device (see deviceFailed).
     Q_INVOKABLE bool start();
     const std::optional<std::string>& startError() const { return startError_; }
 
@@ -90,9 +92,16 @@ public:
 signals:
     void runningChanged();
     void toneLampChanged();
+    // The sound device would not start, or stopped for good: the engine goes on with the
+    // silent null device, so keying, decoding and marks still work. Once per run at most,
+    // with the device's reason.
+    void deviceFailed(const QString& reason);
 
 private:
     void send(const EngineMessage& message);
+    // Replaces the output by the null device at the same rate, driving the same processor.
+    // The processor must exist.
+    void continueSilently(std::unique_ptr<AudioOutput> failed);
 
     OutputFactory openOutput_;
     const ListeningSpeeds& speeds_;

@@ -2,15 +2,20 @@
 """The paddle keys in the real program: starts its own Xvfb, runs ritmora on it, sends real key
 events through XTest (xtest_keys) and reads what the program reports on its standard output.
 
-Checks: holding the dit key and then the dah key presses and releases those paddles and makes
-the keyer send dits, then dahs; ShiftLeft captured as the dit key and bound alone
-keys; the same keys typed into the text field do not key.
+Checks, with the welcome done and the default keys: holding the dit key and then the dah key
+presses and releases those paddles and makes the keyer send dits, then dahs. Then, started
+again over saved settings that bind ShiftLeft alone to the dit and Enter to the dah:
+ShiftLeft keys dits, Enter keys dahs rather than pressing a default button, and A keys nothing.
+The settings are written into the program's database before each start, so that what the
+screens show (a text field with the focus, say) does not change what the keys do.
 """
 
 import argparse
 import os
+import json
 import queue
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -18,7 +23,7 @@ import threading
 import time
 
 # XKB key codes (evdev + 8).
-KEY_A, KEY_C, SPACE, TAB, SHIFT_LEFT = 38, 54, 65, 23, 50
+KEY_A, KEY_C, ENTER, SHIFT_LEFT = 38, 54, 36, 50
 
 
 class Program:
@@ -97,6 +102,8 @@ def main():
     xvfb, display = start_xvfb()
     home = tempfile.mkdtemp(prefix="ritmora-e2e-")
     failures = []
+    lines = []
+    errors = ""
     program = None
     try:
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
@@ -104,10 +111,13 @@ def main():
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_RUNTIME_DIR=home, TMPDIR=home)
         options = ["--print-paddle-events", "--print-keyer-events"]
-        program = Program([args.ritmora] + options, env)
-        if not program.wait_for("ready", 30):
-            raise RuntimeError("the program did not show its window")
-        time.sleep(0.5)  # let the window take the focus
+
+        def start():
+            started = Program([args.ritmora] + options, env)
+            if not started.wait_for("ready", 30):
+                raise RuntimeError("the program did not show its window")
+            time.sleep(0.5)  # let the window take the focus
+            return started
 
         def keys(*commands):
             subprocess.run([args.xtest] + [str(c) for c in commands], env=env, check=True)
@@ -123,44 +133,56 @@ def main():
         def elements(lines):
             return "".join(l[-1] for l in lines if l.startswith("keyer element "))
 
-        # Holding the default dit key (A), then the dah key (C).
+        def expect_elements(name, lines, element):
+            sent = elements(lines)
+            if len(sent) < 2 or set(sent) != {element}:
+                failures.append(f"{name} sent {sent!r}")
+
+        database = os.path.join(home, "data", "Ritmora", "ritmora.sqlite3")
+
+        def save_settings(record):
+            os.makedirs(os.path.dirname(database), exist_ok=True)
+            with sqlite3.connect(database) as db:
+                db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
+                db.execute("INSERT OR REPLACE INTO kv(key, value) VALUES (?, ?)",
+                           ("cw.settings.v1", json.dumps(record)))
+
+        # The default dit key (A), then the dah key (C).
+        save_settings({"onboarded": True})
+        program = start()
         dits = keys("down", KEY_A, "sleep", 700, "up", KEY_A)
         dahs = keys("down", KEY_C, "sleep", 900, "up", KEY_C)
         expect("dit key", paddle_lines(dits), ["paddle . down", "paddle . up"])
         expect("dah key", paddle_lines(dahs), ["paddle - down", "paddle - up"])
-        if len(elements(dits)) < 2 or set(elements(dits)) != {"."}:
-            failures.append(f"holding the dit key sent {elements(dits)!r}")
-        if len(elements(dahs)) < 2 or set(elements(dahs)) != {"-"}:
-            failures.append(f"holding the dah key sent {elements(dahs)!r}")
+        expect_elements("holding the dit key", dits, ".")
+        expect_elements("holding the dah key", dahs, "-")
+        errors += program.stop()
+        lines += program.lines
+        program = None
 
-        # The dit's capture button has the focus: Space starts listening, ShiftLeft pressed
-        # and released alone becomes the dit key.
-        captured = keys("tap", SPACE, "sleep", 200, "down", SHIFT_LEFT, "sleep", 100,
-                        "up", SHIFT_LEFT, "sleep", 500)
-        expect("capture keys nothing", paddle_lines(captured), [])
+        # ShiftLeft alone keys the dit, Enter the dah.
+        save_settings({"onboarded": True, "dotKey": "ShiftLeft", "dashKey": "Enter"})
+        program = start()
         shift = keys("down", SHIFT_LEFT, "sleep", 500, "up", SHIFT_LEFT)
         expect("ShiftLeft alone", paddle_lines(shift), ["paddle . down", "paddle . up"])
-        if "." not in elements(shift):
-            failures.append(f"holding ShiftLeft sent {elements(shift)!r}")
+        expect_elements("holding ShiftLeft", shift, ".")
+        enter = keys("down", ENTER, "sleep", 700, "up", ENTER)
+        expect("Enter as the dah", paddle_lines(enter), ["paddle - down", "paddle - up"])
+        expect_elements("holding Enter", enter, "-")
         expect("A is no longer bound", paddle_lines(keys("tap", KEY_A)), [])
-
-        # Two Tabs move the focus to the text field: typing there never keys.
-        typed = keys("tap", TAB, "sleep", 100, "tap", TAB, "sleep", 200,
-                     "down", KEY_C, "sleep", 300, "up", KEY_C,
-                     "down", SHIFT_LEFT, "sleep", 300, "up", SHIFT_LEFT, "tap", KEY_A)
-        expect("typing in the text field", paddle_lines(typed), [])
-        expect("keyer while typing", elements(typed), "")
 
         if args.screenshot and shutil.which("import"):
             subprocess.run(["import", "-display", display, "-window", "root", args.screenshot],
                            check=False)
     finally:
-        errors = program.stop() if program else ""
+        if program:
+            errors += program.stop()
+            lines += program.lines
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
-    print("\n".join(program.lines))
+    print("\n".join(lines))
     if failures:
         print("\n".join(["FAILED:"] + failures + ["program errors:", errors]), file=sys.stderr)
         return 1

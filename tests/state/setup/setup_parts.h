@@ -11,10 +11,10 @@
 #include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
+#include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_stores.h"
 #include "state/memory_key_value_store.h"
-#include "state/qml/app_actions.h"
 #include "state/settings_store.h"
 
 #include <QCoreApplication>
@@ -139,7 +139,7 @@ private:
     std::unique_ptr<audio::PaddleKeyFilter> filter_ =
         audio::installPaddleListeners(*qGuiApp, input_);
     audio::PaddleHub hub_{input_, keys_, *filter_};
-    AppActions actions_;
+    AppActions actions_{[] {}}; // asking is what the tests look at
     state::SettingsStore::Unsubscribe stopFollowing_;
 };
 

@@ -1,0 +1,163 @@
+#include "shell/qml/frame_view_model.h"
+
+#include "build_settings.h"
+#include "course/curriculum.h"
+#include "shell/brand_line.h"
+#include "shell/frame_values.h"
+#include "shell/tools_group.h"
+
+namespace ritmora::shell {
+
+std::vector<online::RankingRow> rankingRowsOf(const state::Json& rows) {
+    std::vector<online::RankingRow> result;
+    if (!rows.is_array())
+        return result;
+    for (const state::Json& row : rows) {
+        online::RankingRow read;
+        if (row.is_object()) {
+            if (const auto pos = row.find("pos"); pos != row.end() && pos->is_number_integer())
+                read.pos = pos->get<int>();
+            if (const auto me = row.find("me"); me != row.end() && me->is_boolean())
+                read.me = me->get<bool>();
+        }
+        result.push_back(read);
+    }
+    return result;
+}
+
+FrameViewModel::FrameViewModel(QObject* parent)
+    : QObject(parent)
+    , sidebar_(this) {}
+
+void FrameViewModel::setLearner(LearnerStateBridge* learner) {
+    if (learner_ == learner)
+        return;
+    learner_ = learner;
+    follow();
+    emit learnerChanged();
+}
+
+void FrameViewModel::follow() {
+    for (const QMetaObject::Connection& c : connections_)
+        disconnect(c);
+    connections_.clear();
+    stagesFor_.reset();
+    if (!learner_) {
+        stages_.clear();
+        sidebar_.setRows({});
+        return;
+    }
+    connections_.push_back(connect(learner_->settings(), &LearnerSettings::changed, this, [this] {
+        rebuildStagesIfNeeded();
+        refresh();
+    }));
+    for (StoreObserver* record : {static_cast<StoreObserver*>(learner_->progress()),
+                                  static_cast<StoreObserver*>(learner_->exam()),
+                                  static_cast<StoreObserver*>(learner_->ranking())})
+        connections_.push_back(
+            connect(record, &StoreObserver::changed, this, [this] { refresh(); }));
+    connections_.push_back(connect(learner_->route(), &RouteState::changed, this, [this] {
+        refresh();
+        emit navigated();
+    }));
+    rebuildStagesIfNeeded();
+    refresh();
+}
+
+void FrameViewModel::rebuildStagesIfNeeded() {
+    const state::Settings& settings = learner_->settings()->settings();
+    std::pair<std::string, std::string> key{settings.myCall, settings.name};
+    if (stagesFor_ == key)
+        return;
+    stages_ = course::buildStages(key.first, key.second);
+    stagesFor_ = std::move(key);
+    ++stageListBuilds_;
+}
+
+void FrameViewModel::refresh() {
+    if (!learner_)
+        return;
+    const state::Settings& settings = learner_->settings()->settings();
+    const auto progress = learner_->progress()->record();
+    const auto exam = learner_->exam()->record();
+    const auto ranking = learner_->ranking()->record();
+    const auto route = learner_->route()->store().get();
+    const course::Stage& bonus = course::bonusStage();
+
+    const bool administrator = isAdministrator(settings.myCall, build::administratorCallsign);
+    const bool unlocked = shell::examUnlocked(settings, stages_, *progress);
+    const bool certificate = exam->certificate.has_value();
+    Content content = chooseContent(settings.onboarded, *route, stages_, bonus, administrator);
+    const bool toolsOpen = shell::toolsGroupOpen(toolsChoice_, content.screen);
+    const std::vector<online::RankingRow> rankingRows = rankingRowsOf(ranking->rows);
+    const QString line = QString::fromStdString(shell::brandLine(settings.myCall, settings.name));
+    const QString hint = QString::fromStdString(shell::rankingHint(rankingRows));
+
+    sidebar_.setRows(
+        sidebarRows({stages_, bonus, *progress, rankingRows, *route, settings.unlockAll, unlocked,
+                     certificate, administrator, toolsOpen}));
+
+    const bool contentMoved = !(content == content_);
+    content_ = std::move(content);
+    const bool valuesMoved = line != brandLine_ || hint != rankingHint_ ||
+                             administrator != administrator_ || unlocked != examUnlocked_ ||
+                             certificate != hasCertificate_ || toolsOpen != toolsOpen_;
+    brandLine_ = line;
+    rankingHint_ = hint;
+    administrator_ = administrator;
+    examUnlocked_ = unlocked;
+    hasCertificate_ = certificate;
+    toolsOpen_ = toolsOpen;
+    if (contentMoved)
+        emit contentChanged();
+    if (valuesMoved)
+        emit valuesChanged();
+}
+
+FrameViewModel::Page FrameViewModel::page() const {
+    switch (content_.screen) {
+    case Screen::Ajustes:
+        return SettingsPage;
+    default:
+        // The trail map stands in for every screen that is not built yet.
+        return TrailMapPage;
+    }
+}
+
+QString FrameViewModel::screen() const {
+    return QString::fromUtf8(screenId(content_.screen).data(),
+                             qsizetype(screenId(content_.screen).size()));
+}
+
+QString FrameViewModel::stageId() const {
+    return content_.stage ? QString::fromStdString(content_.stage->stage->id) : QString();
+}
+
+QString FrameViewModel::versionLabel() const {
+    return QString::fromUtf8(build::versionLabel);
+}
+
+void FrameViewModel::activate(int row) {
+    const std::vector<SidebarRow>& rows = sidebar_.rows();
+    if (!learner_ || row < 0 || std::size_t(row) >= rows.size())
+        return;
+    const SidebarRow& chosen = rows[std::size_t(row)];
+    if (chosen.kind == SidebarRowKind::ToolsToggle) {
+        toggleTools();
+        return;
+    }
+    if (chosen.kind == SidebarRowKind::Entry && chosen.target)
+        learner_->route()->store().navigate(*chosen.target);
+}
+
+void FrameViewModel::toggleTools() {
+    toolsChoice_ = toolsToggleChoice(toolsOpen_);
+    refresh();
+}
+
+void FrameViewModel::openAbout() {
+    if (learner_)
+        learner_->route()->store().navigate(state::Route{"sobre", std::nullopt});
+}
+
+} // namespace ritmora::shell

@@ -1,0 +1,122 @@
+#pragma once
+// The application frame's view model (`FrameViewModel` in QML): from the learner's records it
+// derives which frame shows (the welcome or the main frame), which screen fills the content
+// area, the sidebar's rows and the brand line, and it runs the sidebar's actions. It follows
+// the settings, the progress record, the route, the exam record and the cached ranking, and
+// builds the course stage list again only when the callsign or the name changes. The one
+// choice that lives here and nowhere else is the learner's opening or closing of the tools
+// group: it starts unset with every frame and is never stored.
+//
+// Interface thread only.
+
+#include "course/stage.h"
+#include "online/ranking_row.h"
+#include "shell/content_choice.h"
+#include "shell/qml/sidebar_model.h"
+#include "state/bridge/learner_state_bridge.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ritmora::shell {
+
+class FrameViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    // The welcome fills the window: no sidebar, no content area.
+    Q_PROPERTY(bool onboarding READ onboarding NOTIFY contentChanged)
+    // Which of the built screens the content area shows.
+    Q_PROPERTY(Page page READ page NOTIFY contentChanged)
+    // The screen the route names as the frame honours it ("trilha" for an unknown one), and
+    // the stage of an honoured "etapa" route (empty otherwise).
+    Q_PROPERTY(QString screen READ screen NOTIFY contentChanged)
+    Q_PROPERTY(QString stageId READ stageId NOTIFY contentChanged)
+    Q_PROPERTY(QString brandLine READ brandLine NOTIFY valuesChanged)
+    Q_PROPERTY(QString rankingHint READ rankingHint NOTIFY valuesChanged)
+    Q_PROPERTY(bool administrator READ administrator NOTIFY valuesChanged)
+    Q_PROPERTY(bool examUnlocked READ examUnlocked NOTIFY valuesChanged)
+    Q_PROPERTY(bool hasCertificate READ hasCertificate NOTIFY valuesChanged)
+    Q_PROPERTY(bool toolsGroupOpen READ toolsGroupOpen NOTIFY valuesChanged)
+    Q_PROPERTY(ritmora::shell::SidebarModel* sidebar READ sidebar CONSTANT)
+    Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
+
+public:
+    // The screens the content area can show so far; every other screen id shows the trail map.
+    enum Page { TrailMapPage, SettingsPage };
+    Q_ENUM(Page)
+
+    explicit FrameViewModel(QObject* parent = nullptr);
+
+    LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(LearnerStateBridge* learner);
+
+    bool onboarding() const { return content_.onboarding; }
+    Page page() const;
+    QString screen() const;
+    QString stageId() const;
+    QString brandLine() const { return brandLine_; }
+    QString rankingHint() const { return rankingHint_; }
+    bool administrator() const { return administrator_; }
+    bool examUnlocked() const { return examUnlocked_; }
+    bool hasCertificate() const { return hasCertificate_; }
+    bool toolsGroupOpen() const { return toolsOpen_; }
+    SidebarModel* sidebar() { return &sidebar_; }
+    QString versionLabel() const;
+
+    // What the content area shows; its stages point into `stages()`.
+    const Content& content() const { return content_; }
+    // The course stage list of the current callsign and name, without the bonus stage.
+    const std::vector<course::Stage>& stages() const { return stages_; }
+    // How many times the stage list has been built.
+    int stageListBuilds() const { return stageListBuilds_; }
+
+    // The sidebar row's action: an entry goes to its route (a locked stage goes nowhere), the
+    // toggle opens or closes the tools group, a heading does nothing.
+    Q_INVOKABLE void activate(int row);
+    // The learner's choice for the tools group: the opposite of what is shown now, kept until
+    // the frame goes.
+    Q_INVOKABLE void toggleTools();
+    // The version button: the about screen (during the welcome too, which stays).
+    Q_INVOKABLE void openAbout();
+
+signals:
+    void learnerChanged();
+    void contentChanged();
+    void valuesChanged();
+    // After every navigation, also to the route already shown: the content area scrolls back
+    // to its top.
+    void navigated();
+
+private:
+    void follow();
+    void rebuildStagesIfNeeded();
+    void refresh();
+
+    QPointer<LearnerStateBridge> learner_;
+    std::vector<QMetaObject::Connection> connections_;
+    std::optional<std::pair<std::string, std::string>> stagesFor_; // callsign and name
+    std::vector<course::Stage> stages_;
+    int stageListBuilds_ = 0;
+    std::optional<bool> toolsChoice_;
+    Content content_;
+    QString brandLine_;
+    QString rankingHint_;
+    bool administrator_ = false;
+    bool examUnlocked_ = false;
+    bool hasCertificate_ = false;
+    bool toolsOpen_ = false;
+    SidebarModel sidebar_;
+};
+
+// The cached ranking rows as the sidebar reads them: each row's `pos` and `me`; rows that are
+// not records, and fields of another type, read as their defaults.
+std::vector<online::RankingRow> rankingRowsOf(const state::Json& rows);
+
+} // namespace ritmora::shell
