@@ -32,7 +32,7 @@ TEST(SettingsScreen, ListenSpeedPullsTheEffectiveSpeedDown) {
         {3, 5, 5}, // below the slider: kept at its bottom
         {40, 40, 5}};
     for (const auto& [listen, wantListen, wantEffective] : steps) {
-        updateSettings(store, [listen](Settings& s) { s.listenWpm = listen; });
+        updateSettings(store, [wpm = listen](Settings& s) { s.listenWpm = wpm; });
         EXPECT_EQ(store.get()->listenWpm, wantListen) << listen;
         EXPECT_EQ(store.get()->effectiveWpm, wantEffective) << listen;
         EXPECT_EQ(effectiveWpmRange(store.get()->listenWpm).max, wantListen) << listen;
