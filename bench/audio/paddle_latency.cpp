@@ -52,7 +52,7 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
     }
     FirstSound observer;
     engine.output()->setBlockObserver(&observer);
-    const double period = engine.output()->framesPerBuffer() / engine.output()->sampleRate();
+    const double period = engine.output()->framesPerBlock() / engine.output()->sampleRate();
     std::mt19937 random(1);
     std::uniform_int_distribution<int> jitter(0, 3000);
     std::vector<double> latencies;
@@ -77,7 +77,7 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
     const auto at = [&](double q) { return latencies[std::size_t(q * (latencies.size() - 1))]; };
     std::printf("%-28s %s, %lu frames at %.0f Hz (period %.3f ms): p50 %.3f ms, p99 %.3f ms "
                 "(%.2f periods), max %.3f ms, n=%zu\n",
-                name, engine.output()->description().c_str(), engine.output()->framesPerBuffer(),
+                name, engine.output()->description().c_str(), engine.output()->framesPerBlock(),
                 engine.output()->sampleRate(), period * 1e3, at(0.5), at(0.99),
                 at(0.99) / (period * 1e3), latencies.back(), latencies.size());
 }
