@@ -1,7 +1,8 @@
 #include "audio/decoder/qml/keying_timeline_model.h"
 
+#include "audio/qml/interface_clock.h"
+
 #include <QQmlEngine>
-#include <chrono>
 
 namespace ritmora::audio {
 
@@ -12,24 +13,18 @@ constexpr const char* timelineProperty = "_ritmoraKeyingTimeline";
 KeyingTimelineModel::KeyingTimelineModel(QObject* parent)
     : QObject(parent) {}
 
-std::int64_t KeyingTimelineModel::nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 double KeyingTimelineModel::now() const {
-    return double(nowMs());
+    return interfaceMilliseconds();
 }
 
-void KeyingTimelineModel::tone(bool on) {
-    timeline_.tone(on, nowMs());
+void KeyingTimelineModel::tone(bool on, double ms) {
+    timeline_.tone(on, ms);
     emit changed();
 }
 
-void KeyingTimelineModel::keyer(const KeyerEvent& event) {
+void KeyingTimelineModel::keyer(const KeyerEvent& event, double ms) {
     const std::size_t labels = timeline_.labels().size();
-    timeline_.keyer(event, nowMs());
+    timeline_.keyer(event, ms);
     if (timeline_.labels().size() != labels)
         emit changed();
 }
@@ -37,16 +32,16 @@ void KeyingTimelineModel::keyer(const KeyerEvent& event) {
 QVariantList KeyingTimelineModel::tones() const {
     QVariantList list;
     for (const ToneInterval& tone : timeline_.tones())
-        list.append(QVariantMap{
-            {QStringLiteral("start"), double(tone.start)},
-            {QStringLiteral("end"), tone.end ? QVariant(double(*tone.end)) : QVariant()}});
+        list.append(
+            QVariantMap{{QStringLiteral("start"), tone.start},
+                        {QStringLiteral("end"), tone.end ? QVariant(*tone.end) : QVariant()}});
     return list;
 }
 
 QVariantList KeyingTimelineModel::labels() const {
     QVariantList list;
     for (const TimelineLabel& label : timeline_.labels())
-        list.append(QVariantMap{{QStringLiteral("t"), double(label.t)},
+        list.append(QVariantMap{{QStringLiteral("t"), label.t},
                                 {QStringLiteral("ch"), QString::fromStdString(label.ch)}});
     return list;
 }

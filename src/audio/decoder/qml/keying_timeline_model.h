@@ -1,8 +1,9 @@
 #pragma once
 // The interface-wide keying timeline as QML sees it (singleton `KeyingTimeline`): the tone
 // intervals and the decoded characters of the last 15 seconds, for the moving keying tape.
-// Fed by the composition root with every engine message; times are milliseconds of the
-// monotonic clock that `now()` reads. Interface thread only.
+// Fed by the composition root with every engine message, each at the time of the sample it
+// belongs to; times are milliseconds of the monotonic clock that `now()` reads. Interface
+// thread only.
 
 #include "audio/decoder/keying_timeline.h"
 
@@ -29,11 +30,10 @@ public:
 
     // Milliseconds of the monotonic clock the timeline is kept in.
     Q_INVOKABLE double now() const;
-    static std::int64_t nowMs();
 
-    // A "tone" message and a "keyer" message of the engine, stamped now.
-    void tone(bool on);
-    void keyer(const KeyerEvent& event);
+    // A "tone" message and a "keyer" message of the engine, at `ms` on that clock.
+    void tone(bool on, double ms);
+    void keyer(const KeyerEvent& event, double ms);
 
     const KeyingTimeline& timeline() const { return timeline_; }
     QVariantList tones() const;
