@@ -1,8 +1,11 @@
 // Paddle-to-tone latency: from AudioEngine::paddle on the interface thread to the first
 // non-zero sample in a buffer handed to the device, over 1000 presses, through the
 // PortAudio stream (on a machine without sound: JACK's dummy driver) and the null device.
+// Also in periods of the blocks the device really hands over (framesPerBlock), which on JACK
+// is the server's period.
 //
-// Usage: audio_paddle_latency [presses]   (start jackd first for the PortAudio figures)
+// Usage: audio_paddle_latency [presses]   (start jackd first for the PortAudio figures, e.g.
+// jackd --no-realtime -d dummy -r 48000 -p 64, and again with -p 128)
 
 #include "audio/device/null_output.h"
 #include "audio/device/portaudio_output.h"
@@ -52,11 +55,13 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
     }
     FirstSound observer;
     engine.output()->setBlockObserver(&observer);
-    const double period = engine.output()->framesPerBlock() / engine.output()->sampleRate();
     std::mt19937 random(1);
     std::uniform_int_distribution<int> jitter(0, 3000);
     std::vector<double> latencies;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The period of the blocks the device actually hands over, known once they come.
+    const unsigned long frames = engine.output()->framesPerBlock();
+    const double period = double(frames) / engine.output()->sampleRate();
     for (int i = 0; i < presses; ++i) {
         observer.armed.store(true, std::memory_order_release);
         const auto pressed = Clock::now();
@@ -77,9 +82,9 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
     const auto at = [&](double q) { return latencies[std::size_t(q * (latencies.size() - 1))]; };
     std::printf("%-28s %s, %lu frames at %.0f Hz (period %.3f ms): p50 %.3f ms, p99 %.3f ms "
                 "(%.2f periods), max %.3f ms, n=%zu\n",
-                name, engine.output()->description().c_str(), engine.output()->framesPerBlock(),
-                engine.output()->sampleRate(), period * 1e3, at(0.5), at(0.99),
-                at(0.99) / (period * 1e3), latencies.back(), latencies.size());
+                name, engine.output()->description().c_str(), frames, engine.output()->sampleRate(),
+                period * 1e3, at(0.5), at(0.99), at(0.99) / (period * 1e3), latencies.back(),
+                latencies.size());
 }
 
 } // namespace
