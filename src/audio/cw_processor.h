@@ -25,7 +25,8 @@ public:
     // the keyer rests with no element, character or word end owed, the tone has faded out
     // and no message waits. A device may then rest instead of calling `process`.
     bool idle() const;
-    // While `idle`: counts `frames` of silence as rendered without computing them, so that
+    // After a block that left the processor idle and before the next block (a message may
+    // wait by then): counts `frames` of silence as rendered without computing them, so that
     // a device that rested keeps its sample clock running.
     void skipSilence(std::uint64_t frames);
 

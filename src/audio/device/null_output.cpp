@@ -58,6 +58,8 @@ void NullOutput::run(CwProcessor& processor) {
         resting_.store(true, std::memory_order_release);
         wakeups_.wait(seen, std::memory_order_acquire);
         resting_.store(false, std::memory_order_release);
+        if (!running_.load(std::memory_order_relaxed))
+            break;
         // The blocks that fell due while resting were silence: count them without
         // rendering, and render the one due now at once.
         const auto now = clock::now();
