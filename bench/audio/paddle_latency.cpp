@@ -82,6 +82,9 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
     }
     FirstSound observer;
     engine.output()->setBlockObserver(&observer);
+    int characters = 0, pressesDone = 0;
+    const auto unsubscribe = engine.onKeyer(
+        [&characters](const KeyerEvent& e) { characters += e.type == KeyerEventType::Char; });
     std::mt19937 random(1);
     std::uniform_int_distribution<int> jitter(0, 3000);
     std::vector<double> latencies;
@@ -105,12 +108,19 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
         latencies.push_back(std::chrono::duration<double, std::milli>(heard - pressed).count());
         blocksToSound.push_back(double(observer.heardBlock.load() - blocksBefore));
         engine.paddle(ritmora::morse::Element::Dit, false);
-        // The dit, its gap and the fade-out; then a random offset against the block clock.
-        std::this_thread::sleep_for(std::chrono::microseconds(45000 + jitter(random)));
+        // The keyer ends the character once the dit and its gaps have passed in samples: a
+        // device that stalls stretches that in real time, and a press before it would wait
+        // for the keyer. Then a random offset against the block clock.
+        while (characters == pressesDone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine.drain();
+        }
+        ++pressesDone;
         while (!observer.lastBlockSilent.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        engine.drain();
+        std::this_thread::sleep_for(std::chrono::microseconds(jitter(random)));
     }
+    unsubscribe();
     engine.output()->setBlockObserver(nullptr);
     std::sort(latencies.begin(), latencies.end());
     const auto at = [&](double q) { return quantile(latencies, q); };
