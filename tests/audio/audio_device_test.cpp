@@ -198,6 +198,29 @@ TEST(NullOutput, CarriesMessagesAndRestsWhileTheProcessorIsIdle) {
     }
 }
 
+// A stop that comes while the thread waits for the block in which the processor turns idle
+// still ends the thread, though the thread then goes to rest (a stop missed there hangs
+// this test). A silent play of 5.5 blocks ends in block 5; the stop comes as soon as block 4
+// is out.
+TEST(NullOutput, StopJustBeforeTheProcessorTurnsIdleEndsTheThread) {
+    for (int i = 0; i < 20; ++i) {
+        MessageChannel channel;
+        CwProcessor processor(48000, channel);
+        NullOutput output(48000, 128);
+        BlockCounter counter;
+        output.setBlockObserver(&counter);
+        const PlayList silence{1, {{5.5 * 128 / 48000, false, std::nullopt}}};
+        channel.toProcessor.enqueue(EngineMessage::start(&silence));
+        std::string error;
+        ASSERT_TRUE(output.start(processor, error));
+        for (std::uint32_t seen = counter.blocks.load(); seen < 5; seen = counter.blocks.load())
+            counter.awaitBlock(seen);
+        output.stop();
+        output.setBlockObserver(nullptr);
+        EXPECT_LE(output.blocksRendered(), 6u);
+    }
+}
+
 // With no device at all (CI without the JACK server) the program still gets a running,
 // silent output; with a device, the real one.
 TEST(DefaultOutput, IsTheDeviceWhenOneOpensElseTheSilentNullDevice) {

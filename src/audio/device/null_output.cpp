@@ -55,6 +55,10 @@ void NullOutput::run(CwProcessor& processor) {
         due += period;
         if (!processor.idle())
             continue;
+        // A stop that came after `seen` was read changes the count, so the wait returns; one
+        // that came before is seen here.
+        if (!running_.load(std::memory_order_relaxed))
+            break;
         resting_.store(true, std::memory_order_release);
         wakeups_.wait(seen, std::memory_order_acquire);
         resting_.store(false, std::memory_order_release);
