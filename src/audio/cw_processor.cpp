@@ -49,13 +49,36 @@ void CwProcessor::handle(const EngineMessage& m) {
 }
 
 void CwProcessor::finishPlay() {
+    const PlayList* list = play_.list;
+    play_ = {};
     ProcessorMessage done;
     done.type = ProcessorMessageType::Done;
-    done.id = play_.list->id;
+    done.id = list->id;
     done.sample = sample_;
-    // After this the list belongs to the interface side again, which may free it.
-    play_ = {};
-    send(done);
+    // Once "done" is on its way (in the queue or left in the list), the list belongs to the
+    // interface side again, which may free it.
+    if (!channel_.fromProcessor.try_enqueue(done)) {
+        list->doneSample = sample_;
+        list->doneLeft.store(true, std::memory_order_release);
+    }
+}
+
+bool CwProcessor::quiet() const {
+    return !play_.list && !toneOn_ && gain_ == 0 && keyer_.resting();
+}
+
+bool CwProcessor::idle() const {
+    return quiet() && channel_.toProcessor.peek() == nullptr;
+}
+
+void CwProcessor::skipSilence(std::uint64_t frames) {
+    sample_ += frames;
+    publish();
+}
+
+void CwProcessor::publish() {
+    channel_.position.store(sample_, std::memory_order_relaxed);
+    channel_.quietAfter.store(quiet() ? handled_ : MessageChannel::busy, std::memory_order_release);
 }
 
 bool CwProcessor::playerStep() {
@@ -86,8 +109,10 @@ bool CwProcessor::playerStep() {
 
 bool CwProcessor::process(float* const* channels, int channelCount, unsigned long frames) {
     EngineMessage incoming;
-    while (channel_.toProcessor.try_dequeue(incoming))
+    while (channel_.toProcessor.try_dequeue(incoming)) {
         handle(incoming);
+        ++handled_;
+    }
 
     const double w = twoPi * config_.toneHz / sampleRate_;
     const double a = config_.volume * 0.6;
@@ -128,6 +153,7 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
         send(m);
     }
     keyer_.clearEvents();
+    publish();
     return true;
 }
 

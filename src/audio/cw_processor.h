@@ -17,9 +17,18 @@ class CwProcessor {
 public:
     CwProcessor(double sampleRate, MessageChannel& channel);
 
-    // Fills `frames` samples of every channel. Always returns true: the processor never
-    // stops itself.
+    // Fills `frames` samples of every channel, whatever the device's block size (zero
+    // included). Always returns true: the processor never stops itself.
     bool process(float* const* channels, int channelCount, unsigned long frames);
+
+    // True when rendering would only give silence until the next message: nothing plays,
+    // the keyer rests with no element, character or word end owed, the tone has faded out
+    // and no message waits. A device may then rest instead of calling `process`.
+    bool idle() const;
+    // After a block that left the processor idle and before the next block (a message may
+    // wait by then): counts `frames` of silence as rendered without computing them, so that
+    // a device that rested keeps its sample clock running.
+    void skipSilence(std::uint64_t frames);
 
     double sampleRate() const { return sampleRate_; }
     const CwConfig& config() const { return config_; }
@@ -37,6 +46,8 @@ private:
     bool playerStep();
     void finishPlay();
     void send(const ProcessorMessage& m);
+    bool quiet() const;
+    void publish();
 
     double sampleRate_;
     MessageChannel& channel_;
@@ -47,7 +58,8 @@ private:
     double rampStep_;
     bool toneOn_ = false;
     Play play_;
-    std::uint64_t sample_ = 0; // samples rendered before the current one
+    std::uint64_t sample_ = 0;  // samples rendered before the current one
+    std::uint64_t handled_ = 0; // messages applied so far
 };
 
 } // namespace ritmora::audio

@@ -30,6 +30,12 @@ public:
     void setPaddle(morse::Element element, bool pressed);
     bool isDown(morse::Element element) const { return down_[slot(element)]; }
     bool keyed() const { return state_ == State::Tone; }
+    // Nothing to do until a paddle is pressed: no element sounding or owed, both paddles up,
+    // and the ends of the last character and word already reported.
+    bool resting() const {
+        return state_ == State::Idle && !down_[0] && !down_[1] && !memory_[0] && !memory_[1] &&
+               !charPending_ && !wordPending_;
+    }
     // Both paddles up, memories and owed events cleared, any element cut off at once.
     void reset();
     // One sample; true while the tone must sound.

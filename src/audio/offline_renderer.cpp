@@ -102,7 +102,9 @@ bool SegmentStreamRenderer::add(std::vector<morse::Segment> segments) {
     if (left == 0)
         return true;
     previous_ = std::move(current_);
-    current_ = std::make_unique<PlayList>(PlayList{nextId_++, std::move(segments)});
+    current_ = std::make_unique<PlayList>();
+    current_->id = nextId_++;
+    current_->segments = std::move(segments);
     // The list before has just played its last sample: the processor replaces it at the
     // start of the next block, before that block's first sample.
     renderer_.post(EngineMessage::start(current_.get()));

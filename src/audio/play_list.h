@@ -1,10 +1,12 @@
 #pragma once
 // A segment list on its way to the processor. The interface thread allocates it, the audio
-// thread only reads it while playing, and the interface thread frees it once the processor
-// has reported "done" for its id (after which the processor never touches it again).
+// thread only reads it while playing, and the interface thread frees it once the play is
+// done (after which the processor never touches it again).
 
 #include "morse/segments.h"
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace ritmora::audio {
@@ -12,6 +14,13 @@ namespace ritmora::audio {
 struct PlayList {
     int id = 0;
     std::vector<morse::Segment> segments;
+
+    // The one part the audio thread writes: when the queue to the interface is full as the
+    // play ends, the processor leaves its "done" here instead, so that it is never lost.
+    // `doneSample` is written first; storing `doneLeft` (release) is the processor's last
+    // touch of the list.
+    mutable std::uint64_t doneSample = 0;
+    mutable std::atomic<bool> doneLeft{false};
 };
 
 } // namespace ritmora::audio

@@ -39,7 +39,7 @@ class RefusingDevice final : public audio::AudioOutput {
 public:
     double sampleRate() const override { return 48000; }
     int channelCount() const override { return 2; }
-    unsigned long framesPerBuffer() const override { return 128; }
+    unsigned long framesPerBlock() const override { return 128; }
     bool isSilent() const override { return false; }
     std::string description() const override { return "test: refusing device"; }
     bool start(audio::CwProcessor&, std::string& error) override {

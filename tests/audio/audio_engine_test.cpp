@@ -1,18 +1,24 @@
-// The engine facade over the real null device (the processor in real time on its own
-// thread), as the program runs on a machine without sound.
+// The engine facade. Most cases run it on a pumped output: the test renders each block and
+// then drains, so every result follows from the processor's sample stamps. The last case runs
+// the real null device (the processor on its own thread), as the program does on a machine
+// without sound.
 
 #include "audio/device/null_output.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/facade/text_player.h"
 #include "morse/segments.h"
 #include "morse/timing.h"
+#include "pumped_output.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <numeric>
 
 using namespace ritmora::audio;
 using ritmora::morse::Element;
+using ritmora::morse::Segment;
 
 namespace {
 
@@ -21,14 +27,6 @@ struct FixedSpeeds final : ListeningSpeeds {
     double listenWpm() const override { return listen; }
     double effectiveWpm() const override { return effective; }
 };
-
-AudioEngine::OutputFactory nullDevice(int* opened = nullptr) {
-    return [opened](std::string&) -> std::unique_ptr<AudioOutput> {
-        if (opened)
-            ++*opened;
-        return std::make_unique<NullOutput>(48000, 128);
-    };
-}
 
 AudioEngine::OutputFactory failing(int* opened) {
     return [opened](std::string& error) -> std::unique_ptr<AudioOutput> {
@@ -55,7 +53,7 @@ public:
 
     double sampleRate() const override { return 44100; }
     int channelCount() const override { return 2; }
-    unsigned long framesPerBuffer() const override { return 256; }
+    unsigned long framesPerBlock() const override { return 256; }
     bool isSilent() const override { return false; }
     std::string description() const override { return "test: failing device"; }
     bool start(CwProcessor&, std::string& error) override {
@@ -88,6 +86,37 @@ CwConfig fast() {
     return c;
 }
 
+// Renders block by block, delivering the messages after each, until `done` holds; false when
+// it still does not after `limit` blocks (30 s of audio).
+template <class Done>
+bool pumpUntil(AudioEngine& engine, PumpedOutput& out, Done done, int limit = 30 * 48000 / 128) {
+    for (int i = 0; i < limit && !done(); ++i) {
+        out.pump();
+        engine.drain();
+    }
+    return done();
+}
+
+// An element as itself, the end of a character as "|", the end of a word as "_".
+char symbol(const KeyerEvent& e) {
+    switch (e.type) {
+    case KeyerEventType::Element:
+        return char(e.element);
+    case KeyerEventType::Char:
+        return '|';
+    case KeyerEventType::Word:
+        return '_';
+    }
+    return '?';
+}
+
+std::uint64_t samplesOf(const std::vector<Segment>& segments) {
+    return std::accumulate(segments.begin(), segments.end(), std::uint64_t{0},
+                           [](std::uint64_t n, const Segment& s) {
+                               return n + std::uint64_t(std::llround(s.seconds * 48000));
+                           });
+}
+
 } // namespace
 
 class AudioEngineTest : public QObject {
@@ -98,12 +127,19 @@ private slots:
     // plays in full; each play's marks go to its own callback only.
     void twoPlaysInARow() {
         FixedSpeeds speeds;
-        AudioEngine engine(nullDevice(), speeds);
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
         std::vector<std::string> log;
+        std::vector<std::uint64_t> doneAt, markAt;
+        const auto stamps = engine.subscribe([&](const ProcessorMessage& m) {
+            if (m.type == ProcessorMessageType::Done)
+                doneAt.push_back(m.sample);
+            if (m.type == ProcessorMessageType::Mark)
+                markAt.push_back(m.sample);
+        });
         const auto record = [&log](std::string what) { log.push_back(std::move(what)); };
         const auto a = ritmora::morse::buildSegments("E E E E", 40); // marks 0 2 4 6
         const auto b = ritmora::morse::buildSegments("TT", 60);      // marks 0 1
-        const auto started = std::chrono::steady_clock::now();
         const auto playB = [&] {
             engine.play(
                 b, [&](int i) { record("b" + std::to_string(i)); },
@@ -117,25 +153,31 @@ private slots:
                     playB();
             },
             [&](const auto& error) { record(error ? "a failed" : "a done"); });
-        QTRY_VERIFY_WITH_TIMEOUT(!log.empty() && log.back() == "b done", 5000);
+        QVERIFY(pumpUntil(engine, *out, [&] { return !log.empty() && log.back() == "b done"; }));
         QCOMPARE(log, (std::vector<std::string>{"a0", "a done", "b0", "b1", "b done"}));
-        // "TT" at 60 wpm lasts 0.2 + 0.06 + 0.2 + 0.06 s; "E E E E" at 40 would be 1.77 s.
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        QVERIFY2(seconds < 1.5, std::to_string(seconds).c_str());
+        // "a" sounded its first mark in block 0 and ended at the start of block 1, where "b"
+        // began; "b" then played every one of its samples.
+        QCOMPARE(doneAt.size(), 2u);
+        QCOMPARE(markAt.size(), 3u);
+        QCOMPARE(markAt[0], 0u);
+        QCOMPARE(doneAt[0], 128u);
+        QCOMPARE(markAt[1], 128u);
+        QCOMPARE(doneAt[1] - markAt[1], samplesOf(b));
         QVERIFY(!engine.toneLamp());
+        QCOMPARE(engine.playsInFlight(), 0u);
+        stamps();
     }
 
     void toneLampFollowsEveryToneMessage() {
         FixedSpeeds speeds;
-        AudioEngine engine(nullDevice(), speeds);
-        QSignalSpy lamp(&engine, &AudioEngine::toneLampChanged);
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
         std::vector<bool> states;
         QObject::connect(&engine, &AudioEngine::toneLampChanged,
                          [&] { states.push_back(engine.toneLamp()); });
         bool done = false;
         engine.play(ritmora::morse::buildSegments("I", 60), {}, [&](const auto&) { done = true; });
-        QTRY_VERIFY(done);
+        QVERIFY(pumpUntil(engine, *out, [&] { return done; }));
         QCOMPARE(states, (std::vector<bool>{true, false, true, false}));
     }
 
@@ -144,12 +186,15 @@ private slots:
     void messagesBeforeStartArriveInOrder() {
         FixedSpeeds speeds;
         int opened = 0;
-        AudioEngine engine(nullDevice(&opened), speeds);
-        std::string elements;
-        const auto unsubscribe = engine.onKeyer([&](const KeyerEvent& e) {
-            if (e.type == KeyerEventType::Element)
-                elements += char(e.element);
-        });
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(
+            [&](std::string& error) {
+                ++opened;
+                return pumpedOutput(out)(error);
+            },
+            speeds);
+        std::string events;
+        const auto unsubscribe = engine.onKeyer([&](const KeyerEvent& e) { events += symbol(e); });
         engine.configure(fast());
         engine.post(EngineMessage::paddle(Element::Dit, true));
         engine.post(EngineMessage::paddle(Element::Dit, false));
@@ -158,14 +203,13 @@ private slots:
         engine.paddle(Element::Dah, true); // starts the engine
         QVERIFY(engine.isRunning());
         QVERIFY(engine.backlog().empty());
-        QTRY_VERIFY(elements.size() >= 3);
-        engine.paddle(Element::Dah, false);
-        // The tapped dit, then the held dah repeating. In reverse order the release would
-        // come first and be ignored, leaving the dit held: ".-.-" and on after the dah.
-        QCOMPARE(elements.substr(0, 3), std::string(".--"));
-        const std::size_t sent = elements.size();
-        QTest::qWait(300);
-        QVERIFY(elements.size() <= sent + 1); // at most the element already owed
+        QVERIFY(pumpUntil(engine, *out, [&] { return events.size() >= 3; }));
+        engine.paddle(Element::Dah, false); // while the second dah sounds
+        QVERIFY(pumpUntil(engine, *out, [&] { return !engine.isDraining(); }));
+        // The tapped dit, then the held dah twice, then the ends of the character and the
+        // word. In reverse order the release would come first and be ignored, leaving the
+        // dit held: ".-.-" and on after the dah.
+        QCOMPARE(events, std::string(".--|_"));
         engine.start();
         QCOMPARE(opened, 1);
         unsubscribe();
@@ -178,7 +222,9 @@ private slots:
         std::optional<std::string> first, second;
         engine.playText("E", {}, std::nullopt, [&](const auto& error) { first = error; });
         engine.playText("T", {}, std::nullopt, [&](const auto& error) { second = error; });
-        QTRY_VERIFY(first && second);
+        QVERIFY(!first && !second); // reported later, like every completion
+        QCoreApplication::processEvents();
+        QVERIFY(first && second);
         QCOMPARE(*first, std::string("the sound system refused"));
         QCOMPARE(*second, *first);
         engine.paddle(Element::Dit, true);
@@ -186,6 +232,7 @@ private slots:
         QCOMPARE(engine.backlog().size(), 2u);
         QCOMPARE(opened, 1);
         QVERIFY(!engine.isRunning());
+        QVERIFY(!engine.isDraining());
     }
 
     // A device that opens but will not start gives way to the null device at its rate: the
@@ -268,7 +315,8 @@ private slots:
         FixedSpeeds speeds;
         speeds.listen = 20;
         speeds.effective = 10;
-        AudioEngine engine(nullDevice(), speeds);
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
         const auto secondStart = [&](std::optional<double> wpm) {
             std::vector<std::uint64_t> starts;
             const auto unsubscribe = engine.subscribe([&](const ProcessorMessage& m) {
@@ -277,7 +325,7 @@ private slots:
             });
             bool done = false;
             engine.playText("EE", {}, wpm, [&](const auto&) { done = true; });
-            [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+            [&] { QVERIFY(pumpUntil(engine, *out, [&] { return done; })); }();
             unsubscribe();
             return starts.size() == 2 ? starts[1] - starts[0] : 0;
         };
@@ -287,34 +335,39 @@ private slots:
         QCOMPARE(secondStart(10.0), std::uint64_t(5760 + 3 * 5760)); // 10 wpm: 0.12 s a unit
     }
 
-    // A screen closing in the middle of a text stops the sound; the play then completes.
+    // A screen closing in the middle of a text stops the sound at the next block; the play
+    // then completes.
     void textPlayerStopsWhenItsScreenCloses() {
         FixedSpeeds speeds;
-        AudioEngine engine(nullDevice(), speeds);
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
         auto player = std::make_unique<TextPlayer>();
         player->setEngine(&engine);
-        QSignalSpy playing(player.get(), &TextPlayer::playingChanged);
-        std::vector<int> doneIds;
+        std::vector<std::pair<int, std::uint64_t>> done;
         const auto unsubscribe = engine.subscribe([&](const ProcessorMessage& m) {
             if (m.type == ProcessorMessageType::Done)
-                doneIds.push_back(m.id);
+                done.emplace_back(m.id, m.sample);
         });
         player->play(QStringLiteral("PARIS PARIS PARIS"), 20); // about 8 s
         QVERIFY(player->playing());
         QCOMPARE(player->mark(), -1);
-        QTRY_COMPARE(player->mark(), 1); // A is sounding
-        const auto closed = std::chrono::steady_clock::now();
+        QVERIFY(pumpUntil(engine, *out, [&] { return player->mark() == 1; })); // A sounds
+        QVERIFY(engine.toneLamp());
+        const std::uint64_t closedAt = out->processor().samplesRendered();
         player.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(doneIds.size(), 1u, 1000);
-        QTRY_VERIFY(!engine.toneLamp());
-        QVERIFY(std::chrono::steady_clock::now() - closed < std::chrono::milliseconds(500));
+        out->pump();
+        engine.drain();
+        QCOMPARE(done, (std::vector<std::pair<int, std::uint64_t>>{{1, closedAt}}));
+        QVERIFY(!engine.toneLamp());
+        QCOMPARE(engine.playsInFlight(), 0u);
         unsubscribe();
     }
 
     // State follows the latest play only; a play's completion or failure resets it.
     void textPlayerStateFollowsItsLatestPlay() {
         FixedSpeeds speeds;
-        AudioEngine engine(nullDevice(), speeds);
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
         TextPlayer player;
         player.setEngine(&engine);
         std::vector<int> marks;
@@ -328,12 +381,12 @@ private slots:
             }
         });
         player.play(QStringLiteral("EEEE"), 60);
-        QTRY_VERIFY(replaced);
+        QVERIFY(pumpUntil(engine, *out, [&] { return replaced; }));
         QVERIFY(player.playing());
-        QTRY_VERIFY_WITH_TIMEOUT(!player.playing(), 5000);
+        QVERIFY(pumpUntil(engine, *out, [&] { return !player.playing(); }));
         QCOMPARE(player.mark(), -1);
-        QVERIFY(marks.size() >= 4);
-        QCOMPARE(std::vector<int>(marks.end() - 4, marks.end()), (std::vector<int>{-1, 0, 2, -1}));
+        // The first play's mark 0, then the second play's own marks and its end.
+        QCOMPARE(marks, (std::vector<int>{0, -1, 0, 2, -1}));
 
         int opened = 0;
         AudioEngine broken(failing(&opened), speeds);
@@ -341,8 +394,134 @@ private slots:
         failed.setEngine(&broken);
         failed.play(QStringLiteral("E"));
         QVERIFY(failed.playing());
-        QTRY_VERIFY(!failed.playing());
+        QCoreApplication::processEvents();
+        QVERIFY(!failed.playing());
         QCOMPARE(failed.mark(), -1);
+    }
+
+    // The queue to this side fills up while two plays end: their "done" still arrives, in
+    // order, their lists are freed and the player is idle; every other message either
+    // arrives or is counted as dropped.
+    void completionSurvivesAFullQueue() {
+        FixedSpeeds speeds;
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
+        QSignalSpy droppedChanged(&engine, &AudioEngine::droppedMessagesChanged);
+        TextPlayer player;
+        player.setEngine(&engine);
+        std::uint64_t delivered = 0;
+        std::vector<int> done;
+        const auto unsubscribe = engine.subscribe([&](const ProcessorMessage& m) {
+            ++delivered;
+            if (m.type == ProcessorMessageType::Done)
+                done.push_back(m.id);
+        });
+
+        // 40 000 marks on one sample: far more than the queue holds.
+        const std::vector<Segment> flood(40000, Segment{0, false, 0});
+        bool floodDone = false;
+        const int floodId = engine.play(flood, {}, [&](const auto&) { floodDone = true; });
+        out->pump();
+        player.play(QStringLiteral("E"), 60); // a mark, two tones and "done", all refused
+        out->pump(100);
+        QVERIFY(player.playing()); // nothing drained yet
+        QCOMPARE(engine.playsInFlight(), 2u);
+
+        engine.drain();
+        QVERIFY(floodDone);
+        QCOMPARE(done, (std::vector<int>{floodId, floodId + 1}));
+        QVERIFY(!player.playing());
+        QCOMPARE(player.mark(), -1);
+        QCOMPARE(engine.playsInFlight(), 0u);
+        QVERIFY(engine.droppedMessages() > 0);
+        QCOMPARE(droppedChanged.count(), 1);
+        QCOMPARE(delivered + std::uint64_t(engine.droppedMessages()), 40000u + 1 + 4);
+        QVERIFY(!engine.isDraining());
+        unsubscribe();
+    }
+
+    // The drain timer runs from a message to the processor until a drain finds the
+    // processor idle: through a held paddle, the keyer's last element and the ends of the
+    // character and the word, and through a play to its "done".
+    void drainingLastsWhileTheEngineHasSomethingToSay() {
+        FixedSpeeds speeds;
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
+        engine.configure(fast());
+        QVERIFY(!engine.isDraining()); // not started: nothing to drain
+        QVERIFY(engine.start());
+        QVERIFY(engine.isDraining());
+        QCOMPARE(out->wakes(), 2); // the configuration, remembered and in the backlog
+        out->pump();
+        engine.drain();
+        QVERIFY(!engine.isDraining());
+
+        std::string events;
+        const auto unsubscribe = engine.onKeyer([&](const KeyerEvent& e) { events += symbol(e); });
+        engine.paddle(Element::Dit, true);
+        QVERIFY(engine.isDraining());
+        QCOMPARE(out->wakes(), 3);
+        QVERIFY(pumpUntil(engine, *out, [&] { return events.size() >= 3; }));
+        engine.paddle(Element::Dit, false);
+        // Draining stops only after the drain that delivers the word end.
+        while (engine.isDraining()) {
+            QVERIFY(events.find('_') == std::string::npos);
+            out->pump();
+            engine.drain();
+        }
+        QCOMPARE(events.back(), '_');
+        QVERIFY(!engine.toneLamp());
+
+        bool done = false;
+        engine.playText("E", {}, 60, [&](const auto&) { done = true; });
+        QVERIFY(engine.isDraining());
+        while (engine.isDraining()) {
+            QVERIFY(!done);
+            out->pump();
+            engine.drain();
+        }
+        QVERIFY(done);
+
+        engine.stop(); // nothing plays, but the processor has to apply it
+        QVERIFY(engine.isDraining());
+        out->pump();
+        engine.drain();
+        QVERIFY(!engine.isDraining());
+        unsubscribe();
+    }
+
+    // On the real null device: once the keyer has finished, the device's thread rests (it
+    // renders nothing) and the drain timer stops; the next paddle wakes both.
+    void nullDeviceRestsUntilTheNextMessage() {
+        FixedSpeeds speeds;
+        NullOutput* device = nullptr;
+        AudioEngine engine(
+            [&device](std::string&) -> std::unique_ptr<AudioOutput> {
+                auto output = std::make_unique<NullOutput>(48000, 128);
+                device = output.get();
+                return output;
+            },
+            speeds);
+        engine.configure(fast());
+        std::string events;
+        const auto unsubscribe = engine.onKeyer([&](const KeyerEvent& e) { events += symbol(e); });
+        for (const Element element : {Element::Dit, Element::Dah}) {
+            events.clear();
+            engine.paddle(element, true);
+            QTRY_VERIFY_WITH_TIMEOUT(!events.empty(), 10000);
+            engine.paddle(element, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!engine.isDraining() && device->isResting(), 10000);
+            // One element or more, as the release came in time, then the two ends.
+            QVERIFY(events.size() >= 3);
+            QCOMPARE(events.substr(events.size() - 2), std::string("|_"));
+            QCOMPARE(events.find_first_not_of(char(element)), events.size() - 2);
+            const std::uint64_t blocks = device->blocksRendered();
+            QTest::qWait(100); // some 37 blocks' time
+            QCOMPARE(device->blocksRendered(), blocks);
+            QVERIFY(device->isResting());
+            QVERIFY(!engine.isDraining());
+        }
+        unsubscribe();
     }
 };
 

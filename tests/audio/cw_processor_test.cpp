@@ -1,9 +1,11 @@
 #include "audio/offline_renderer.h"
 #include "morse/segments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <tuple>
 
 using namespace ritmora::audio;
 using ritmora::morse::Segment;
@@ -230,4 +232,160 @@ TEST(CwProcessor, PaddleTakesEffectAtTheNextBlockAndTheKeyerSounds) {
     EXPECT_NE(x[10], 0.0f);
     r.post(EngineMessage::reset());
     r.render(128);
+}
+
+// Devices hand over blocks of any size, even varying ones: the same play renders the same
+// samples and the same stamped messages whatever the blocks, empty blocks included.
+TEST(CwProcessor, AnyBlockSizeRendersTheSame) {
+    const auto render = [](std::vector<unsigned long> blocks) {
+        OfflineRenderer r(48000, 2, 64);
+        const PlayList list{1, ritmora::morse::buildSegments("PARIS", 40)};
+        r.post(EngineMessage::configure(loud()));
+        r.post(EngineMessage::start(&list));
+        std::vector<float> samples;
+        for (std::size_t i = 0; samples.size() < 72000; ++i) {
+            const unsigned long frames = blocks[i % blocks.size()];
+            r.renderBlock(frames);
+            samples.insert(samples.end(), r.channel(0).begin(),
+                           r.channel(0).begin() + std::ptrdiff_t(frames));
+            EXPECT_TRUE(std::equal(r.channel(1).begin(),
+                                   r.channel(1).begin() + std::ptrdiff_t(frames),
+                                   r.channel(0).begin()));
+        }
+        samples.resize(72000); // PARIS at 40 wpm lasts 1.38 s
+        std::vector<std::tuple<T, std::uint64_t, int>> messages;
+        for (const auto& m : r.messages())
+            messages.emplace_back(m.type, m.sample, m.index);
+        return std::pair(samples, messages);
+    };
+    const auto reference = render({128});
+    ASSERT_EQ(std::get<0>(reference.second.back()), T::Done);
+    for (const auto& blocks : std::vector<std::vector<unsigned long>>{
+             {1}, {7}, {64}, {441}, {4096}, {64, 0, 128, 0, 1, 255}}) {
+        const auto got = render(blocks);
+        EXPECT_EQ(got.first, reference.first) << blocks.front() << " frames";
+        EXPECT_EQ(got.second, reference.second) << blocks.front() << " frames";
+    }
+}
+
+// A full queue to the interface side drops messages and counts them, but a play's "done" is
+// left in its list instead, with its sample.
+TEST(CwProcessor, DoneGoesIntoThePlayListWhenTheQueueIsFull) {
+    MessageChannel channel(16);
+    CwProcessor processor(48000, channel);
+    std::vector<float> out(64);
+    float* channels[] = {out.data()};
+    const std::size_t capacity = channel.fromProcessor.max_capacity();
+    const PlayList flood{1, std::vector<Segment>(capacity + 10, Segment{0, false, 0})};
+    const PlayList fits{2, {}};
+    channel.toProcessor.enqueue(EngineMessage::start(&flood));
+    processor.process(channels, 1, 64);
+    EXPECT_TRUE(flood.doneLeft.load());
+    EXPECT_EQ(flood.doneSample, 0u);
+    EXPECT_EQ(channel.fromProcessor.size_approx(), capacity);
+    EXPECT_EQ(channel.dropped.load(), 10u); // marks only
+
+    ProcessorMessage m;
+    while (channel.fromProcessor.try_dequeue(m))
+        ASSERT_EQ(m.type, T::Mark);
+    channel.toProcessor.enqueue(EngineMessage::start(&fits));
+    processor.process(channels, 1, 64);
+    ASSERT_TRUE(channel.fromProcessor.try_dequeue(m));
+    EXPECT_EQ(m.type, T::Done);
+    EXPECT_EQ(m.sample, 64u);
+    EXPECT_FALSE(fits.doneLeft.load());
+}
+
+// After every block the processor publishes whether it has anything more to say: the count
+// of messages applied once it is idle (no play, the keyer at rest with the ends of its
+// character and word reported, the tone faded out), else "busy". Nothing comes after that
+// until the next message.
+TEST(CwProcessor, IdleOnceEverythingOwedIsSaidAndTheToneHasFaded) {
+    using ritmora::morse::Element;
+    const PlayList text{1, ritmora::morse::buildSegments("E", 60)};
+    const PlayList longText{2, ritmora::morse::buildSegments("TTTT", 20)};
+    struct Case {
+        const char* name;
+        std::vector<EngineMessage> messages;
+        // What the last message before idling must be, and in which block the processor
+        // turns idle counted from the block that sent it.
+        T last;
+        KeyerEventType lastEvent;
+        int blocksAfterLast;
+    };
+    const Case cases[] = {
+        {"tapped dit",
+         {EngineMessage::paddle(Element::Dit, true), EngineMessage::paddle(Element::Dit, false)},
+         T::Keyer,
+         KeyerEventType::Word,
+         0},
+        {"played text", {EngineMessage::start(&text)}, T::Done, {}, 0},
+        // Stopped while the tone sounds: "done", then the tone's end on the same sample, and
+        // idle once its 240-sample fade-out is over.
+        {"stopped text", {EngineMessage::start(&longText), EngineMessage::stop()}, T::Tone, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageChannel channel;
+        CwProcessor processor(48000, channel);
+        std::vector<float> out(128);
+        float* channels[] = {out.data()};
+        std::vector<ProcessorMessage> said;
+        const auto block = [&] {
+            processor.process(channels, 1, 128);
+            ProcessorMessage m;
+            while (channel.fromProcessor.try_dequeue(m))
+                said.push_back(m);
+        };
+        block();
+        EXPECT_EQ(channel.quietAfter.load(), 0u);
+        EXPECT_TRUE(processor.idle());
+
+        channel.toProcessor.enqueue(c.messages.front());
+        EXPECT_FALSE(processor.idle()); // a message waits
+        block();
+        if (c.messages.size() > 1) {
+            block(); // the tone is on
+            for (std::size_t i = 1; i < c.messages.size(); ++i)
+                channel.toProcessor.enqueue(c.messages[i]);
+        }
+        int blocks = 0;
+        std::size_t lastSaid = 0;
+        while (channel.quietAfter.load() == MessageChannel::busy) {
+            ASSERT_LT(++blocks, 1000);
+            lastSaid = said.size();
+            block();
+            if (said.size() > lastSaid)
+                blocks = 0; // counted from the block of the last message
+        }
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back().type, c.last);
+        if (c.last == T::Keyer) {
+            EXPECT_EQ(said.back().event.type, c.lastEvent);
+        }
+        EXPECT_EQ(blocks, c.blocksAfterLast);
+        EXPECT_EQ(channel.quietAfter.load(), c.messages.size());
+        EXPECT_EQ(channel.position.load(), processor.samplesRendered());
+        EXPECT_TRUE(processor.idle());
+        const std::size_t total = said.size();
+        for (int i = 0; i < 100; ++i)
+            block();
+        EXPECT_EQ(said.size(), total);
+    }
+}
+
+// A device that rested counts the silence it skipped: the clock moves on, and what comes
+// next is stamped after it.
+TEST(CwProcessor, SkippedSilenceMovesTheSampleClock) {
+    OfflineRenderer r(48000, 1, 128);
+    r.renderBlock(128);
+    ASSERT_TRUE(r.processor().idle());
+    r.processor().skipSilence(48000);
+    EXPECT_EQ(r.processor().samplesRendered(), 48128u);
+    const PlayList list{1, ritmora::morse::buildSegments("E", 20)};
+    r.post(EngineMessage::start(&list));
+    r.renderBlock(128);
+    const auto marks = ofType(r.messages(), T::Mark);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].sample, 48128u);
 }

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Starts or stops a JACK server on the dummy driver: a clocked virtual sound card for the
-# PortAudio test on machines without sound. Usage: jack_dummy.sh start|stop NAME PIDFILE
+# PortAudio test on machines without sound. Usage: jack_dummy.sh start|stop NAME PIDFILE [PERIOD]
 set -euo pipefail
-action=$1 name=$2 pidfile=$3
+action=$1 name=$2 pidfile=$3 period=${4:-128}
 
 case "$action" in
 start)
   if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
     kill "$(cat "$pidfile")" && sleep 0.5
   fi
-  JACK_NO_AUDIO_RESERVATION=1 nohup jackd -n "$name" --no-realtime -d dummy -r 48000 -p 128 \
+  JACK_NO_AUDIO_RESERVATION=1 nohup jackd -n "$name" --no-realtime -d dummy -r 48000 -p "$period" \
     >"$pidfile.log" 2>&1 </dev/null &
   echo $! >"$pidfile"
   for _ in $(seq 100); do

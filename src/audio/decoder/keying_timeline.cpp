@@ -4,7 +4,7 @@
 
 namespace ritmora::audio {
 
-void KeyingTimeline::tone(bool on, std::int64_t nowMs) {
+void KeyingTimeline::tone(bool on, double nowMs) {
     if (on)
         tones_.push_back(ToneInterval{nowMs, std::nullopt});
     else if (!tones_.empty() && !tones_.back().end)
@@ -17,7 +17,7 @@ void KeyingTimeline::tone(bool on, std::int64_t nowMs) {
         labels_.pop_front();
 }
 
-void KeyingTimeline::keyer(const KeyerEvent& event, std::int64_t nowMs) {
+void KeyingTimeline::keyer(const KeyerEvent& event, double nowMs) {
     const auto entry = decoder_.push(event);
     if (entry && entry->ch != " ") {
         std::string ch = entry->ch;

@@ -1,12 +1,12 @@
 #pragma once
 // The last 15 seconds of tone on/off intervals and of the characters decoded from the keyer,
 // for the moving keying tape. One instance for the whole interface, fed with every engine
-// message on the interface thread; times are milliseconds of a monotonic clock.
+// message on the interface thread; times are milliseconds of a monotonic clock, fractions
+// included (the times of the samples the messages belong to).
 
 #include "audio/decoder/keyed_text_decoder.h"
 #include "audio/keyer_event.h"
 
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -14,14 +14,14 @@
 namespace ritmora::audio {
 
 struct ToneInterval {
-    std::int64_t start = 0;
-    std::optional<std::int64_t> end; // none while the tone is still sounding
+    double start = 0;
+    std::optional<double> end; // none while the tone is still sounding
 
     friend bool operator==(const ToneInterval&, const ToneInterval&) = default;
 };
 
 struct TimelineLabel {
-    std::int64_t t = 0;
+    double t = 0;
     std::string ch; // without angle brackets: the error sign is "HH"
 
     friend bool operator==(const TimelineLabel&, const TimelineLabel&) = default;
@@ -29,14 +29,15 @@ struct TimelineLabel {
 
 class KeyingTimeline {
 public:
-    static constexpr std::int64_t windowMs = 15000;
+    static constexpr double windowMs = 15000;
     static constexpr std::size_t decoderLimit = 100;
 
-    // A "tone" message: opens or closes an interval, then drops what is older than the window.
-    void tone(bool on, std::int64_t nowMs);
-    // A "keyer" message: labels each character it completes. The timeline's own decoder is
-    // cleared once it holds more than 100 entries and nothing is pending.
-    void keyer(const KeyerEvent& event, std::int64_t nowMs);
+    // A "tone" message at `nowMs`: opens or closes an interval, then drops what is older than
+    // the window.
+    void tone(bool on, double nowMs);
+    // A "keyer" message at `nowMs`: labels each character it completes. The timeline's own
+    // decoder is cleared once it holds more than 100 entries and nothing is pending.
+    void keyer(const KeyerEvent& event, double nowMs);
 
     const std::deque<ToneInterval>& tones() const { return tones_; }
     const std::deque<TimelineLabel>& labels() const { return labels_; }

@@ -23,8 +23,10 @@ public:
 
     virtual double sampleRate() const = 0;
     virtual int channelCount() const = 0;
-    // The block size asked for; the device may still hand over other sizes.
-    virtual unsigned long framesPerBuffer() const = 0;
+    // Any thread. The frames of the blocks the device hands over: the largest seen so far
+    // where the device varies them. A sound device knows it from its first block on (0
+    // before).
+    virtual unsigned long framesPerBlock() const = 0;
     // True for the null device: keying and marks work, nothing is heard.
     virtual bool isSilent() const = 0;
     virtual std::string description() const = 0;
@@ -36,6 +38,9 @@ public:
     // The stream was started but the system stopped it; `resume` starts it again.
     virtual bool isSuspended() const = 0;
     virtual void resume() = 0;
+    // Interface thread, after each message queued for the processor: an output that rests
+    // while the processor is idle starts calling it again. A sound card never rests.
+    virtual void wake() {}
 
     // Any thread; the audio thread picks it up at its next block.
     void setBlockObserver(BlockObserver* observer) { observer_.store(observer); }

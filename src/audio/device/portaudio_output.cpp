@@ -66,7 +66,10 @@ std::unique_ptr<PortAudioOutput> PortAudioOutput::open(std::string& error) {
     parameters.sampleFormat = paFloat32 | paNonInterleaved;
     parameters.suggestedLatency = info->defaultLowOutputLatency;
     PaStream* stream = nullptr;
-    e = Pa_OpenStream(&stream, nullptr, &parameters, out->sampleRate_, preferredFrames,
+    // No block size of our own: asking for one makes PortAudio buffer the host's blocks into
+    // ours, which adds up to a block of latency (128 frames on a 64-frame JACK server gave
+    // two periods from paddle to tone). The processor takes whatever size comes.
+    e = Pa_OpenStream(&stream, nullptr, &parameters, out->sampleRate_, paFramesPerBufferUnspecified,
                       paClipOff | paDitherOff, &streamCallback, out.get());
     if (e != paNoError) {
         error = "PortAudio: " + paMessage(e);
@@ -89,6 +92,8 @@ PortAudioOutput::~PortAudioOutput() {
 
 void PortAudioOutput::render(float* const* channels, unsigned long frames) {
     processor_->process(channels, channels_, frames);
+    if (frames > largestBlock_.load(std::memory_order_relaxed))
+        largestBlock_.store(frames, std::memory_order_relaxed);
     notifyObserver(channels[0], frames);
 }
 

@@ -2,13 +2,19 @@
 
 #include "audio/cw_processor.h"
 #include "audio/device/null_output.h"
+#include "audio/facade/interface_clock.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <limits>
 
 namespace ritmora::audio {
 
 AudioEngine::AudioEngine(OutputFactory openOutput, const ListeningSpeeds& speeds, QObject* parent)
     : QObject(parent)
     , openOutput_(std::move(openOutput))
-    , speeds_(speeds) {
+    , speeds_(speeds)
+    , clock_(&interfaceMilliseconds) {
     // Well under the 5 ms by which the interface must have drained the processor's messages.
     drainTimer_.setInterval(4);
     drainTimer_.setTimerType(Qt::PreciseTimer);
@@ -24,6 +30,8 @@ AudioEngine::~AudioEngine() {
 
 bool AudioEngine::start() {
     if (output_ && output_->isSuspended()) {
+        // The device's clock stood still meanwhile: its samples start again from now.
+        anchorClock(channel_.position.load(std::memory_order_relaxed));
         output_->resume();
         if (output_->isSuspended()) {
             continueSilently(std::move(output_));
@@ -43,6 +51,7 @@ bool AudioEngine::start() {
     }
     auto processor = std::make_unique<CwProcessor>(output->sampleRate(), channel_);
     std::optional<std::string> deviceFailure;
+    anchorClock(0);
     if (!output->start(*processor, error)) {
         if (output->isSilent()) {
             startError_ = error;
@@ -55,7 +64,6 @@ bool AudioEngine::start() {
         output_ = std::move(output);
         processor_ = std::move(processor);
     }
-    drainTimer_.start();
     if (config_)
         send(EngineMessage::configure(*config_));
     const std::vector<EngineMessage> pending = std::move(backlog_);
@@ -71,9 +79,11 @@ bool AudioEngine::start() {
 void AudioEngine::continueSilently(std::unique_ptr<AudioOutput> failed) {
     // The failed stream lets go of the processor before the null device's thread takes it.
     failed->stop();
-    output_ = std::make_unique<NullOutput>(failed->sampleRate(), failed->framesPerBuffer(),
+    output_ = std::make_unique<NullOutput>(failed->sampleRate(), failed->framesPerBlock() > 0 ? failed->framesPerBlock() : 128,
                                            failed->channelCount());
     failed.reset();
+    // The null device counts its samples from now on.
+    anchorClock(channel_.position.load(std::memory_order_relaxed));
     std::string unused;
     output_->start(*processor_, unused); // the null device always starts
 }
@@ -86,22 +96,80 @@ void AudioEngine::post(const EngineMessage& message) {
     send(message);
 }
 
+void AudioEngine::anchorClock(std::uint64_t sample) {
+    anchorSample_ = sample;
+    anchorMs_ = clock_();
+}
+
+double AudioEngine::timeOfSample(std::uint64_t sample) const {
+    if (!processor_)
+        return anchorMs_;
+    return anchorMs_ + (double(sample) - double(anchorSample_)) * 1000 / processor_->sampleRate();
+}
+
 void AudioEngine::send(const EngineMessage& message) {
     // Order is kept: once anything waits in the overflow, later messages queue behind it.
     if (!overflow_.empty() || !channel_.toProcessor.try_enqueue(message))
         overflow_.push_back(message);
+    else
+        ++sent_;
+    wakeProcessor();
+}
+
+void AudioEngine::wakeProcessor() {
+    output_->wake();
+    if (!drainTimer_.isActive())
+        drainTimer_.start();
 }
 
 void AudioEngine::drain() {
-    if (draining_)
+    if (draining_ || !processor_)
         return;
     draining_ = true;
-    while (!overflow_.empty() && channel_.toProcessor.try_enqueue(overflow_.front()))
+    bool moved = false;
+    while (!overflow_.empty() && channel_.toProcessor.try_enqueue(overflow_.front())) {
         overflow_.pop_front();
+        ++sent_;
+        moved = true;
+    }
+    if (moved)
+        output_->wake();
+    // Read before the queue is emptied: if the processor was idle with every message sent so
+    // far applied, all it said before going idle is in the queue now, and it says nothing
+    // more until the next message.
+    const std::uint64_t quietAfter = channel_.quietAfter.load(std::memory_order_acquire);
     ProcessorMessage m;
-    while (channel_.fromProcessor.try_dequeue(m))
+    while (channel_.fromProcessor.try_dequeue(m)) {
+        // A mark or "done" of a play means that every older play has ended.
+        if (m.type == ProcessorMessageType::Mark || m.type == ProcessorMessageType::Done)
+            completeLeftPlays(m.id);
         dispatch(m);
+    }
+    completeLeftPlays(std::numeric_limits<int>::max());
+    if (const std::uint64_t dropped = channel_.dropped.load(std::memory_order_relaxed);
+        dropped != dropped_) {
+        dropped_ = dropped;
+        emit droppedMessagesChanged();
+    }
+    // Listeners may have sent messages meanwhile; `sent_` counts them.
+    if (quietAfter == sent_ && overflow_.empty())
+        drainTimer_.stop();
     draining_ = false;
+}
+
+void AudioEngine::completeLeftPlays(int belowId) {
+    for (;;) {
+        const auto left = std::find_if(lists_.begin(), lists_.end(), [belowId](const auto& entry) {
+            return entry.first < belowId && entry.second->doneLeft.load(std::memory_order_acquire);
+        });
+        if (left == lists_.end())
+            return;
+        ProcessorMessage done;
+        done.type = ProcessorMessageType::Done;
+        done.id = left->first;
+        done.sample = left->second->doneSample;
+        dispatch(done); // frees the list
+    }
 }
 
 void AudioEngine::dispatch(const ProcessorMessage& message) {
@@ -174,7 +242,9 @@ int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark,
         if (done)
             done(error);
     };
-    auto list = std::make_unique<PlayList>(PlayList{id, std::move(segments)});
+    auto list = std::make_unique<PlayList>();
+    list->id = id;
+    list->segments = std::move(segments);
     const PlayList* raw = list.get();
     lists_.emplace(id, std::move(list));
     post(EngineMessage::start(raw));

@@ -3,8 +3,11 @@
 // play segment lists and listen to the keyer through it; the processor is reachable only by
 // messages. Created once by the composition root.
 //
-// Interface thread only. Messages from the processor are drained by a 4 ms timer while
-// audio runs; the audio thread never waits for this side.
+// Interface thread only. Messages from the processor are drained by a 4 ms timer, and only
+// while the engine has something to say: from the first message sent to the processor
+// until a drain finds it idle with every message applied (that drain is the last). Then the
+// timer rests, and so does the null device, until the next message. The audio thread never
+// waits for this side.
 
 #include "audio/cw_config.h"
 #include "audio/device/audio_output.h"
@@ -40,6 +43,9 @@ class AudioEngine : public QObject {
     Q_PROPERTY(bool silent READ isSilent NOTIFY runningChanged)
     // Whether the tone is sounding now; the signal fires on every "tone" message.
     Q_PROPERTY(bool toneLamp READ toneLamp NOTIFY toneLampChanged)
+    // Messages the processor had to drop because its queue to this side was full (a "done"
+    // is never dropped).
+    Q_PROPERTY(qint64 droppedMessages READ droppedMessages NOTIFY droppedMessagesChanged)
 
 public:
     // Opens the output; null with `error` set when it cannot.
@@ -52,6 +58,8 @@ public:
     // Called once when a play ends (ran out, replaced or stopped); the error when the
     // engine could not start.
     using Completion = std::function<void(const std::optional<std::string>& error)>;
+    // Milliseconds of a monotonic clock.
+    using Clock = std::function<double()>;
 
     AudioEngine(OutputFactory openOutput, const ListeningSpeeds& speeds, QObject* parent = nullptr);
     ~AudioEngine() override;
@@ -81,11 +89,24 @@ public:
     int playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,
                  Completion done);
 
+    // The clock that sample stamps are mapped onto (by default the interface's clock,
+    // `interfaceMilliseconds`). Set it before the engine starts.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // When the processor renders `sample` (a message's stamp), in milliseconds of the clock:
+    // the sample position over the sample rate, from the moment the output started (or
+    // resumed). Unlike the time a message is drained, this carries no timer jitter.
+    double timeOfSample(std::uint64_t sample) const;
+
     bool isRunning() const { return processor_ != nullptr; }
     bool isSilent() const { return output_ && output_->isSilent(); }
     bool toneLamp() const { return toneLamp_; }
     const std::vector<EngineMessage>& backlog() const { return backlog_; }
     AudioOutput* output() const { return output_.get(); }
+    // Whether the drain timer runs: the processor may still have something to say.
+    bool isDraining() const { return drainTimer_.isActive(); }
+    // Plays whose segment lists are still held for the processor (not yet done).
+    std::size_t playsInFlight() const { return lists_.size(); }
+    qint64 droppedMessages() const { return qint64(dropped_); }
     // Delivers every message the processor has sent so far (the timer does this too).
     void drain();
 
@@ -96,9 +117,15 @@ signals:
     // silent null device, so keying, decoding and marks still work. Once per run at most,
     // with the device's reason.
     void deviceFailed(const QString& reason);
+    void droppedMessagesChanged();
 
 private:
     void send(const EngineMessage& message);
+    void wakeProcessor();
+    void anchorClock(std::uint64_t sample);
+    // Completes the plays, older than `belowId`, whose "done" the processor left in their
+    // list because the queue was full.
+    void completeLeftPlays(int belowId);
     // Replaces the output by the null device at the same rate, driving the same processor.
     // The processor must exist.
     void continueSilently(std::unique_ptr<AudioOutput> failed);
@@ -114,13 +141,19 @@ private:
     util::SubscriberList<ProcessorMessage> listeners_;
     int nextId_ = 1;
     std::unordered_map<int, Completion> waiters_;
-    // Segment lists the processor may be reading; freed on their "done".
-    std::unordered_map<int, std::unique_ptr<PlayList>> lists_;
+    // Segment lists the processor may be reading, by id (the order they play in); freed on
+    // their "done".
+    std::map<int, std::unique_ptr<PlayList>> lists_;
     std::vector<EngineMessage> backlog_; // before the processor exists
     std::deque<EngineMessage> overflow_; // the queue to the processor was full
+    std::uint64_t sent_ = 0;             // messages queued for the processor so far
+    std::uint64_t dropped_ = 0;
     bool toneLamp_ = false;
     bool draining_ = false;
     QTimer drainTimer_;
+    Clock clock_;
+    double anchorMs_ = 0; // the clock when the processor was at `anchorSample_`
+    std::uint64_t anchorSample_ = 0;
 };
 
 } // namespace ritmora::audio

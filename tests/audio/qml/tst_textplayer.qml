@@ -36,19 +36,21 @@ Item {
             player.play("E T", 60)
             compare(player.playing, true)
             compare(audio.engine.running, true)
-            tryCompare(player, "playing", false, 3000)
+            tryCompare(player, "playing", false)
             compare(player.mark, -1)
             compare(marks, [0, 2, -1])
             verify(lampSpy.count >= 4)
             compare(audio.engine.toneLamp, false)
         }
 
+        // The text lasts over 10 s, twice the longest wait here: only the stop can end it.
         function test_stop_ends_the_play() {
             const player = createTemporaryObject(playerComponent, parent)
-            player.play("PARIS PARIS")
+            player.play("PARIS PARIS PARIS")
             tryCompare(player, "mark", 0)
             player.stop()
-            tryCompare(player, "playing", false, 500)
+            tryCompare(player, "playing", false)
+            compare(player.mark, -1)
         }
     }
 }

@@ -21,14 +21,15 @@ private:
     AudioEngine& engine_;
 };
 
-// Feeds the timeline with the engine's messages, tones from playback included; the returned
-// function ends that.
+// Feeds the timeline with the engine's messages, tones from playback included, each at the
+// time of its sample stamp (not when it was drained, which lags by up to a drain period);
+// the returned function ends that.
 inline std::function<void()> followEngine(AudioEngine& engine, KeyingTimelineModel& timeline) {
-    return engine.subscribe([&timeline](const ProcessorMessage& message) {
+    return engine.subscribe([&engine, &timeline](const ProcessorMessage& message) {
         if (message.type == ProcessorMessageType::Tone)
-            timeline.tone(message.on);
+            timeline.tone(message.on, engine.timeOfSample(message.sample));
         else if (message.type == ProcessorMessageType::Keyer)
-            timeline.keyer(message.event);
+            timeline.keyer(message.event, engine.timeOfSample(message.sample));
     });
 }
 

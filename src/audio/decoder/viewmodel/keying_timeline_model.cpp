@@ -1,30 +1,24 @@
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
 
-#include <chrono>
+#include "audio/facade/interface_clock.h"
 
 namespace ritmora::audio {
 
 KeyingTimelineModel::KeyingTimelineModel(QObject* parent)
     : QObject(parent) {}
 
-std::int64_t KeyingTimelineModel::nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 double KeyingTimelineModel::now() const {
-    return double(nowMs());
+    return interfaceMilliseconds();
 }
 
-void KeyingTimelineModel::tone(bool on) {
-    timeline_.tone(on, nowMs());
+void KeyingTimelineModel::tone(bool on, double ms) {
+    timeline_.tone(on, ms);
     emit changed();
 }
 
-void KeyingTimelineModel::keyer(const KeyerEvent& event) {
+void KeyingTimelineModel::keyer(const KeyerEvent& event, double ms) {
     const std::size_t labels = timeline_.labels().size();
-    timeline_.keyer(event, nowMs());
+    timeline_.keyer(event, ms);
     if (timeline_.labels().size() != labels)
         emit changed();
 }

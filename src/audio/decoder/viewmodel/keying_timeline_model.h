@@ -26,11 +26,10 @@ public:
 
     // Milliseconds of the monotonic clock the timeline is kept in.
     Q_INVOKABLE double now() const;
-    static std::int64_t nowMs();
 
-    // A "tone" message and a "keyer" message of the engine, stamped now.
-    void tone(bool on);
-    void keyer(const KeyerEvent& event);
+    // A "tone" message and a "keyer" message of the engine, at `ms` on that clock.
+    void tone(bool on, double ms);
+    void keyer(const KeyerEvent& event, double ms);
 
     const KeyingTimeline& timeline() const { return timeline_; }
     QList<ToneIntervalRow> tones() const;
