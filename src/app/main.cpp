@@ -4,6 +4,7 @@
 #include "app/app_composition.h"
 #include "app/event_printing.h"
 #include "app/main_window.h"
+#include "app/scene_graph_choice.h"
 #include "app/single_instance.h"
 #include "audio/device/default_output.h"
 #include "build_settings.h"
@@ -14,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +38,9 @@ void quitAfterFirstFrame(QQuickWindow* window) {
         [told = false]() mutable {
             if (std::exchange(told, true))
                 return;
+            // The software renderer's picture is still on its way to the window system when
+            // the frame is reported: quitting at once could leave it unshown.
+            QGuiApplication::sync();
             std::puts("first-frame");
             std::fflush(stdout);
             QCoreApplication::quit();
@@ -123,6 +128,11 @@ int main(int argc, char* argv[]) {
                 ritmora::app::printPaddleChange(before, after);
                 before = after;
             });
+
+    if (ritmora::app::drawsInSoftware(ritmora::app::graphicsDevicePresent(),
+                                      qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+                                          qEnvironmentVariableIsSet("QSG_RHI_BACKEND")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     QQuickWindow* window = composition.loadInterface();
     if (!window) {

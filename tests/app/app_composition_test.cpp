@@ -221,6 +221,36 @@ private slots:
         QVERIFY(isOfType(screenIn("trailMapPage"), "TrailMapScreen"));
     }
 
+    // "Rever boas-vindas" on the settings brings the welcome back as seen again: with no
+    // callsign stored, the no-callsign switch starts on and the name field has the focus. At
+    // the first start it is off.
+    void theWelcomeAskedForAgainIsSeenAgain() {
+        state::updateSettings(settings(), [](state::Settings& s) { s.name = "Olavo"; });
+        QQuickWindow* window = show();
+        QVERIFY(window);
+        QQuickItem* first = child("onboardingScreen");
+        QVERIFY(first);
+        QCOMPARE(first->property("seenAgain").toBool(), false);
+        auto* firstModel = first->property("viewModel").value<QObject*>();
+        QVERIFY(firstModel);
+        QCOMPARE(firstModel->property("noCallsign").toBool(), false);
+
+        finishWelcome();
+        QTRY_VERIFY(!child("onboardingScreen"));
+        state::updateSettings(settings(), [](state::Settings& s) { s.onboarded = false; });
+        QQuickItem* again = child("onboardingScreen");
+        QVERIFY(again);
+        QCOMPARE(again->property("seenAgain").toBool(), true);
+        auto* model = again->property("viewModel").value<QObject*>();
+        QVERIFY(model);
+        QCOMPARE(model->property("noCallsign").toBool(), true);
+        QCOMPARE(model->property("name").toString(), QStringLiteral("Olavo"));
+        QQuickItem* nameField = child("nameField");
+        QVERIFY(nameField);
+        QTRY_VERIFY(window->activeFocusItem() == nameField ||
+                    nameField->isAncestorOf(window->activeFocusItem()));
+    }
+
     // Starting over: nothing happens until the caller has returned; then, in the same window,
     // the frame is made anew over stores that read empty, and the welcome shows. Only the
     // installation identifier (and keys that are not the program's) survive.

@@ -241,6 +241,40 @@ private slots:
         QVERIFY(vm->onboarding());
     }
 
+    // The welcome is seen again only once it was finished and then asked for again in this
+    // run: not at the first start, not over a record that was never finished, and from then
+    // on for as long as the frame lives.
+    void theWelcomeIsSeenAgainOnceAskedForAgain() {
+        FrameViewModel fresh;
+        settle([](state::Settings& s) { s.onboarded = false; });
+        fresh.setLearner(bridge.get());
+        QVERIFY(fresh.onboarding());
+        QVERIFY(!fresh.seenAgain());
+        settle([](state::Settings& s) { s.name = "Olavo"; });
+        QVERIFY(!fresh.seenAgain());
+
+        settle([](state::Settings& s) { s.onboarded = true; });
+        QVERIFY(!fresh.seenAgain());
+        QSignalSpy content(&fresh, &FrameViewModel::contentChanged);
+        settle([](state::Settings& s) { s.onboarded = false; }); // "Rever boas-vindas"
+        QVERIFY(fresh.onboarding());
+        QVERIFY(fresh.seenAgain());
+        QCOMPARE(content.count(), 1);
+        settle([](state::Settings& s) { s.onboarded = true; });
+        QVERIFY(fresh.seenAgain());
+        settle([](state::Settings& s) { s.onboarded = false; });
+        QVERIFY(fresh.seenAgain());
+
+        // Over other stores (a new learner) it starts unseen again.
+        const std::unique_ptr<state::LearnerState> other = state::openLearnerState(
+            std::filesystem::path(dir->filePath("other.sqlite3").toStdU16String()));
+        LearnerStateBridge otherBridge(*other->stores);
+        fresh.setLearner(&otherBridge);
+        QVERIFY(fresh.onboarding());
+        QVERIFY(!fresh.seenAgain());
+        fresh.setLearner(nullptr);
+    }
+
     // A locked stage goes nowhere; the locked exam still opens the exam screen, whose
     // introduction tells how to open it.
     void lockedEntries() {

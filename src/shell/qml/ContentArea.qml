@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         contentWidth: width
         contentHeight: area.currentPage.height
-        T.ScrollBar.vertical: ContentScrollBar {}
+        T.ScrollBar.vertical: ContentScrollBar { Accessible.name: "Rolar a tela" }
 
         // Page Up and Page Down that no control of the screen took scroll it by most of a view.
         Keys.onPressed: (event) => {

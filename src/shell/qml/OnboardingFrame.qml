@@ -28,6 +28,7 @@ Item {
         learner: onboarding.learner
         audio: onboarding.audio
         paddles: onboarding.paddles
+        seenAgain: onboarding.frame.seenAgain
     }
 
     CreditsFooter {

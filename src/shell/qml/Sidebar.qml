@@ -50,7 +50,7 @@ Rectangle {
         contentWidth: width
         contentHeight: rows.implicitHeight + 20
         revealMargin: 12
-        T.ScrollBar.vertical: ContentScrollBar {}
+        T.ScrollBar.vertical: ContentScrollBar { Accessible.name: "Rolar as seções" }
 
         Column {
             id: rows

@@ -42,6 +42,8 @@ void FrameViewModel::follow() {
         disconnect(c);
     connections_.clear();
     stagesFor_.reset();
+    onboarded_.reset();
+    seenAgain_ = false;
     if (!learner_) {
         stages_.clear();
         sidebar_.setRows({});
@@ -97,7 +99,10 @@ void FrameViewModel::refresh() {
         sidebarRows({stages_, bonus, *progress, rankingRows, *route, settings.unlockAll, unlocked,
                      certificate, administrator, toolsOpen}));
 
-    const bool contentMoved = !(content == content_);
+    const bool seenAgain = seenAgain_ || (onboarded_.value_or(false) && !settings.onboarded);
+    onboarded_ = settings.onboarded;
+    const bool contentMoved = !(content == content_) || seenAgain != seenAgain_;
+    seenAgain_ = seenAgain;
     content_ = std::move(content);
     const bool valuesMoved = line != brandLine_ || hint != rankingHint_ ||
                              administrator != administrator_ || unlocked != examUnlocked_ ||

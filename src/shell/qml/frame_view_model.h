@@ -32,6 +32,9 @@ class FrameViewModel : public QObject {
         LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
     // The welcome fills the window: no sidebar, no content area.
     Q_PROPERTY(bool onboarding READ onboarding NOTIFY contentChanged)
+    // The welcome was finished and then asked for again (from the settings) since this frame
+    // was made: it shows as seen again. Stays true for the rest of the run.
+    Q_PROPERTY(bool seenAgain READ seenAgain NOTIFY contentChanged)
     // Which of the built screens the content area shows.
     Q_PROPERTY(Page page READ page NOTIFY contentChanged)
     // The screen the route names as the frame honours it ("trilha" for an unknown one), and
@@ -58,6 +61,7 @@ public:
     void setLearner(LearnerStateBridge* learner);
 
     bool onboarding() const { return content_.onboarding; }
+    bool seenAgain() const { return seenAgain_; }
     Page page() const;
     QString screen() const;
     QString stageId() const;
@@ -106,6 +110,9 @@ private:
     int stageListBuilds_ = 0;
     std::optional<bool> toolsChoice_;
     Content content_;
+    // Whether the learner had finished the welcome at the last look at the settings.
+    std::optional<bool> onboarded_;
+    bool seenAgain_ = false;
     QString brandLine_;
     QString rankingHint_;
     bool administrator_ = false;

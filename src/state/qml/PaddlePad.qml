@@ -23,10 +23,9 @@ Rectangle {
     border.width: down ? 2 : 1
     border.color: down ? tint : seen ? Qt.rgba(tint.r, tint.g, tint.b, 0.38) : Theme.border
 
-    Accessible.role: Accessible.Indicator
+    // Read as a text with its state: an indicator role is not announced over AT-SPI.
+    Accessible.role: Accessible.StaticText
     Accessible.name: title + " — tecla " + keyLabel
-    Accessible.checkable: true
-    Accessible.checked: seen
     Accessible.description: seen ? "já tocado" : "ainda não tocado"
 
     // Quick enough to follow a fast hand.

@@ -8,21 +8,29 @@ python3-pyatspi:
 
     /usr/bin/python3 tests/app/a11y/accessible_tree.py --program build/src/app/ritmora
     /usr/bin/python3 tests/app/a11y/accessible_tree.py --program build/src/app/ritmora \\
-        --xtest build/tests/app/xtest_keys --expect tests/app/a11y/placeholder_screen.json
+        --xtest build/tests/app/xtest_keys --expect tests/app/a11y/trail_map.json
 
 An expectation file is a JSON object:
 
     {
+      "seed": {"cw.settings.v1": {"onboarded": true}},   records in the learner's database
+                                                   before the program starts
       "steps": [                                   run in order before the final check
         {"press": "Tab", "times": 2},              keys through XTest: names ("Shift+Tab",
                                                    "Return", "a", "F1") or XKB codes ("23")
+        {"press": "Tab", "until_focus": {"role": "push button", "name": "OK"}, "at_most": 30},
+                                                   one press at a time until that has the focus
         {"keys": ["down", 50, "sleep", 100, "up", 50]},   raw xtest_keys commands
         {"wait_for_text": "Texto", "timeout": 10}, a showing node named or holding this text
         {"wait_for_focus": {"role": "text", "name": "Texto livre"}},
+        {"wait_for": { ...the same keys as "check" }},   until all of them hold
         {"sleep": 0.5},
+        {"screenshot": "screen.png"},              the whole screen, into --screenshots
         {"check": { ...the same keys as below... }}        a check at this point
       ],
       "require_texts": ["Ritmora"],                showing nodes whose name or text is this
+      "require_descriptions": ["Tecla do ponto"],  showing nodes whose description is this
+      "absent_texts": ["Pular teste"],             no showing node has this name or text
       "require_nodes": [{"role": "push button", "name": "A — trocar", "states": ["focused"]}],
       "named_controls": true                       every showing focusable or actionable node
     }                                              has a name and a role a reader can say
@@ -35,6 +43,8 @@ part of it. Exit status: 0 when every expectation holds, 1 with the list of what
 import argparse
 import json
 import os
+import shutil
+import sqlite3
 import subprocess
 import sys
 import time
@@ -190,6 +200,13 @@ def check(tree, expectations):
     for wanted in expectations.get("require_texts", []):
         if not has_text(tree, wanted):
             problems.append(f"no showing node has the text {describe(wanted)}")
+    for wanted in expectations.get("require_descriptions", []):
+        if not any(showing(node) and text_matches(wanted, node.get("description", ""))
+                   for node, _ in walk(tree)):
+            problems.append(f"no showing node has the description {describe(wanted)}")
+    for unwanted in expectations.get("absent_texts", []):
+        if has_text(tree, unwanted):
+            problems.append(f"a showing node still has the text {describe(unwanted)}")
     for spec in expectations.get("require_nodes", []):
         if find_node(tree, spec) is None:
             problems.append(f"no node matches {describe(spec)}")
@@ -209,8 +226,12 @@ def notes(tree):
 # --- The session ------------------------------------------------------------------------------
 
 class Session:
-    def __init__(self, args):
+    """One learner's run of the program under its own display and accessibility bus. The
+    program can be closed and started again over the same home, as a learner would."""
+
+    def __init__(self, args, seed=None):
         self.args = args
+        self.initial_records = seed or {}
         self.xvfb = self.launcher = self.program = None
         self.home = FreshHome(prefix="ritmora-a11y-")
         self.log = open(os.path.join(self.home.path, "program.log"), "w+", encoding="utf-8")
@@ -224,11 +245,12 @@ class Session:
         wait_for_bus_name("org.a11y.Bus", self.args.timeout)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env = env
-        self.program = subprocess.Popen([self.args.program] + self.args.arg, env=env,
-                                        stdout=self.log, stderr=subprocess.STDOUT)
         # Imported only now: the library finds the accessibility bus when it starts.
         import pyatspi
         self.pyatspi = pyatspi
+        if self.initial_records:
+            self.seed(self.initial_records)
+        self.start_program()
         return self
 
     def __exit__(self, *_):
@@ -237,6 +259,47 @@ class Session:
         stop(self.xvfb)
         self.log.close()
         self.home.remove()
+
+    @property
+    def database(self):
+        return os.path.join(self.env["XDG_DATA_HOME"], "Ritmora", "ritmora.sqlite3")
+
+    def seed(self, records):
+        """Writes records (key to JSON value) into the learner's database, as the program
+        would have saved them; only while the program is not running."""
+        os.makedirs(os.path.dirname(self.database), exist_ok=True)
+        with sqlite3.connect(self.database) as db:
+            db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
+            for key, value in records.items():
+                db.execute("INSERT OR REPLACE INTO kv(key, value) VALUES (?, ?)",
+                           (key, json.dumps(value, ensure_ascii=False)))
+
+    def stored(self, key):
+        """A record of the learner's database, read as JSON; None when it is not there."""
+        with sqlite3.connect(self.database) as db:
+            row = db.execute("SELECT value FROM kv WHERE key = ?", (key,)).fetchone()
+        return json.loads(row[0]) if row else None
+
+    def start_program(self):
+        self.program = subprocess.Popen([self.args.program] + self.args.arg, env=self.env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+
+    def close_program(self, timeout=15):
+        """Closes the window as a window manager's close button does and waits for the
+        program to end; returns its exit status."""
+        self.keys(["close", self.program.pid])
+        try:
+            return self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise SetupError(f"the program did not end within {timeout} s of closing its "
+                             "window") from None
+
+    def screenshot(self, path):
+        """The whole screen as a PNG file (ImageMagick's import); False without it."""
+        if not shutil.which("import"):
+            return False
+        return subprocess.run(["import", "-display", self.display, "-window", "root", path],
+                              env=self.env, check=False).returncode == 0
 
     def program_output(self):
         self.log.flush()
@@ -339,12 +402,25 @@ def run_steps(session, steps):
     for number, step in enumerate(steps, 1):
         label = f"step {number} {describe(step)}"
         timeout = step.get("timeout", session.args.timeout)
-        if "press" in step:
+        if "press" in step and "until_focus" in step:
+            spec = dict(step["until_focus"])
+            spec["states"] = sorted(set(spec.get("states", [])) | {"focused"})
+            for _ in range(step.get("at_most", 40)):
+                session.keys(key_commands(step["press"], 1))
+                if session.wait(lambda t: find_node(t, spec) is not None, 0.6):
+                    break
+            else:
+                return problems + [f"{label}: the focus never arrived"]
+        elif "press" in step:
             session.keys(key_commands(step["press"], step.get("times", 1)))
         elif "keys" in step:
             session.keys(step["keys"])
         elif "sleep" in step:
             time.sleep(step["sleep"])
+        elif "screenshot" in step:
+            if session.args.screenshots:
+                os.makedirs(session.args.screenshots, exist_ok=True)
+                session.screenshot(os.path.join(session.args.screenshots, step["screenshot"]))
         elif "wait_for_text" in step:
             if not session.wait(lambda t: has_text(t, step["wait_for_text"]), timeout):
                 return problems + [f"{label}: the text did not appear within {timeout} s"]
@@ -357,6 +433,10 @@ def run_steps(session, steps):
                            if "focused" in n.get("states", [])]
                 return problems + [f"{label}: the focus did not arrive within {timeout} s "
                                    f"(focused: {', '.join(focused) or 'nothing'})"]
+        elif "wait_for" in step:
+            if not session.wait(lambda t: not check(t, step["wait_for"]), timeout):
+                return problems + [f"{label}: not met within {timeout} s: " +
+                                   "; ".join(check(session.tree(), step["wait_for"]))]
         elif "check" in step:
             problems += [f"{label}: {p}" for p in check(session.tree(), step["check"])]
         else:
@@ -379,19 +459,24 @@ def parse_arguments():
     parser.add_argument("--dump", choices=["text", "json", "none"], default="text",
                         help="how to print the final tree on the standard output")
     parser.add_argument("--output", help="also write the final tree here (.json: as JSON)")
+    parser.add_argument("--screenshots", help="a folder for the screenshots that steps take")
     parser.add_argument("--screen", default="1600x1000")
     parser.add_argument("--timeout", type=float, default=30,
                         help="seconds to wait for the window and for each waiting step")
     return parser.parse_args()
 
 
-def in_private_session():
-    """Runs this script again inside its own D-Bus session, with the system Python."""
+def is_private_session():
+    return os.environ.get(SESSION_MARK) == "1"
+
+
+def in_private_session(script=__file__):
+    """Runs the script again inside its own D-Bus session, with the system Python."""
     python = SYSTEM_PYTHON if os.path.exists(SYSTEM_PYTHON) else sys.executable
     env = dict(os.environ, **{SESSION_MARK: "1"})
     env.pop("AT_SPI_BUS_ADDRESS", None)  # a bus of the caller's desktop, not of this session
     try:
-        status = subprocess.run(["dbus-run-session", "--", python, os.path.abspath(__file__)] +
+        status = subprocess.run(["dbus-run-session", "--", python, os.path.abspath(script)] +
                                 sys.argv[1:], env=env).returncode
     except FileNotFoundError:
         print("dbus-run-session is missing (Debian package dbus-daemon)", file=sys.stderr)
@@ -401,7 +486,7 @@ def in_private_session():
 
 def main():
     args = parse_arguments()
-    if os.environ.get(SESSION_MARK) != "1":
+    if not is_private_session():
         return in_private_session()
 
     expectations = {}
@@ -413,7 +498,7 @@ def main():
         expectations["named_controls"] = True
 
     try:
-        with Session(args) as session:
+        with Session(args, seed=expectations.get("seed")) as session:
             try:
                 session.wait_for_window()
                 problems = run_steps(session, expectations.get("steps", []))

@@ -19,9 +19,10 @@ Row {
         required property string title
         required property string caption
         spacing: 6
-        Accessible.role: Accessible.Indicator
+        // Read as a text with its state: an indicator role is not announced over AT-SPI.
+        Accessible.role: Accessible.StaticText
         Accessible.name: lamp.title
-        Accessible.checked: lamp.lit
+        Accessible.description: lamp.lit ? "aceso" : "apagado"
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
