@@ -79,8 +79,9 @@ bool AudioEngine::start() {
 void AudioEngine::continueSilently(std::unique_ptr<AudioOutput> failed) {
     // The failed stream lets go of the processor before the null device's thread takes it.
     failed->stop();
-    output_ = std::make_unique<NullOutput>(failed->sampleRate(), failed->framesPerBlock() > 0 ? failed->framesPerBlock() : 128,
-                                           failed->channelCount());
+    output_ = std::make_unique<NullOutput>(
+        failed->sampleRate(), failed->framesPerBlock() > 0 ? failed->framesPerBlock() : 128,
+        failed->channelCount());
     failed.reset();
     // The null device counts its samples from now on.
     anchorClock(channel_.position.load(std::memory_order_relaxed));
