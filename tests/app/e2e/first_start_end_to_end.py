@@ -93,6 +93,8 @@ def main():
         with at.Session(args) as session:
             try:
                 session.wait_for_window()
+                # Keys go to the window with the keyboard focus.
+                wait_node(session, {"role": "frame", "states": ["active"]}, "first start")
 
                 # 1. The welcome, the callsign field ready for typing.
                 wait_text(session, WELCOME_TITLE, "first start")
@@ -156,6 +158,7 @@ def main():
                 # 6. The second start: the trail, no welcome.
                 session.start_program()
                 session.wait_for_window()
+                wait_node(session, {"role": "frame", "states": ["active"]}, "second start")
                 wait_text(session, "Começar: As letras", "second start")
                 wait_text(session, "PU2ABC", "second start")
                 time.sleep(1)
