@@ -157,18 +157,18 @@ def has_text(tree, wanted):
                for node, _ in walk(tree))
 
 
-def node_matches(node, spec):
-    if spec.get("showing", True) and not showing(node):
+def node_matches(node, wanted):
+    if wanted.get("showing", True) and not showing(node):
         return False
-    if "role" in spec and node["role"] != spec["role"]:
+    if "role" in wanted and node["role"] != wanted["role"]:
         return False
-    if "name" in spec and not text_matches(spec["name"], node["name"]):
+    if "name" in wanted and not text_matches(wanted["name"], node["name"]):
         return False
-    return all(state in node["states"] for state in spec.get("states", []))
+    return all(state in node["states"] for state in wanted.get("states", []))
 
 
-def find_node(tree, spec):
-    return next((node for node, _ in walk(tree) if node_matches(node, spec)), None)
+def find_node(tree, wanted):
+    return next((node for node, _ in walk(tree) if node_matches(node, wanted)), None)
 
 
 def unnamed_controls(tree):
@@ -207,9 +207,9 @@ def check(tree, expectations):
     for unwanted in expectations.get("absent_texts", []):
         if has_text(tree, unwanted):
             problems.append(f"a showing node still has the text {describe(unwanted)}")
-    for spec in expectations.get("require_nodes", []):
-        if find_node(tree, spec) is None:
-            problems.append(f"no node matches {describe(spec)}")
+    for wanted in expectations.get("require_nodes", []):
+        if find_node(tree, wanted) is None:
+            problems.append(f"no node matches {describe(wanted)}")
     if expectations.get("named_controls"):
         problems += unnamed_controls(tree)
     return problems
@@ -403,11 +403,11 @@ def run_steps(session, steps):
         label = f"step {number} {describe(step)}"
         timeout = step.get("timeout", session.args.timeout)
         if "press" in step and "until_focus" in step:
-            spec = dict(step["until_focus"])
-            spec["states"] = sorted(set(spec.get("states", [])) | {"focused"})
+            wanted = dict(step["until_focus"])
+            wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
             for _ in range(step.get("at_most", 40)):
                 session.keys(key_commands(step["press"], 1))
-                if session.wait(lambda t: find_node(t, spec) is not None, 0.6):
+                if session.wait(lambda t: find_node(t, wanted) is not None, 0.6):
                     break
             else:
                 return problems + [f"{label}: the focus never arrived"]
@@ -425,9 +425,9 @@ def run_steps(session, steps):
             if not session.wait(lambda t: has_text(t, step["wait_for_text"]), timeout):
                 return problems + [f"{label}: the text did not appear within {timeout} s"]
         elif "wait_for_focus" in step:
-            spec = dict(step["wait_for_focus"])
-            spec["states"] = sorted(set(spec.get("states", [])) | {"focused"})
-            if not session.wait(lambda t: find_node(t, spec) is not None, timeout):
+            wanted = dict(step["wait_for_focus"])
+            wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
+            if not session.wait(lambda t: find_node(t, wanted) is not None, timeout):
                 focused = [f"{n['role']} {describe(n['name'])}"
                            for n, _ in walk(session.tree() or {"children": [], "states": []})
                            if "focused" in n.get("states", [])]
