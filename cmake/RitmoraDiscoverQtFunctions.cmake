@@ -5,6 +5,10 @@
 # Inputs: PROGRAM, PROGRAM_ARGS (a list), TEST_PREFIX, LABEL, OUTPUT.
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# Listing the functions runs no test: in a sanitizer build, what the sanitizers would say of
+# the program's start-up belongs to the test runs, not to the build.
+set(ENV{TSAN_OPTIONS} "report_bugs=0")
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(COMMAND "${PROGRAM}" ${PROGRAM_ARGS} -functions
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result TIMEOUT 60)
 # Qt Test prints the list on the standard output, Qt Quick Test through its message handler.
