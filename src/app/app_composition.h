@@ -46,6 +46,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -53,7 +54,6 @@
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickItem;
-class QQuickWindow;
 
 namespace ritmora::app {
 

@@ -137,6 +137,8 @@ private slots:
         const QString admin = QString::fromLatin1(build::administratorCallsign);
         const int map = FrameViewModel::TrailMapPage;
         const int settings = FrameViewModel::SettingsPage;
+        const int stage = FrameViewModel::StagePage;
+        const int personal = FrameViewModel::PersonalStagePage;
         QTest::newRow("trail map") << ""
                                    << "trilha"
                                    << ""
@@ -147,21 +149,22 @@ private slots:
                                   << ""
                                   << "ajustes"
                                   << "" << settings << QStringList{"Ajustes"};
-        QTest::newRow("not built: ranking") << ""
-                                            << "ranking"
-                                            << ""
-                                            << "ranking"
-                                            << "" << map << QStringList{"Ranking"};
-        QTest::newRow("not built: about") << ""
-                                          << "sobre"
-                                          << ""
-                                          << "sobre"
-                                          << "" << map << QStringList{"Sobre"};
+        QTest::newRow("ranking") << ""
+                                 << "ranking"
+                                 << ""
+                                 << "ranking"
+                                 << "" << int(FrameViewModel::RankingPage)
+                                 << QStringList{"Ranking"};
+        QTest::newRow("about") << ""
+                               << "sobre"
+                               << ""
+                               << "sobre"
+                               << "" << int(FrameViewModel::AboutPage) << QStringList{"Sobre"};
         QTest::newRow("exam") << ""
                               << "prova"
                               << ""
                               << "prova"
-                              << "" << map << QStringList{"Prova final"};
+                              << "" << int(FrameViewModel::ExamPage) << QStringList{"Prova final"};
         QTest::newRow("unknown screen") << ""
                                         << "mapa"
                                         << ""
@@ -171,12 +174,12 @@ private slots:
                                << "etapa"
                                << "numeros"
                                << "etapa"
-                               << "numeros" << map << QStringList{"Os números"};
+                               << "numeros" << stage << QStringList{"Os números"};
         QTest::newRow("bonus stage") << ""
                                      << "etapa"
                                      << "abreviacoes"
                                      << "etapa"
-                                     << "abreviacoes" << map << QStringList{"Abreviações"};
+                                     << "abreviacoes" << stage << QStringList{"Abreviações"};
         QTest::newRow("unknown stage") << ""
                                        << "etapa"
                                        << "inexistente"
@@ -192,7 +195,7 @@ private slots:
             << "etapa"
             << "indicativo"
             << "etapa"
-            << "indicativo" << map << QStringList{"Seu indicativo"};
+            << "indicativo" << personal << QStringList{"Seu indicativo"};
         QTest::newRow("dashboard for someone else") << "PU2ABC"
                                                     << "admin"
                                                     << ""
@@ -202,7 +205,7 @@ private slots:
             << admin.toLower() << "admin"
             << ""
             << "admin"
-            << "" << map << QStringList{"Admin"};
+            << "" << int(FrameViewModel::AdminPage) << QStringList{"Admin"};
     }
     void routingTable() {
         QFETCH(QString, myCall);
@@ -221,6 +224,39 @@ private slots:
         // The stored route stays as it was.
         QCOMPARE(bridge->route()->screen(), screen);
         QCOMPARE(bridge->route()->stageId(), stageId);
+    }
+
+    // What a stage screen is told: the stage's place in the trail as built for this learner
+    // and the stage after it; the bonus stage has neither, nor has the last stage a next one.
+    void stageInputs_data() {
+        QTest::addColumn<QString>("myCall");
+        QTest::addColumn<QString>("stageId");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("first") << ""
+                               << "alfabeto" << 1 << "numeros";
+        QTest::newRow("without a callsign") << ""
+                                            << "numeros" << 2 << "codigos";
+        QTest::newRow("with a callsign") << "PU2ABC"
+                                         << "numeros" << 2 << "indicativo";
+        QTest::newRow("the callsign stage") << "PU2ABC"
+                                            << "indicativo" << 3 << "codigos";
+        QTest::newRow("last") << ""
+                              << "sinais" << 5 << "";
+        QTest::newRow("bonus") << ""
+                               << "abreviacoes" << 0 << "";
+    }
+    void stageInputs() {
+        QFETCH(QString, myCall);
+        QFETCH(QString, stageId);
+        settle([&](state::Settings& s) {
+            s.myCall = myCall.toStdString();
+            s.name.clear();
+        });
+        go("etapa", stageId.toStdString());
+        QCOMPARE(vm->stageId(), stageId);
+        QTEST(vm->stageNumber(), "number");
+        QTEST(vm->nextStageId(), "next");
     }
 
     // Until the welcome is finished it fills the window, whatever the route; finishing it

@@ -10,7 +10,7 @@ import Ritmora.Shell
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
-// screens that are not built yet show the trail map.
+// a screen without a holder here shows the trail map.
 Item {
     id: area
 
@@ -21,7 +21,9 @@ Item {
     required property AppActions actions
 
     // The screen shown, where Enter looks for the default button.
-    readonly property LazyItem currentPage: settingsPage.shown ? settingsPage : trailMapPage
+    // One line per screen holder below; the trail map takes every page without one.
+    readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : trailMapPage
 
     Connections {
         target: area.frame
@@ -58,7 +60,7 @@ Item {
         LazyItem {
             id: trailMapPage
             objectName: "trailMapPage"
-            readonly property bool shown: area.frame.page === FrameViewModel.TrailMapPage
+            readonly property bool shown: area.currentPage === trailMapPage
             width: flick.width
             visible: shown
             wanted: shown || item !== null

@@ -121,12 +121,36 @@ void FrameViewModel::refresh() {
 
 FrameViewModel::Page FrameViewModel::page() const {
     switch (content_.screen) {
+    case Screen::Trilha:
+        return TrailMapPage;
+    case Screen::Etapa:
+        return content_.stage && content_.stage->kind == StageScreenKind::Personal
+                   ? PersonalStagePage
+                   : StagePage;
+    case Screen::Ranking:
+        return RankingPage;
+    case Screen::Livre:
+        return FreePracticePage;
+    case Screen::Koch:
+        return KochPage;
+    case Screen::Transmissao:
+        return SendingPracticePage;
+    case Screen::Referencia:
+        return ReferencePage;
+    case Screen::Progresso:
+        return ProgressPage;
     case Screen::Ajustes:
         return SettingsPage;
-    default:
-        // The trail map stands in for every screen that is not built yet.
-        return TrailMapPage;
+    case Screen::Prova:
+        return ExamPage;
+    case Screen::Certificado:
+        return CertificatePage;
+    case Screen::Sobre:
+        return AboutPage;
+    case Screen::Admin:
+        return AdminPage;
     }
+    return TrailMapPage;
 }
 
 QString FrameViewModel::screen() const {
@@ -136,6 +160,15 @@ QString FrameViewModel::screen() const {
 
 QString FrameViewModel::stageId() const {
     return content_.stage ? QString::fromStdString(content_.stage->stage->id) : QString();
+}
+
+int FrameViewModel::stageNumber() const {
+    return content_.stage ? content_.stage->number : 0;
+}
+
+QString FrameViewModel::nextStageId() const {
+    return content_.stage && content_.stage->next ? QString::fromStdString(content_.stage->next->id)
+                                                  : QString();
 }
 
 QString FrameViewModel::versionLabel() const {

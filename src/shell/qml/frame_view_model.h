@@ -35,12 +35,16 @@ class FrameViewModel : public QObject {
     // The welcome was finished and then asked for again (from the settings) since this frame
     // was made: it shows as seen again. Stays true for the rest of the run.
     Q_PROPERTY(bool seenAgain READ seenAgain NOTIFY contentChanged)
-    // Which of the built screens the content area shows.
+    // Which screen the content area shows.
     Q_PROPERTY(Page page READ page NOTIFY contentChanged)
     // The screen the route names as the frame honours it ("trilha" for an unknown one), and
     // the stage of an honoured "etapa" route (empty otherwise).
     Q_PROPERTY(QString screen READ screen NOTIFY contentChanged)
     Q_PROPERTY(QString stageId READ stageId NOTIFY contentChanged)
+    // For a stage: its place in the trail from 1 (0 for the bonus stage) and the id of the
+    // stage after it (empty after the last one and for the bonus stage).
+    Q_PROPERTY(int stageNumber READ stageNumber NOTIFY contentChanged)
+    Q_PROPERTY(QString nextStageId READ nextStageId NOTIFY contentChanged)
     Q_PROPERTY(QString brandLine READ brandLine NOTIFY valuesChanged)
     Q_PROPERTY(QString rankingHint READ rankingHint NOTIFY valuesChanged)
     Q_PROPERTY(bool administrator READ administrator NOTIFY valuesChanged)
@@ -51,8 +55,24 @@ class FrameViewModel : public QObject {
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
 
 public:
-    // The screens the content area can show so far; every other screen id shows the trail map.
-    enum Page { TrailMapPage, SettingsPage };
+    // The screens the content area can show, one per screen id; a stage shows the stage screen
+    // or, for the callsign and name stages, the personal stage screen.
+    enum Page {
+        TrailMapPage,
+        StagePage,
+        PersonalStagePage,
+        RankingPage,
+        FreePracticePage,
+        KochPage,
+        SendingPracticePage,
+        ReferencePage,
+        ProgressPage,
+        SettingsPage,
+        ExamPage,
+        CertificatePage,
+        AboutPage,
+        AdminPage,
+    };
     Q_ENUM(Page)
 
     explicit FrameViewModel(QObject* parent = nullptr);
@@ -65,6 +85,8 @@ public:
     Page page() const;
     QString screen() const;
     QString stageId() const;
+    int stageNumber() const;
+    QString nextStageId() const;
     QString brandLine() const { return brandLine_; }
     QString rankingHint() const { return rankingHint_; }
     bool administrator() const { return administrator_; }
