@@ -130,6 +130,7 @@ bool AppComposition::showFrame() {
         {{QStringLiteral("learner"), QVariant::fromValue(learnerBridge_.get())},
          {QStringLiteral("audio"), QVariant::fromValue(&audioEngine_)},
          {QStringLiteral("paddles"), QVariant::fromValue(&paddleHub_)},
+         {QStringLiteral("keyingTimeline"), QVariant::fromValue(&keyingTimeline_)},
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
     auto* frame = qobject_cast<QQuickItem*>(made);

@@ -3,6 +3,7 @@ import QtQuick
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
+import Ritmora.Decoder
 import Ritmora.Shell
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
@@ -14,6 +15,7 @@ Item {
     required property LearnerStateBridge learner
     required property AudioEngine audio
     required property Paddles paddles
+    required property KeyingTimeline keyingTimeline
     required property AppActions actions
     required property DefaultActionKey defaultActionKey
     // The version on offer, without the "v"; empty when there is none.
@@ -41,6 +43,7 @@ Item {
                 learner: shell.learner
                 audio: shell.audio
                 paddles: shell.paddles
+                keyingTimeline: shell.keyingTimeline
                 actions: shell.actions
                 updateVersion: shell.updateVersion
             }

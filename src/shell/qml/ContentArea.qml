@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
+import Ritmora.Decoder
 import Ritmora.Course
 import Ritmora.Setup
 import Ritmora.Shell
@@ -18,6 +19,7 @@ Item {
     required property LearnerStateBridge learner
     required property AudioEngine audio
     required property Paddles paddles
+    required property KeyingTimeline keyingTimeline
     required property AppActions actions
 
     // The screen shown, where Enter looks for the default button.

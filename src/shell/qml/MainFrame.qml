@@ -2,6 +2,7 @@ import QtQuick
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
+import Ritmora.Decoder
 import Ritmora.Shell
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
@@ -14,6 +15,7 @@ Item {
     required property LearnerStateBridge learner
     required property AudioEngine audio
     required property Paddles paddles
+    required property KeyingTimeline keyingTimeline
     required property AppActions actions
     property string updateVersion: ""
 
@@ -41,6 +43,7 @@ Item {
         learner: main.learner
         audio: main.audio
         paddles: main.paddles
+        keyingTimeline: main.keyingTimeline
         actions: main.actions
     }
 
