@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying

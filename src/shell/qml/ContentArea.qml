@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
