@@ -21,6 +21,21 @@ audio::CwConfig keyerConfigOf(const state::Settings& settings) {
     config.wpm = settings.keyerWpm;
     config.mode =
         settings.mode == state::IambicMode::A ? audio::IambicMode::A : audio::IambicMode::B;
+    config.style = [&] {
+        switch (settings.keyer) {
+        case state::KeyerStyle::Ultimatic:
+            return audio::KeyerStyle::Ultimatic;
+        case state::KeyerStyle::SingleLever:
+            return audio::KeyerStyle::SingleLever;
+        case state::KeyerStyle::Straight:
+            return audio::KeyerStyle::Straight;
+        case state::KeyerStyle::Bug:
+            return audio::KeyerStyle::Bug;
+        case state::KeyerStyle::Iambic:
+            break;
+        }
+        return audio::KeyerStyle::Iambic;
+    }();
     config.charGapUnits = settings.charGapUnits;
     config.wordGapUnits = settings.wordGapUnits;
     config.toneHz = settings.toneHz;

@@ -1,6 +1,9 @@
 #pragma once
 // Turns the two paddle states into timed dits and dahs, counted in samples, and reports
-// each element it starts and the ends of characters and words.
+// each element it starts and the ends of characters and words. Besides the iambic keyer it
+// keys as an Ultimatic or single-lever keyer, a straight key and a bug (KeyerStyle). A mark
+// keyed by hand is reported when it ends, as a dit or a dah by its length; a straight key's
+// unit is the learner's own, followed from their marks, and closes characters and words.
 //
 // Audio thread only: the processor ticks it once per output sample and applies paddle,
 // configuration and reset messages between blocks. Nothing here allocates.
@@ -29,12 +32,12 @@ public:
     void configure(const CwConfigPatch& partial);
     void setPaddle(morse::Element element, bool pressed);
     bool isDown(morse::Element element) const { return down_[slot(element)]; }
-    bool keyed() const { return state_ == State::Tone; }
+    bool keyed() const { return state_ == State::Tone || handOn_; }
     // Nothing to do until a paddle is pressed: no element sounding or owed, both paddles up,
     // and the ends of the last character and word already reported.
     bool resting() const {
-        return state_ == State::Idle && !down_[0] && !down_[1] && !memory_[0] && !memory_[1] &&
-               !charPending_ && !wordPending_;
+        return state_ == State::Idle && !handOn_ && !down_[0] && !down_[1] && !memory_[0] &&
+               !memory_[1] && !charPending_ && !wordPending_;
     }
     // Both paddles up, memories and owed events cleared, any element cut off at once.
     void reset();
@@ -47,6 +50,8 @@ public:
     const CwConfig& settings() const { return settings_; }
     int unitSamples() const { return unitSamples_; }
     State state() const { return state_; }
+    // The straight key's unit as followed from the learner's marks, in samples.
+    double handUnitSamples() const { return handUnit_; }
     std::uint64_t clock() const { return clock_; }
 
 private:
@@ -56,6 +61,10 @@ private:
     }
     void recompute();
     void tickIdle();
+    void tickClosing(double closedSamples, double unit);
+    bool tickStraight();
+    bool tickBug();
+    void endHandMark(morse::Element element);
     void next();
     void start(morse::Element element);
     void raise(KeyerEvent event);
@@ -72,6 +81,11 @@ private:
     long silence_ = 0;
     bool charPending_ = false;
     bool wordPending_ = false;
+    // A mark keyed by hand (the straight key, the bug's dash side): sounding since handStart_.
+    bool handOn_ = false;
+    std::uint64_t handStart_ = 0;
+    double handUnit_ = 1;
+    bool afterHandMark_ = false;
     std::uint64_t clock_ = 0;
     std::array<KeyerEvent, eventCapacity> events_{};
     std::size_t eventCount_ = 0;

@@ -11,6 +11,11 @@ namespace ritmora::state {
 // alternate element after the paddles are let go.
 enum class IambicMode : unsigned char { A, B };
 
+// How the two keys key: as an iambic keyer (in its mode), an Ultimatic or single-lever keyer, a
+// straight key on the dot key, or a bug (automatic dits, dahs by hand). Records from before
+// there was a choice read as iambic, in the mode they had.
+enum class KeyerStyle : unsigned char { Iambic, Ultimatic, SingleLever, Straight, Bug };
+
 struct Settings {
     double keyerWpm = 15;
     double listenWpm = 18;
@@ -34,6 +39,7 @@ struct Settings {
     bool autoAdvance = true;
     bool shareUsage = true;
     bool shareRanking = true;
+    KeyerStyle keyer = KeyerStyle::Iambic;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

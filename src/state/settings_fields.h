@@ -27,12 +27,17 @@ struct NumberRange {
     double Settings::*atMost = nullptr;
 };
 
-// An enumeration stored as a name: the value with number i as names[i].
+// An enumeration stored as a name: the value with number i as names[i]. A field added after
+// records were first written sets `writtenWhenChosen`: its first value, the behaviour from
+// before, is not written, so a record stays as it was until the learner chooses another.
 struct StoredNames {
     std::span<const std::string_view> names;
+    bool writtenWhenChosen = false;
 };
 
 inline constexpr std::string_view iambicModeNames[] = {"A", "B"};
+inline constexpr std::string_view keyerStyleNames[] = {"iambic", "ultimatic", "singleLever",
+                                                       "straight", "bug"};
 
 template <>
 inline constexpr auto fieldsOf<Settings> = std::tuple{
@@ -58,6 +63,7 @@ inline constexpr auto fieldsOf<Settings> = std::tuple{
     field("autoAdvance", &Settings::autoAdvance),
     field("shareUsage", &Settings::shareUsage),
     field("shareRanking", &Settings::shareRanking),
+    field("keyer", &Settings::keyer, StoredNames{keyerStyleNames, true}),
 };
 
 // `value` kept within the range, as the field's type; `record` gives the value of the field

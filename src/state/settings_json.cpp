@@ -71,8 +71,13 @@ Settings settingsOver(const Settings& base, const Json& object) {
 
 Json settingsToJson(const Settings& s) {
     Json j = Json::object();
-    forEachField(fieldsOf<Settings>,
-                 [&](const auto& row) { j[row.name] = valueToJson(row, s.*row.member); });
+    forEachField(fieldsOf<Settings>, [&](const auto& row) {
+        using Rule = typename std::decay_t<decltype(row)>::Rule;
+        if constexpr (std::is_same_v<Rule, StoredNames>)
+            if (row.rule.writtenWhenChosen && static_cast<std::size_t>(s.*row.member) == 0)
+                return;
+        j[row.name] = valueToJson(row, s.*row.member);
+    });
     return j;
 }
 

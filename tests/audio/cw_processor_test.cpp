@@ -234,6 +234,38 @@ TEST(CwProcessor, PaddleTakesEffectAtTheNextBlockAndTheKeyerSounds) {
     r.render(128);
 }
 
+// A straight key sounds for exactly as long as it is held, to the block, with the same soft
+// edges as everything else: 240 samples up from the press, 240 down from the release.
+TEST(CwProcessor, StraightKeyHeldDurationRendersExactlyWithSoftEdges) {
+    OfflineRenderer r(48000, 1, 128);
+    CwConfig config = loud();
+    config.style = KeyerStyle::Straight;
+    r.post(EngineMessage::configure(config));
+    r.renderBlock(128);
+    r.post(EngineMessage::paddle(ritmora::morse::Element::Dit, true));
+    const std::vector<float> held = r.render(128 * 37); // 4736 samples held
+    r.post(EngineMessage::paddle(ritmora::morse::Element::Dit, false));
+    const std::vector<float> after = r.render(4800);
+    const auto tones = ofType(r.messages(), T::Tone);
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_EQ(tones[1].sample - tones[0].sample, 128u * 37);
+
+    const double w = 2 * std::numbers::pi * 600 / 48000;
+    for (int i = 0; i < 480; ++i) {
+        // Rising over the first 240 samples of the press, falling over the 240 after it ends.
+        const bool rising = i < 240;
+        const int n = rising ? i : i - 240;
+        const double gain = rising ? (n + 1) / 240.0 : std::max(0.0, 1 - (n + 1) / 240.0);
+        const double carrier = std::sin(w * (rising ? n + 129 : 128 + 128 * 37 + n + 1));
+        const float sample = rising ? held[std::size_t(n)] : after[std::size_t(n)];
+        if (std::abs(carrier) > 0.05) {
+            ASSERT_NEAR(sample / (0.6 * carrier), envelope(gain), 1e-5) << i;
+        }
+    }
+    for (std::size_t i = 240; i < after.size(); ++i)
+        ASSERT_EQ(after[i], 0.0f) << i;
+}
+
 // Devices hand over blocks of any size, even varying ones: the same play renders the same
 // samples and the same stamped messages whatever the blocks, empty blocks included.
 TEST(CwProcessor, AnyBlockSizeRendersTheSame) {

@@ -272,3 +272,178 @@ TEST(IambicKeyer, SpeedChangeAppliesFromTheNextElement) {
     // The running dit keeps its length; its gap and the following dits use the new unit.
     EXPECT_EQ(t.runs, (std::vector<long>{100, -50, 50, -350}));
 }
+
+// The other keyer styles, as tables of paddle timelines against what they send. Times are in
+// ticks at 1000 Hz and 12 wpm: 100 ticks a unit. A change at tick n is applied after n ticks.
+namespace {
+
+struct PaddleChange {
+    long at;
+    Element element;
+    bool down;
+};
+
+struct StyleCase {
+    const char* label;
+    KeyerStyle style;
+    std::vector<PaddleChange> timeline;
+    std::string sent;                // elements, in order
+    std::vector<long> toneRuns = {}; // the first runs of tone and silence; empty: not checked
+
+    friend void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.label; }
+};
+
+Trace play(KeyerStyle style, const std::vector<PaddleChange>& timeline, long until = 3000) {
+    CwConfig config = at(12);
+    config.style = style;
+    IambicKeyer k(1000, config);
+    Trace t;
+    long now = 0;
+    for (const PaddleChange& change : timeline) {
+        run(k, change.at - now, t);
+        now = change.at;
+        k.setPaddle(change.element, change.down);
+    }
+    run(k, until - now, t);
+    return t;
+}
+
+std::string elementsOf(const Trace& t) {
+    std::string sent;
+    for (const auto& [clock, e] : t.events)
+        if (e == "." || e == "-")
+            sent += e;
+    return sent;
+}
+
+class Style : public testing::TestWithParam<StyleCase> {};
+
+} // namespace
+
+TEST_P(Style, SendsTheExpectedElements) {
+    const StyleCase& c = GetParam();
+    const Trace t = play(c.style, c.timeline);
+    EXPECT_EQ(elementsOf(t), c.sent);
+    if (!c.toneRuns.empty()) {
+        ASSERT_GE(t.runs.size(), c.toneRuns.size());
+        EXPECT_EQ(std::vector<long>(t.runs.begin(), t.runs.begin() + long(c.toneRuns.size())),
+                  c.toneRuns);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IambicKeyer, Style,
+    testing::Values(
+        // Dit held, then the dah pressed in the gap after the first dit, both held until the
+        // gap after the second dah: iambic alternates, Ultimatic repeats the last pressed.
+        StyleCase{"iambic B squeeze alternates",
+                  KeyerStyle::Iambic,
+                  {{0, dit, true}, {150, dah, true}, {950, dit, false}, {950, dah, false}},
+                  ".-.-."},
+        StyleCase{"Ultimatic squeeze: the last pressed repeats",
+                  KeyerStyle::Ultimatic,
+                  {{0, dit, true}, {150, dah, true}, {950, dit, false}, {950, dah, false}},
+                  ".--",
+                  {100, -100, 300, -100, 300}},
+        // Letting go of the later paddle gives the held earlier one back.
+        StyleCase{"Ultimatic release of the later",
+                  KeyerStyle::Ultimatic,
+                  {{0, dit, true}, {150, dah, true}, {550, dah, false}, {950, dit, false}},
+                  ".-.."},
+        // A tap of the other paddle during an element is still sent once.
+        StyleCase{"Ultimatic keeps a tap",
+                  KeyerStyle::Ultimatic,
+                  {{0, dah, true}, {50, dit, true}, {60, dit, false}, {350, dah, false}},
+                  "-."},
+        // No memory: the squeeze changes nothing, the first paddle goes on repeating ...
+        StyleCase{"single lever squeeze repeats the first",
+                  KeyerStyle::SingleLever,
+                  {{0, dit, true}, {150, dah, true}, {950, dit, false}, {950, dah, false}},
+                  "....."},
+        // ... and a tap during an element is lost, though a tap at rest is not.
+        StyleCase{"single lever forgets a tap",
+                  KeyerStyle::SingleLever,
+                  {{0, dah, true}, {50, dit, true}, {60, dit, false}, {350, dah, false}},
+                  "-"},
+        StyleCase{"single lever tap at rest",
+                  KeyerStyle::SingleLever,
+                  {{0, dit, true}, {0, dit, false}},
+                  ".",
+                  {100, -2900}},
+        // Straight key: the tone lasts exactly as long as the dot key is held, and each mark
+        // is told by its length when it ends; the dash key does nothing.
+        StyleCase{"straight key held durations",
+                  KeyerStyle::Straight,
+                  {{0, dit, true},
+                   {250, dit, false},
+                   {350, dit, true},
+                   {430, dit, false},
+                   {1500, dah, true},
+                   {1900, dah, false}},
+                  "-.",
+                  {250, -100, 80, -2570}},
+        // Bug: held dots make automatic dits; the dash side keys by hand, at once after the
+        // last dit's tone, for as long as it is held; a short press is a dit.
+        StyleCase{"bug automatic dits then a hand dah",
+                  KeyerStyle::Bug,
+                  {{0, dit, true}, {450, dit, false}, {600, dah, true}, {950, dah, false}},
+                  "...-",
+                  {100, -100, 100, -100, 100, -100, 350}},
+        StyleCase{"bug short hand press is a dit",
+                  KeyerStyle::Bug,
+                  {{0, dah, true}, {120, dah, false}},
+                  ".",
+                  {120}},
+        StyleCase{"bug dash cuts the gap after a dit",
+                  KeyerStyle::Bug,
+                  {{0, dit, true}, {0, dit, false}, {130, dah, true}, {530, dah, false}},
+                  ".-",
+                  {100, -30, 400}}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// A straight key follows the learner's own speed: SOS sent slowly and evenly (180-tick units
+// against the keyer's 100) makes three characters and one word, where the keyer's unit would
+// have closed a word at every letter's end (five of its units of silence).
+TEST(IambicKeyer, StraightKeyClosesCharactersAtTheLearnersOwnSpeed) {
+    const long unit = 180;
+    std::vector<PaddleChange> timeline;
+    long now = 0;
+    for (const char* letter : {"...", "---", "..."}) {
+        for (const char* mark = letter; *mark; ++mark) {
+            timeline.push_back({now, dit, true});
+            now += (*mark == '-' ? 3 : 1) * unit;
+            timeline.push_back({now, dit, false});
+            now += unit;
+        }
+        now += 2 * unit; // three units between letters
+    }
+    const Trace t = play(KeyerStyle::Straight, timeline, now + 10 * unit);
+    std::vector<std::string> names;
+    for (const auto& [clock, e] : t.events)
+        names.push_back(e);
+    EXPECT_EQ(names, (std::vector<std::string>{".", ".", ".", "char", "-", "-", "-", "char", ".",
+                                               ".", ".", "char", "word"}));
+}
+
+TEST(IambicKeyer, StyleChangeAppliesToTheNextPress) {
+    IambicKeyer k(1000, at(12));
+    CwConfigPatch straight;
+    straight.style = KeyerStyle::Straight;
+    k.configure(straight);
+    EXPECT_EQ(k.settings().style, KeyerStyle::Straight);
+    EXPECT_EQ(k.settings().mode, IambicMode::B);
+    Trace t;
+    k.setPaddle(dit, true);
+    run(k, 37, t);
+    EXPECT_TRUE(k.keyed());
+    k.setPaddle(dit, false);
+    run(k, 1000, t);
+    EXPECT_EQ(t.runs.front(), 37);
+    EXPECT_TRUE(k.resting());
+}

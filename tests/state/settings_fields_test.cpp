@@ -64,6 +64,9 @@ TEST_F(SettingsFieldsTest, DamagedStoredValuesReadAsUsableSettings) {
         {"mode", R"("a")", R"("B")"},
         {"mode", R"("C")", R"("B")"},
         {"mode", "0", R"("B")"},
+        {"keyer", R"("straight")", R"("straight")"},
+        {"keyer", R"("Straight")", R"("iambic")"},
+        {"keyer", "3", R"("iambic")"},
         {"swapPaddles", "1", "false"},
         {"myCall", "5", R"("")"},
     };
@@ -77,6 +80,24 @@ TEST_F(SettingsFieldsTest, DamagedStoredValuesReadAsUsableSettings) {
     // JSON text cannot hold an infinity: such a text is unreadable, and all its fields with it.
     kv->set("cw.settings.v1", R"({"keyerWpm":1e999,"myCall":"PY2XYZ"})");
     EXPECT_EQ(*createSettingsStore(*kv).get(), Settings{});
+}
+
+// The kind of key came after the first records: a record without it reads as the iambic keyer
+// in its own mode, and is written back without it until another kind is chosen.
+TEST_F(SettingsFieldsTest, TheKindOfKeyIsWrittenOnlyOnceChosen) {
+    Settings older;
+    older.mode = IambicMode::A;
+    const Json written = settingsToJson(older);
+    EXPECT_FALSE(written.contains("keyer"));
+    const Settings read = settingsFromJson(written, Settings{});
+    EXPECT_EQ(read.keyer, KeyerStyle::Iambic);
+    EXPECT_EQ(read.mode, IambicMode::A);
+
+    Settings bug = older;
+    bug.keyer = KeyerStyle::Bug;
+    EXPECT_EQ(settingsToJson(bug).at("keyer"), "bug");
+    EXPECT_EQ(settingsFromJson(settingsToJson(bug), Settings{}), bug);
+    EXPECT_EQ(settingJson(older, "keyer"), "iambic");
 }
 
 TEST_F(SettingsFieldsTest, PatchesStayWithinTheRanges) {

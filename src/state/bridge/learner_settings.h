@@ -48,6 +48,7 @@ class LearnerSettings : public StoreObserver {
     RITMORA_SETTING(bool, autoAdvance, setAutoAdvance)
     RITMORA_SETTING(bool, shareUsage, setShareUsage)
     RITMORA_SETTING(bool, shareRanking, setShareRanking)
+    RITMORA_SETTING(QString, keyer, setKeyer)
 
 public:
     LearnerSettings(ritmora::state::SettingsStore& store, QObject* parent = nullptr);

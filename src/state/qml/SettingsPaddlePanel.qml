@@ -5,8 +5,8 @@ import Ritmora.Controls
 import Ritmora.Keying
 import Ritmora.State
 
-// The settings' paddle panel: the two keys, the swap for left-handers, the iambic mode and
-// the live lamps.
+// The settings' paddle panel: the two keys, the swap for left-handers, the kind of key, the
+// iambic mode (for the iambic keyer) and the live lamps.
 Panel {
     id: panel
 
@@ -85,6 +85,49 @@ Panel {
     Column {
         width: parent.width
         spacing: 10
+
+        AppText {
+            text: "Manipulador"
+            kind: "label"
+            Accessible.ignored: true
+        }
+        SegmentedChoice {
+            id: keyerChoice
+            objectName: "keyerChoice"
+            width: Math.min(parent.width, 620)
+            label: "Manipulador"
+            value: panel.learner.settings.keyer
+            options: [{ value: "iambic", label: "Iâmbico" },
+                      { value: "ultimatic", label: "Ultimatic" },
+                      { value: "singleLever", label: "Sem memória" },
+                      { value: "straight", label: "Chave reta" },
+                      { value: "bug", label: "Bug" }]
+            onActivated: (value) => panel.learner.settings.keyer = value
+        }
+        AppText {
+            width: parent.width
+            text: keyerChoice.value === "ultimatic"
+                  ? "Com os dois lados apertados, vale o último: ele se repete enquanto você segurar."
+                  : keyerChoice.value === "singleLever"
+                  ? "Sem memória: apertar os dois lados não faz nada especial; cada lado repete o seu elemento, como num paddle de alavanca única."
+                  : keyerChoice.value === "straight"
+                  ? "A tecla do ponto vira uma chave reta: o tom soa exatamente enquanto ela estiver apertada. O app acompanha a sua própria velocidade."
+                  : keyerChoice.value === "bug"
+                  ? "Como um bug semiautomático: o lado do ponto faz pontos automáticos, o lado do traço é manipulado à mão."
+                  : "O keyer iâmbico alterna ponto e traço quando você aperta os dois lados."
+            kind: "caption"
+            color: Theme.textFaint
+        }
+    }
+
+    Divider {
+        visible: keyerChoice.value === "iambic"
+    }
+
+    Column {
+        width: parent.width
+        spacing: 10
+        visible: keyerChoice.value === "iambic"
 
         AppText {
             text: "Modo iambic"

@@ -78,11 +78,11 @@ Item {
         function test_tab_reaches_every_control_by_name_in_order() {
             const screen = makeScreen()
             const names = []
-            for (let i = 0; i < 22; ++i) {
+            for (let i = 0; i < 23; ++i) {
                 keyClick(Qt.Key_Tab)
                 names.push(AccessibleProbe.name(focused()))
             }
-            compare(names, ["A — trocar", "C — trocar", "Inverter paddle", "Modo B",
+            compare(names, ["A — trocar", "C — trocar", "Inverter paddle", "Iâmbico", "Modo B",
                             "Keyer (sua transmissão)", "Caracteres ao ouvir",
                             "Velocidade efetiva (Farnsworth)", "Espaço que fecha uma letra",
                             "Espaço que fecha uma palavra", "Tom", "Volume", "Testar som",
@@ -92,6 +92,19 @@ Item {
                             "Rever boas-vindas", "Recomeçar do zero"])
             compare(AccessibleProbe.description(child(screen, "unlockAllSwitch")),
                     "Para quem já sabe parte do código e quer pular etapas da trilha.")
+        }
+
+        // The kind of key is chosen beside the iambic mode, which only the iambic keyer has.
+        function test_keyer_choice_hides_the_iambic_mode() {
+            const screen = makeScreen()
+            const settings = parts.learner.settings
+            const mode = child(screen, "modeChoice")
+            compare(settings.keyer, "iambic")
+            verify(mode.visible)
+            child(screen, "keyerChoice").activated("straight")
+            compare(settings.keyer, "straight")
+            verify(!mode.visible)
+            compare(settings.mode, "B")
         }
 
         function test_effective_speed_never_above_the_character_speed() {
