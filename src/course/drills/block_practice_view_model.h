@@ -88,6 +88,8 @@ public:
     }
     QStringList knownItems() const { return knownItems_; }
     QStringList newItems() const { return drill_ ? textsOf(drill_->items) : QStringList(); }
+    // Whether the item comes with the practised block.
+    Q_INVOKABLE bool isNew(const QString& itemText) const { return newItems().contains(itemText); }
     QString entry() const { return QString::fromStdString(entry_.value_or("")); }
     QString answer() const { return answer_; }
     // Kept as the field allows; ignored once checked.
