@@ -1,8 +1,11 @@
 #include "course/qml/stage_view_model.h"
 
 #include "course/curriculum.h"
+#include "course/letter_relatives.h"
 #include "course/practice_pool.h"
 #include "course/progression.h"
+#include "morse/morse_table.h"
+#include "morse/tokens.h"
 #include "state/progress_queries.h"
 
 #include <QVariantMap>
@@ -377,6 +380,46 @@ QStringList StageViewModel::itemTexts() const {
     for (const StageItem& item : blockItems())
         texts.append(qs(item.text));
     return texts;
+}
+
+QVariantList StageViewModel::cards() const {
+    const std::vector<StageItem>& items = blockItems();
+    const auto inBlock = [&items](const std::optional<std::string>& text) {
+        return text && std::any_of(items.begin(), items.end(),
+                                   [&](const StageItem& item) { return item.text == *text; });
+    };
+    QVariantList rows;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const StageItem& item = items[i];
+        QVariantList tokens;
+        for (const morse::Token& token : morse::tokenize(item.text)) {
+            if (token == morse::wordBreak)
+                continue;
+            const std::string pattern = morse::patternOf(token).value_or("");
+            tokens.append(QVariantMap{{"shown", qs(morse::displayToken(token))},
+                                      {"pattern", qs(pattern)},
+                                      {"display", qs(morse::displayPattern(pattern))},
+                                      {"spoken", qs(morse::spokenPattern(pattern))}});
+        }
+        const LetterRelatives relatives = letterRelatives(item.text);
+        bool linked = false;
+        if (i % 2 == 1) {
+            const LetterRelatives first = letterRelatives(items[i - 1].text);
+            linked = first.mirror == item.text || first.reverse == item.text;
+        }
+        rows.append(QVariantMap{
+            {"text", qs(item.text)},
+            {"shown", shown(item.text)},
+            {"meaning", qs(item.meaning)},
+            {"hint", qs(item.hint.value_or(""))},
+            {"short", qs(item.shortMeaning.value_or(""))},
+            {"pattern", tokens.size() == 1 ? tokens[0].toMap().value("pattern") : QString()},
+            {"tokens", tokens},
+            {"mirror", inBlock(relatives.mirror) ? qs(*relatives.mirror) : QString()},
+            {"linked", linked},
+        });
+    }
+    return rows;
 }
 
 bool StageViewModel::hasLesson() const {

@@ -64,6 +64,11 @@ class StageViewModel : public QObject {
 
     // The selected block: its items and lesson.
     Q_PROPERTY(QStringList itemTexts READ itemTexts NOTIFY changed)
+    // One row per item for the learning cards and the lesson: {text, shown, meaning, hint,
+    // short, pattern (of a single-token item, else ""), tokens [{shown, pattern, display,
+    // spoken}], mirror (its mirror when that is in the block, else ""), linked (the second of
+    // a pair in the lesson, when it is the mirror or the reverse of the first)}.
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(bool hasLesson READ hasLesson NOTIFY changed)
     Q_PROPERTY(QString lessonTitle READ lessonTitle NOTIFY changed)
     Q_PROPERTY(QString lessonIdea READ lessonIdea NOTIFY changed)
@@ -121,6 +126,7 @@ public:
     QVariantList phaseOptions() const;
     QVariantList chips() const { return chips_; }
     QStringList itemTexts() const;
+    QVariantList cards() const;
     bool hasLesson() const;
     QString lessonTitle() const;
     QString lessonIdea() const;
