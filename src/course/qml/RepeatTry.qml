@@ -1,0 +1,146 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Audio
+import Ritmora.Decoder
+import Ritmora.Morse
+import Ritmora.Controls
+import Ritmora.Course
+
+// The repeat-after-me strip: "Sua vez", what the learner keyed back, each character marked
+// against the item, the pattern being keyed, the result and, with a goal, the pips of the
+// streak. It plays the item again itself through `player` after each attempt.
+Rectangle {
+    id: strip
+
+    required property AudioEngine audio
+    required property TextPlayer player
+    property string text: ""
+    // 0: no goal.
+    property int goal: 0
+
+    signal mastered()
+
+    readonly property alias viewModel: tries
+
+    implicitWidth: 520
+    implicitHeight: column.implicitHeight + 32
+    radius: Theme.radius
+    color: Theme.surfaceRaised
+    border.color: tries.result === "right" ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
+                : tries.result === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+
+    RepeatTryModel {
+        id: tries
+        text: strip.text
+        goal: strip.goal
+        playing: strip.player.playing
+        pending: session.pending
+        onReplayRequested: strip.player.play(strip.text)
+        onMastered: strip.mastered()
+        onResultChanged: if (resultText.length > 0 && result.length > 0) announcer.say(resultText)
+    }
+
+    KeyedTextSession {
+        id: session
+        engine: strip.audio
+        onEntryDecoded: (entry) => {
+            tries.receive(entry.ch)
+            session.clear()
+        }
+    }
+
+    Announcer { id: announcer }
+
+    Column {
+        id: column
+        x: 20
+        y: 16
+        width: strip.width - 40
+        spacing: 10
+
+        Item {
+            width: parent.width
+            height: Math.max(label.implicitHeight, pips.implicitHeight)
+
+            AppText {
+                id: label
+                kind: "eyebrow"
+                text: "Sua vez"
+                color: Theme.amber
+            }
+
+            Row {
+                id: pips
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                visible: strip.goal > 0
+                Accessible.role: Accessible.Indicator
+                Accessible.name: tries.pipsTip
+                Accessible.description: tries.streak + " de " + strip.goal
+
+                Repeater {
+                    model: strip.goal
+                    delegate: Rectangle {
+                        required property int index
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: index < tries.streak ? Theme.amber : "transparent"
+                        border.color: index < tries.streak ? Theme.amber : Theme.borderStrong
+                        Accessible.ignored: true
+                    }
+                }
+
+                HoverHandler { id: pipsHover }
+                CourseTip {
+                    shown: pipsHover.hovered
+                    text: tries.pipsTip
+                }
+            }
+        }
+
+        Row {
+            spacing: 10
+            height: 44
+
+            Repeater {
+                model: tries.sent
+                delegate: AppText {
+                    required property var modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    kind: "mono"
+                    font.pixelSize: 30
+                    font.weight: Font.DemiBold
+                    text: modelData.text
+                    color: modelData.hit ? Theme.success : Theme.danger
+                    Accessible.name: modelData.text + (modelData.hit ? ", certo" : ", errado")
+                }
+            }
+
+            PatternGlyph {
+                anchors.verticalCenter: parent.verticalCenter
+                code: session.pending
+                size: GlyphSize.Medium
+                animate: true
+                visible: session.pending.length > 0
+            }
+
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tries.prompt.length > 0
+                text: tries.prompt
+                color: Theme.textMuted
+            }
+        }
+
+        AppText {
+            visible: text.length > 0
+            text: tries.resultText
+            kind: "label"
+            color: tries.result === "right" ? Theme.success
+                 : tries.result === "wrong" ? Theme.danger : Theme.textMuted
+        }
+    }
+}
