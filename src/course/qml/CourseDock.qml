@@ -109,6 +109,7 @@ Rectangle {
         y: -height - 10
         width: 440
         padding: 18
+        implicitHeight: menuColumn.implicitHeight + topPadding + bottomPadding
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         onClosed: dock.asking = null
@@ -120,6 +121,7 @@ Rectangle {
         }
 
         Column {
+            id: menuColumn
             width: menu.availableWidth
             spacing: 12
 

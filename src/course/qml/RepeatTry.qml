@@ -21,17 +21,17 @@ Rectangle {
 
     signal mastered()
 
-    readonly property alias model: model
+    readonly property alias viewModel: tries
 
     implicitWidth: 520
     implicitHeight: column.implicitHeight + 32
     radius: Theme.radius
     color: Theme.surfaceRaised
-    border.color: model.result === "right" ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
-                : model.result === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+    border.color: tries.result === "right" ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
+                : tries.result === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
 
     RepeatTryModel {
-        id: model
+        id: tries
         text: strip.text
         goal: strip.goal
         playing: strip.player.playing
@@ -45,7 +45,7 @@ Rectangle {
         id: session
         engine: strip.audio
         onEntryDecoded: (entry) => {
-            model.receive(entry.ch)
+            tries.receive(entry.ch)
             session.clear()
         }
     }
@@ -77,8 +77,8 @@ Rectangle {
                 spacing: 6
                 visible: strip.goal > 0
                 Accessible.role: Accessible.Indicator
-                Accessible.name: model.pipsTip
-                Accessible.description: model.streak + " de " + strip.goal
+                Accessible.name: tries.pipsTip
+                Accessible.description: tries.streak + " de " + strip.goal
 
                 Repeater {
                     model: strip.goal
@@ -87,8 +87,8 @@ Rectangle {
                         width: 10
                         height: 10
                         radius: 5
-                        color: index < model.streak ? Theme.amber : "transparent"
-                        border.color: index < model.streak ? Theme.amber : Theme.borderStrong
+                        color: index < tries.streak ? Theme.amber : "transparent"
+                        border.color: index < tries.streak ? Theme.amber : Theme.borderStrong
                         Accessible.ignored: true
                     }
                 }
@@ -96,7 +96,7 @@ Rectangle {
                 HoverHandler { id: pipsHover }
                 CourseTip {
                     shown: pipsHover.hovered
-                    text: model.pipsTip
+                    text: tries.pipsTip
                 }
             }
         }
@@ -106,7 +106,7 @@ Rectangle {
             height: 44
 
             Repeater {
-                model: model.sent
+                model: tries.sent
                 delegate: AppText {
                     required property var modelData
                     anchors.verticalCenter: parent.verticalCenter
@@ -129,18 +129,18 @@ Rectangle {
 
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: model.prompt.length > 0
-                text: model.prompt
+                visible: tries.prompt.length > 0
+                text: tries.prompt
                 color: Theme.textMuted
             }
         }
 
         AppText {
             visible: text.length > 0
-            text: model.resultText
+            text: tries.resultText
             kind: "label"
-            color: model.result === "right" ? Theme.success
-                 : model.result === "wrong" ? Theme.danger : Theme.textMuted
+            color: tries.result === "right" ? Theme.success
+                 : tries.result === "wrong" ? Theme.danger : Theme.textMuted
         }
     }
 }

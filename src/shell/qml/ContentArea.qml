@@ -26,6 +26,7 @@ Item {
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : stagePage.shown ? stagePage
                                           : trailMapPage
 
     Connections {
@@ -89,6 +90,27 @@ Item {
                     audio: area.audio
                     paddles: area.paddles
                     actions: area.actions
+                }
+            }
+        }
+
+        LazyItem {
+            id: stagePage
+            objectName: "stagePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.StagePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                StageScreen {
+                    width: stagePage.width
+                    learner: area.learner
+                    audio: area.audio
+                    paddles: area.paddles
+                    keyingTimeline: area.keyingTimeline
+                    stageId: area.frame.stageId
+                    stageNumber: area.frame.stageNumber
+                    nextStageId: area.frame.nextStageId
                 }
             }
         }

@@ -1,0 +1,517 @@
+#include "course/qml/stage_view_model.h"
+
+#include "course/curriculum.h"
+#include "course/letter_relatives.h"
+#include "course/practice_pool.h"
+#include "course/progression.h"
+#include "morse/morse_table.h"
+#include "morse/tokens.h"
+#include "state/progress_queries.h"
+
+#include <QVariantMap>
+#include <cmath>
+
+namespace ritmora::course {
+
+namespace {
+
+constexpr int stepAfterMs = 1800;
+constexpr std::size_t practiceMinimum = 4;
+
+const QString conhecer = QStringLiteral("conhecer");
+const QString ouvir = QStringLiteral("ouvir");
+const QString transmitir = QStringLiteral("transmitir");
+const QString palavras = QStringLiteral("palavras");
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// An item text as shown: prosigns without their brackets.
+QString shown(const std::string& text) {
+    QString out = qs(text);
+    out.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    return out;
+}
+
+} // namespace
+
+StageViewModel::StageViewModel(QObject* parent)
+    : QObject(parent) {}
+
+StageViewModel::~StageViewModel() = default;
+
+void StageViewModel::setLearner(LearnerStateBridge* learner) {
+    if (learner_ == learner)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    learner_ = learner;
+    if (learner_) {
+        connections_ = {
+            connect(learner_->settings(), &StoreObserver::changed, this,
+                    [this] {
+                        // A new callsign or name may rebuild the trail the stage comes from.
+                        const auto& s = learner_->settings()->settings();
+                        const std::vector<Stage> trail = buildStages(s.myCall, s.name);
+                        if (trail != trail_)
+                            rebuildStage();
+                        derive();
+                    }),
+            connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
+        };
+    }
+    emit learnerChanged();
+    rebuildStage();
+    openOnCurrentBlock();
+}
+
+void StageViewModel::setStageId(const QString& stageId) {
+    if (stageId == stageId_)
+        return;
+    stageId_ = stageId;
+    emit stageIdChanged();
+    // A new stage: everything afresh.
+    rebuildStage();
+    openOnCurrentBlock();
+}
+
+void StageViewModel::setStageNumber(int number) {
+    if (number == stageNumber_)
+        return;
+    stageNumber_ = number;
+    emit changed();
+}
+
+void StageViewModel::setNextStageId(const QString& id) {
+    if (id == nextStageId_)
+        return;
+    nextStageId_ = id;
+    derive();
+    emit changed();
+}
+
+void StageViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    if (!active_)
+        cancelStep();
+    emit activeChanged();
+}
+
+void StageViewModel::rebuildStage() {
+    stage_.reset();
+    if (!learner_)
+        return;
+    const state::Settings& settings = learner_->settings()->settings();
+    trail_ = buildStages(settings.myCall, settings.name);
+    const std::string id = stageId_.toStdString();
+    if (id == bonusStage().id) {
+        stage_ = bonusStage();
+        return;
+    }
+    for (const Stage& stage : trail_)
+        if (stage.id == id)
+            stage_ = stage;
+}
+
+const Stage* StageViewModel::nextStage() const {
+    const std::string id = nextStageId_.toStdString();
+    if (id.empty())
+        return nullptr;
+    for (const Stage& stage : trail_)
+        if (stage.id == id)
+            return &stage;
+    return nullptr;
+}
+
+void StageViewModel::openOnCurrentBlock() {
+    cancelStep();
+    if (!stage_ || !learner_) {
+        derive();
+        return;
+    }
+    const state::ProgressStore::Value progress = learner_->progress()->record();
+    const int current = int(currentBlockIndex(*stage_, *progress));
+    const bool started =
+        blockProgress(*stage_, stage_->blocks[std::size_t(current)], *progress) > 0;
+    seen_ = {};
+    choose(current, started ? ouvir : conhecer);
+}
+
+void StageViewModel::choose(int block, const QString& phase) {
+    const bool same = block == block_ && phase == phase_;
+    block_ = block;
+    phase_ = phase;
+    if (!same)
+        cancelStep();
+    derive();
+    emit selectionChanged();
+}
+
+bool StageViewModel::selectBlock(int index) {
+    if (!stage_ || !learner_ || index < 0 || index >= blockCount())
+        return false;
+    const state::ProgressStore::Value progress = learner_->progress()->record();
+    const bool unlockAll = learner_->settings()->settings().unlockAll;
+    if (!isBlockOpen(*stage_, std::size_t(index), *progress, unlockAll))
+        return false;
+    const bool started = blockProgress(*stage_, stage_->blocks[std::size_t(index)], *progress) > 0;
+    choose(index, started ? ouvir : conhecer);
+    return true;
+}
+
+void StageViewModel::setPhase(const QString& phase) {
+    if (phase != conhecer && phase != ouvir && phase != transmitir &&
+        !(phase == palavras && practiceOffered_))
+        return;
+    if (phase == phase_)
+        return;
+    choose(block_, phase);
+}
+
+void StageViewModel::goNextBlock() {
+    if (nextBlockExists())
+        selectBlock(block_ + 1);
+}
+
+bool StageViewModel::goNextStage() {
+    const Stage* next = nextStage();
+    if (!next || !learner_)
+        return false;
+    cancelStep();
+    learner_->route()->navigate(QStringLiteral("etapa"), qs(next->id));
+    return true;
+}
+
+void StageViewModel::practiseQsos() {
+    if (!learner_)
+        return;
+    cancelStep();
+    learner_->route()->navigate(QStringLiteral("transmissao"));
+}
+
+void StageViewModel::afterReset(bool wholeStage) {
+    cancelStep();
+    choose(wholeStage ? 0 : block_, conhecer);
+}
+
+const std::vector<StageItem>& StageViewModel::blockItems() const {
+    static const std::vector<StageItem> none;
+    if (!stage_ || block_ < 0 || std::size_t(block_) >= stage_->blocks.size())
+        return none;
+    return stage_->blocks[std::size_t(block_)];
+}
+
+bool StageViewModel::nextBlockExists() const {
+    return stage_ && std::size_t(block_ + 1) < stage_->blocks.size();
+}
+
+void StageViewModel::derive() {
+    if (!stage_ || !learner_) {
+        blocks_.clear();
+        chips_.clear();
+        emit changed();
+        return;
+    }
+    const Stage& stage = *stage_;
+    const state::ProgressStore::Value progress = learner_->progress()->record();
+    const bool unlockAll = learner_->settings()->settings().unlockAll;
+
+    stageProgress_ = course::stageProgress(stage, *progress);
+    stageComplete_ = stageProgress_ >= 1;
+    const std::vector<StageItem>& items = blockItems();
+    blockComplete_ = blockProgress(stage, items, *progress) >= 1;
+    blockHeard_ = true;
+    for (const StageItem& item : items)
+        if (state::itemStats(*progress, stage.id, item.text).rx < stage.goal.rx)
+            blockHeard_ = false;
+
+    const std::vector<std::string> entries = practicePool(stage, std::size_t(block_));
+    practiceEntries_.clear();
+    for (const std::string& entry : entries)
+        practiceEntries_.append(qs(entry));
+    practiceOffered_ = stage.practice && entries.size() >= practiceMinimum;
+    if (phase_ == palavras && !practiceOffered_)
+        phase_ = conhecer;
+
+    blocks_.clear();
+    for (std::size_t i = 0; i < stage.blocks.size(); ++i) {
+        const double p = blockProgress(stage, stage.blocks[i], *progress);
+        const bool done = p >= 1;
+        const bool open = isBlockOpen(stage, i, *progress, unlockAll);
+        QStringList texts;
+        for (const StageItem& item : stage.blocks[i])
+            texts.append(shown(item.text));
+        const QString lesson = stage.lessons ? qs((*stage.lessons)[i].title) : QString();
+        const QString number = QStringLiteral("%1 %2").arg(blockWord()).arg(i + 1);
+        const QString caption = stage.bonus ? lesson : texts.join(QLatin1Char(' '));
+        const QString state = done   ? QStringLiteral("concluída")
+                              : open ? QString()
+                                     : QStringLiteral("bloqueada");
+        QStringList name{number};
+        if (!lesson.isEmpty())
+            name.append(lesson);
+        if (!state.isEmpty())
+            name.append(state);
+        blocks_.append(QVariantMap{
+            {QStringLiteral("label"), done || !open ? QString() : number},
+            {QStringLiteral("caption"), caption},
+            {QStringLiteral("tooltip"), lesson},
+            {QStringLiteral("progress"), p},
+            {QStringLiteral("done"), done},
+            {QStringLiteral("open"), open},
+            {QStringLiteral("selected"), int(i) == block_},
+            {QStringLiteral("name"), name.join(QStringLiteral(", "))},
+            {QStringLiteral("description"), stage.bonus ? texts.join(QLatin1Char(' ')) : caption},
+        });
+    }
+
+    chips_.clear();
+    for (const StageItem& item : items) {
+        const state::ItemStats stats = state::itemStats(*progress, stage.id, item.text);
+        const double p = itemProgress(stats, stage.goal);
+        chips_.append(QVariantMap{
+            {QStringLiteral("text"), shown(item.text)},
+            {QStringLiteral("progress"), p},
+            {QStringLiteral("done"), p >= 1},
+            {QStringLiteral("tooltip"), QStringLiteral("%1: ouvir %2/%3, transmitir %4/%5")
+                                            .arg(shown(item.text))
+                                            .arg(stats.rx)
+                                            .arg(stage.goal.rx)
+                                            .arg(stats.tx)
+                                            .arg(stage.goal.tx)},
+        });
+    }
+
+    considerStep();
+    emit changed();
+}
+
+void StageViewModel::considerStep() {
+    const bool autoAdvance = learner_->settings()->settings().autoAdvance;
+    const Seen now{block_, phase_, blockComplete_, blockHeard_};
+    const bool sameView = seen_.block == now.block && seen_.phase == now.phase;
+    const Seen before = seen_;
+    seen_ = now;
+    if (!autoAdvance) {
+        cancelStep();
+        return;
+    }
+    if (!sameView || !active_)
+        return;
+    if ((phase_ == ouvir || phase_ == transmitir) && now.complete && !before.complete) {
+        if (nextBlockExists()) {
+            schedule(QStringLiteral("%1 %2").arg(blockWord()).arg(block_ + 2),
+                     [this] { selectBlock(block_ + 1); });
+        } else if (const Stage* next = nextStage()) {
+            schedule(qs(next->title), [this] { goNextStage(); });
+        }
+        return;
+    }
+    if (phase_ == ouvir && now.heard && !before.heard)
+        schedule(QStringLiteral("Transmitir"), [this] { setPhase(transmitir); });
+}
+
+void StageViewModel::schedule(const QString& label, std::function<void()> step) {
+    pendingLabel_ = label;
+    pending_ = timers_->after(stepAfterMs, [this, step = std::move(step)] {
+        // The step may replace this very wait: keep its action alive until it has run.
+        const std::function<void()> run = step;
+        pendingLabel_.clear();
+        emit pendingChanged();
+        run();
+    });
+    emit pendingChanged();
+}
+
+void StageViewModel::cancelStep() {
+    pending_.reset();
+    if (pendingLabel_.isEmpty())
+        return;
+    pendingLabel_.clear();
+    emit pendingChanged();
+}
+
+QString StageViewModel::eyebrow() const {
+    if (!stage_)
+        return {};
+    if (stage_->bonus)
+        return QStringLiteral("Bônus · %1").arg(qs(stage_->title));
+    return QStringLiteral("Etapa %1 · %2").arg(stageNumber_).arg(qs(stage_->title));
+}
+
+QString StageViewModel::title() const {
+    return stage_ ? qs(stage_->title) : QString();
+}
+
+QString StageViewModel::blurb() const {
+    return stage_ ? qs(stage_->blurb) : QString();
+}
+
+int StageViewModel::stagePercent() const {
+    return int(std::lround(stageProgress_ * 100));
+}
+
+int StageViewModel::blockCount() const {
+    return stage_ ? int(stage_->blocks.size()) : 0;
+}
+
+QString StageViewModel::blockWord() const {
+    return stage_ && stage_->lessons ? QStringLiteral("Lição") : QStringLiteral("Bloco");
+}
+
+QVariantList StageViewModel::phaseOptions() const {
+    QVariantList options{
+        QVariantMap{{"value", conhecer}, {"label", QStringLiteral("1 · Conhecer")}},
+        QVariantMap{{"value", ouvir}, {"label", QStringLiteral("2 · Ouvir")}},
+        QVariantMap{{"value", transmitir}, {"label", QStringLiteral("3 · Transmitir")}},
+    };
+    if (practiceOffered_)
+        options.append(QVariantMap{{"value", palavras},
+                                   {"label", QStringLiteral("4 · %1").arg(practiceLabel())}});
+    return options;
+}
+
+QStringList StageViewModel::itemTexts() const {
+    QStringList texts;
+    for (const StageItem& item : blockItems())
+        texts.append(qs(item.text));
+    return texts;
+}
+
+QVariantList StageViewModel::cards() const {
+    const std::vector<StageItem>& items = blockItems();
+    const auto inBlock = [&items](const std::optional<std::string>& text) {
+        return text && std::any_of(items.begin(), items.end(),
+                                   [&](const StageItem& item) { return item.text == *text; });
+    };
+    QVariantList rows;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const StageItem& item = items[i];
+        QVariantList tokens;
+        for (const morse::Token& token : morse::tokenize(item.text)) {
+            if (token == morse::wordBreak)
+                continue;
+            const std::string pattern = morse::patternOf(token).value_or("");
+            tokens.append(QVariantMap{{"shown", qs(morse::displayToken(token))},
+                                      {"pattern", qs(pattern)},
+                                      {"display", qs(morse::displayPattern(pattern))},
+                                      {"spoken", qs(morse::spokenPattern(pattern))}});
+        }
+        const LetterRelatives relatives = letterRelatives(item.text);
+        bool linked = false;
+        if (i % 2 == 1) {
+            const LetterRelatives first = letterRelatives(items[i - 1].text);
+            linked = first.mirror == item.text || first.reverse == item.text;
+        }
+        rows.append(QVariantMap{
+            {"text", qs(item.text)},
+            {"shown", shown(item.text)},
+            {"meaning", qs(item.meaning)},
+            {"hint", qs(item.hint.value_or(""))},
+            {"short", qs(item.shortMeaning.value_or(""))},
+            {"pattern", tokens.size() == 1 ? tokens[0].toMap().value("pattern") : QString()},
+            {"tokens", tokens},
+            {"mirror", inBlock(relatives.mirror) ? qs(*relatives.mirror) : QString()},
+            {"linked", linked},
+        });
+    }
+    return rows;
+}
+
+bool StageViewModel::hasLesson() const {
+    return stage_ && stage_->lessons && std::size_t(block_) < stage_->lessons->size();
+}
+
+QString StageViewModel::lessonTitle() const {
+    return hasLesson() ? qs((*stage_->lessons)[std::size_t(block_)].title) : QString();
+}
+
+QString StageViewModel::lessonIdea() const {
+    return hasLesson() ? qs((*stage_->lessons)[std::size_t(block_)].idea) : QString();
+}
+
+QString StageViewModel::practiceLabel() const {
+    return stage_ && stage_->practice ? qs(stage_->practice->label) : QString();
+}
+
+QStringList StageViewModel::reviewTexts() const {
+    QStringList texts;
+    if (!stage_)
+        return texts;
+    for (int b = 0; b < block_ && std::size_t(b) < stage_->blocks.size(); ++b)
+        for (const StageItem& item : stage_->blocks[std::size_t(b)])
+            texts.append(qs(item.text));
+    return texts;
+}
+
+QString StageViewModel::bannerTitle() const {
+    if (!blockComplete_)
+        return {};
+    if (stageComplete_)
+        return QStringLiteral("%1: etapa concluída!").arg(title());
+    return hasLesson() || (stage_ && stage_->lessons)
+               ? QStringLiteral("Lição %1 concluída!").arg(block_ + 1)
+               : QStringLiteral("Bloco %1 concluído!").arg(block_ + 1);
+}
+
+QString StageViewModel::bannerText() const {
+    if (!blockComplete_)
+        return {};
+    if (stageComplete_)
+        return bonus() ? QStringLiteral("Excelente trabalho. Você já ouve e transmite todas as "
+                                        "abreviações do CW.")
+                       : QStringLiteral("Excelente trabalho. Siga para a próxima etapa.");
+    if (practiceOffered_ && phase_ != palavras)
+        return QStringLiteral("Você já ouve e transmite estes com segurança. Pratique agora com "
+                              "%1.")
+            .arg(practiceLabel().toLower());
+    return QStringLiteral("Você já ouve e transmite estes com segurança.");
+}
+
+QString StageViewModel::practiceButton() const {
+    if (!blockComplete_ || !practiceOffered_ || phase_ == palavras)
+        return {};
+    return QStringLiteral("Praticar %1").arg(practiceLabel().toLower());
+}
+
+QString StageViewModel::nextBlockButton() const {
+    if (!blockComplete_ || stageComplete_ || !nextBlockExists())
+        return {};
+    return QStringLiteral("%1 %2").arg(blockWord()).arg(block_ + 2);
+}
+
+QString StageViewModel::nextStageButton() const {
+    const Stage* next = nextStage();
+    if (!blockComplete_ || !stageComplete_ || !next)
+        return {};
+    return QStringLiteral("Próxima: %1").arg(qs(next->title));
+}
+
+QString StageViewModel::qsoButton() const {
+    if (!blockComplete_ || !stageComplete_ || nextStage())
+        return {};
+    return QStringLiteral("Praticar QSOs");
+}
+
+QVariantList StageViewModel::dockTargets() const {
+    if (!stage_)
+        return {};
+    QString label = stage_->lessons ? QStringLiteral("a lição %1").arg(block_ + 1)
+                                    : QStringLiteral("o bloco %1").arg(block_ + 1);
+    if (hasLesson())
+        label += QStringLiteral(" · ") + lessonTitle();
+    return {
+        QVariantMap{{"label", label}, {"texts", itemTexts()}},
+        QVariantMap{{"label", QStringLiteral("a etapa inteira")}},
+    };
+}
+
+QString StageViewModel::dockStatus() const {
+    return pendingLabel_.isEmpty() ? QString() : QStringLiteral("Indo para %1…").arg(pendingLabel_);
+}
+
+} // namespace ritmora::course

@@ -1,0 +1,215 @@
+#pragma once
+// The stage screen's state: the selected block and phase, everything shown about them
+// (header, block buttons, item chips, the celebration banner, the dock's targets and status),
+// and the automatic advance. It follows the learner's settings and progress and derives the
+// screen again after each change; a change of the stage (its id) starts everything afresh.
+//
+// The automatic advance compares each change with the one before, but only while block and
+// phase stay the same: in `ouvir` or `transmitir` a block that just became complete moves on
+// to the next block (or opens the next stage), and in `ouvir` a block whose items all just
+// reached the listening goal switches to `transmitir`; each 1800 ms later. A change of block,
+// phase or of the setting, or the screen being hidden (`active` false), cancels the step.
+// Interface thread only.
+
+#include "course/stage.h"
+#include "state/bridge/learner_state_bridge.h"
+#include "timing/wait_timers.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ritmora::course {
+
+class StageViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged)
+    Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY stageIdChanged)
+    // 1-based position in the trail; 0 for the bonus stage.
+    Q_PROPERTY(int stageNumber READ stageNumber WRITE setStageNumber NOTIFY changed)
+    // The following stage of the trail, "" for none.
+    Q_PROPERTY(QString nextStageId READ nextStageId WRITE setNextStageId NOTIFY changed)
+    // False while the screen is hidden: nothing waits then.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+
+    Q_PROPERTY(bool hasStage READ hasStage NOTIFY changed)
+    Q_PROPERTY(bool bonus READ bonus NOTIFY changed)
+    Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString blurb READ blurb NOTIFY changed)
+    Q_PROPERTY(int hue READ hue NOTIFY changed)
+    Q_PROPERTY(double stageProgress READ stageProgress NOTIFY changed)
+    Q_PROPERTY(int stagePercent READ stagePercent NOTIFY changed)
+
+    // One row per block: {label, caption, tooltip, progress, done, open, selected, name}.
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
+    Q_PROPERTY(int selectedBlock READ selectedBlock NOTIFY selectionChanged)
+    Q_PROPERTY(int blockCount READ blockCount NOTIFY changed)
+    Q_PROPERTY(QString blockWord READ blockWord NOTIFY changed)
+
+    Q_PROPERTY(QString phase READ phase NOTIFY selectionChanged)
+    // {value, label} for the phase switch.
+    Q_PROPERTY(QVariantList phaseOptions READ phaseOptions NOTIFY changed)
+    // One chip per item of the block: {text, progress, done, tooltip}.
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+
+    // The selected block: its items and lesson.
+    Q_PROPERTY(QStringList itemTexts READ itemTexts NOTIFY changed)
+    // One row per item for the learning cards and the lesson: {text, shown, meaning, hint,
+    // short, pattern (of a single-token item, else ""), tokens [{shown, pattern, display,
+    // spoken}], mirror (its mirror when that is in the block, else ""), linked (the second of
+    // a pair in the lesson, when it is the mirror or the reverse of the first)}.
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(bool hasLesson READ hasLesson NOTIFY changed)
+    Q_PROPERTY(QString lessonTitle READ lessonTitle NOTIFY changed)
+    Q_PROPERTY(QString lessonIdea READ lessonIdea NOTIFY changed)
+    Q_PROPERTY(bool practiceOffered READ practiceOffered NOTIFY changed)
+    Q_PROPERTY(QString practiceLabel READ practiceLabel NOTIFY changed)
+    Q_PROPERTY(QStringList practiceEntries READ practiceEntries NOTIFY changed)
+    Q_PROPERTY(QStringList reviewTexts READ reviewTexts NOTIFY changed)
+    Q_PROPERTY(bool blockComplete READ blockComplete NOTIFY changed)
+    Q_PROPERTY(bool stageComplete READ stageComplete NOTIFY changed)
+    Q_PROPERTY(bool blockHeard READ blockHeard NOTIFY changed)
+
+    // The celebration banner; each button's label is "" when it is not offered.
+    Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
+    Q_PROPERTY(QString bannerText READ bannerText NOTIFY changed)
+    Q_PROPERTY(QString practiceButton READ practiceButton NOTIFY changed)
+    Q_PROPERTY(QString nextBlockButton READ nextBlockButton NOTIFY changed)
+    Q_PROPERTY(QString nextStageButton READ nextStageButton NOTIFY changed)
+    Q_PROPERTY(QString qsoButton READ qsoButton NOTIFY changed)
+
+    // The dock: {label, texts} (no texts: the whole stage) and the pending step.
+    Q_PROPERTY(QVariantList dockTargets READ dockTargets NOTIFY changed)
+    Q_PROPERTY(QString pendingLabel READ pendingLabel NOTIFY pendingChanged)
+    Q_PROPERTY(QString dockStatus READ dockStatus NOTIFY pendingChanged)
+
+public:
+    explicit StageViewModel(QObject* parent = nullptr);
+    ~StageViewModel() override;
+
+    void setTimers(timing::Timers& timers) { timers_ = &timers; }
+
+    LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(LearnerStateBridge* learner);
+    QString stageId() const { return stageId_; }
+    void setStageId(const QString& stageId);
+    int stageNumber() const { return stageNumber_; }
+    void setStageNumber(int number);
+    QString nextStageId() const { return nextStageId_; }
+    void setNextStageId(const QString& id);
+    bool active() const { return active_; }
+    void setActive(bool active);
+
+    bool hasStage() const { return stage_.has_value(); }
+    bool bonus() const { return stage_ && stage_->bonus; }
+    QString eyebrow() const;
+    QString title() const;
+    QString blurb() const;
+    int hue() const { return stage_ ? stage_->hue : 0; }
+    double stageProgress() const { return stageProgress_; }
+    int stagePercent() const;
+    QVariantList blocks() const { return blocks_; }
+    int selectedBlock() const { return block_; }
+    int blockCount() const;
+    QString blockWord() const;
+    QString phase() const { return phase_; }
+    QVariantList phaseOptions() const;
+    QVariantList chips() const { return chips_; }
+    QStringList itemTexts() const;
+    QVariantList cards() const;
+    bool hasLesson() const;
+    QString lessonTitle() const;
+    QString lessonIdea() const;
+    bool practiceOffered() const { return practiceOffered_; }
+    QString practiceLabel() const;
+    QStringList practiceEntries() const { return practiceEntries_; }
+    QStringList reviewTexts() const;
+    bool blockComplete() const { return blockComplete_; }
+    bool stageComplete() const { return stageComplete_; }
+    bool blockHeard() const { return blockHeard_; }
+    QString bannerTitle() const;
+    QString bannerText() const;
+    QString practiceButton() const;
+    QString nextBlockButton() const;
+    QString nextStageButton() const;
+    QString qsoButton() const;
+    QVariantList dockTargets() const;
+    QString pendingLabel() const { return pendingLabel_; }
+    QString dockStatus() const;
+
+    // Selects an open block; its phase follows from its results (`ouvir` once started).
+    Q_INVOKABLE bool selectBlock(int index);
+    Q_INVOKABLE void setPhase(const QString& phase);
+    // The banner's buttons.
+    Q_INVOKABLE void goNextBlock();
+    Q_INVOKABLE bool goNextStage();
+    Q_INVOKABLE void practiseQsos();
+    // After the dock cleared results: back to `conhecer`, and to the first block when the
+    // whole stage was cleared.
+    Q_INVOKABLE void afterReset(bool wholeStage);
+
+signals:
+    void learnerChanged();
+    void stageIdChanged();
+    void activeChanged();
+    void changed();
+    void selectionChanged();
+    void pendingChanged();
+
+private:
+    struct Seen {
+        int block = -1;
+        QString phase;
+        bool complete = false;
+        bool heard = false;
+    };
+
+    void rebuildStage();
+    void openOnCurrentBlock();
+    void choose(int block, const QString& phase);
+    void derive();
+    void considerStep();
+    void schedule(const QString& label, std::function<void()> step);
+    void cancelStep();
+    const Stage* nextStage() const;
+    bool nextBlockExists() const;
+    const std::vector<StageItem>& blockItems() const;
+
+    timing::Timers* timers_ = &timing::realTimers();
+    QPointer<LearnerStateBridge> learner_;
+    QList<QMetaObject::Connection> connections_;
+    QString stageId_;
+    int stageNumber_ = 0;
+    QString nextStageId_;
+    bool active_ = true;
+
+    std::vector<Stage> trail_;
+    std::optional<Stage> stage_;
+    int block_ = 0;
+    QString phase_ = QStringLiteral("conhecer");
+
+    double stageProgress_ = 0;
+    bool blockComplete_ = false;
+    bool stageComplete_ = false;
+    bool blockHeard_ = false;
+    bool practiceOffered_ = false;
+    QStringList practiceEntries_;
+    QVariantList blocks_;
+    QVariantList chips_;
+    Seen seen_;
+
+    QString pendingLabel_;
+    std::unique_ptr<timing::Wait> pending_;
+};
+
+} // namespace ritmora::course
