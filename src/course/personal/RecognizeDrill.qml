@@ -87,7 +87,7 @@ Item {
                 visible: vm.answered
                 spacing: 6
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Tocado: " + vm.playedChars.map((c) => c.text).join("")
+                Accessible.name: "Tocado: " + vm.playedText
                 Repeater {
                     model: vm.playedChars
                     delegate: Rectangle {

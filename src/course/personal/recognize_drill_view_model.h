@@ -42,6 +42,7 @@ class RecognizeDrillViewModel : public QObject {
     Q_PROPERTY(bool playedCall READ playedCall NOTIFY trialChanged)
     // After answering: the played text, one {text, differs} per character.
     Q_PROPERTY(QVariantList playedChars READ playedChars NOTIFY trialChanged)
+    Q_PROPERTY(QString playedText READ playedText NOTIFY trialChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY trialChanged)
     // A wrong answer waits for "Próximo".
     Q_PROPERTY(bool showNext READ showNext NOTIFY trialChanged)
@@ -88,6 +89,7 @@ public:
     bool lastRight() const { return lastRight_; }
     bool playedCall() const { return answered_ && isCall_; }
     QVariantList playedChars() const;
+    QString playedText() const { return answered_ ? QString::fromStdString(played_) : QString(); }
     QString resultText() const;
     bool showNext() const { return answered_ && !lastRight_; }
     int streak() const { return streak_; }
