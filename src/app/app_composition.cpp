@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_SetupPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DrillsPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 

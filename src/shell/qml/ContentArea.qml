@@ -7,6 +7,7 @@ import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Course
+import Ritmora.Personal
 import Ritmora.Setup
 import Ritmora.Shell
 
@@ -27,6 +28,7 @@ Item {
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
                                           : stagePage.shown ? stagePage
+                                          : personalStagePage.shown ? personalStagePage
                                           : trailMapPage
 
     Connections {
@@ -107,6 +109,26 @@ Item {
                     learner: area.learner
                     audio: area.audio
                     paddles: area.paddles
+                    keyingTimeline: area.keyingTimeline
+                    stageId: area.frame.stageId
+                    stageNumber: area.frame.stageNumber
+                    nextStageId: area.frame.nextStageId
+                }
+            }
+        }
+
+        LazyItem {
+            id: personalStagePage
+            objectName: "personalStagePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.PersonalStagePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                PersonalStageScreen {
+                    width: personalStagePage.width
+                    learner: area.learner
+                    audio: area.audio
                     keyingTimeline: area.keyingTimeline
                     stageId: area.frame.stageId
                     stageNumber: area.frame.stageNumber

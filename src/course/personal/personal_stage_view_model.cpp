@@ -1,0 +1,262 @@
+#include "course/personal/personal_stage_view_model.h"
+
+#include "course/curriculum.h"
+#include "course/progression.h"
+#include "state/progress_queries.h"
+
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
+
+namespace ritmora::course {
+
+namespace {
+
+const QString conhecer = QStringLiteral("conhecer");
+const QString escada = QStringLiteral("escada");
+const QString reconhecer = QStringLiteral("reconhecer");
+const QString transmitir = QStringLiteral("transmitir");
+
+bool isPersonal(const QString& id) {
+    return id == QLatin1String("indicativo") || id == QLatin1String("nome");
+}
+
+} // namespace
+
+PersonalStageViewModel::PersonalStageViewModel(QObject* parent)
+    : QObject(parent) {}
+
+PersonalStageViewModel::~PersonalStageViewModel() = default;
+
+void PersonalStageViewModel::setLearner(LearnerStateBridge* learner) {
+    if (learner_ == learner)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    learner_ = learner;
+    trailFor_.reset();
+    openedFor_.reset();
+    if (learner_) {
+        connections_ = {
+            connect(learner_->settings(), &StoreObserver::changed, this,
+                    &PersonalStageViewModel::refresh),
+            connect(learner_->progress(), &StoreObserver::changed, this,
+                    &PersonalStageViewModel::refresh),
+        };
+    }
+    emit learnerChanged();
+    refresh();
+}
+
+void PersonalStageViewModel::setStageId(const QString& id) {
+    if (stageId_ == id)
+        return;
+    stageId_ = id;
+    emit inputsChanged();
+    refresh();
+}
+
+void PersonalStageViewModel::setStageNumber(int number) {
+    if (stageNumber_ == number)
+        return;
+    stageNumber_ = number;
+    emit inputsChanged();
+    emit changed();
+}
+
+void PersonalStageViewModel::setNextStageId(const QString& id) {
+    if (nextStageId_ == id)
+        return;
+    nextStageId_ = id;
+    emit inputsChanged();
+    refresh();
+}
+
+void PersonalStageViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    emit inputsChanged();
+    if (!active_)
+        cancelStep();
+    else
+        reopen();
+}
+
+void PersonalStageViewModel::setTimers(timing::Timers& timers) {
+    cancelStep();
+    timers_ = &timers;
+}
+
+QString PersonalStageViewModel::title() const {
+    return stage_ ? QString::fromStdString(stage_->title) : QString();
+}
+
+QString PersonalStageViewModel::heading() const {
+    return QStringLiteral("Etapa %1 · %2").arg(stageNumber_).arg(title());
+}
+
+QString PersonalStageViewModel::word() const {
+    return stageId_ == QLatin1String("nome") ? QStringLiteral("nome")
+                                             : QStringLiteral("indicativo");
+}
+
+QString PersonalStageViewModel::lead() const {
+    if (stageId_ == QLatin1String("nome"))
+        return QStringLiteral("Num contato o outro operador te chama pelo nome, como em OP %1. "
+                              "Domine o ritmo dele e você reconhece o seu nome no meio de "
+                              "qualquer frase.")
+            .arg(item());
+    return QStringLiteral("Seu indicativo é o que você mais vai transmitir e ouvir. Domine o "
+                          "ritmo dele e você reconhece sua chamada até no meio de um pileup.");
+}
+
+int PersonalStageViewModel::percent() const {
+    return int(std::floor(progress_ * 100 + 0.5));
+}
+
+void PersonalStageViewModel::setPhase(const QString& phase) {
+    if (phase != conhecer && phase != escada && phase != reconhecer && phase != transmitir)
+        return;
+    if (phase_ == phase)
+        return;
+    cancelStep();
+    phase_ = phase;
+    emit phaseChanged();
+    refresh();
+}
+
+QVariantList PersonalStageViewModel::phaseOptions() const {
+    const auto option = [](const QString& value, const QString& label) {
+        return QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
+    };
+    return {
+        option(conhecer, QStringLiteral("1 · Conhecer")),
+        option(escada, QStringLiteral("2 · Escada de velocidade")),
+        option(reconhecer, QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())),
+        option(transmitir, QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())),
+    };
+}
+
+QString PersonalStageViewModel::bannerTitle() const {
+    return stageId_ == QLatin1String("nome") ? QStringLiteral("Nome dominado!")
+                                             : QStringLiteral("Indicativo dominado!");
+}
+
+QString PersonalStageViewModel::bannerText() const {
+    return QStringLiteral("Você reconhece e transmite %1 com confiança. 73!").arg(item());
+}
+
+QString PersonalStageViewModel::nextLabel() const {
+    return next_ ? QStringLiteral("Próxima: %1").arg(QString::fromStdString(next_->title))
+                 : QString();
+}
+
+QString PersonalStageViewModel::dockStatus() const {
+    return pendingLabel_.isEmpty() ? QString() : QStringLiteral("Indo para %1…").arg(pendingLabel_);
+}
+
+bool PersonalStageViewModel::openNext() {
+    if (!learner_ || !next_)
+        return false;
+    cancelStep();
+    learner_->route()->navigate(QStringLiteral("etapa"), QString::fromStdString(next_->id));
+    return true;
+}
+
+void PersonalStageViewModel::resetDone() {
+    setPhase(conhecer);
+}
+
+void PersonalStageViewModel::reopen() {
+    openedFor_.reset();
+    refresh();
+}
+
+void PersonalStageViewModel::refresh() {
+    if (!learner_)
+        return;
+    const state::Settings& settings = learner_->settings()->settings();
+    if (!trailFor_ || trailFor_->first != settings.myCall || trailFor_->second != settings.name) {
+        trail_ = buildStages(settings.myCall, settings.name);
+        trailFor_.emplace(settings.myCall, settings.name);
+    }
+    stage_.reset();
+    next_.reset();
+    for (const Stage& stage : trail_) {
+        if (isPersonal(stageId_) && stage.id == stageId_.toStdString())
+            stage_ = stage;
+        if (!nextStageId_.isEmpty() && stage.id == nextStageId_.toStdString())
+            next_ = stage;
+    }
+    if (!stage_) {
+        cancelStep();
+        item_.clear();
+        seen_.reset();
+        openedFor_.reset();
+        emit changed();
+        return;
+    }
+
+    const state::ProgressStore::Value progress = learner_->progress()->record();
+    item_ = stage_->blocks.front().front().text;
+    const state::ItemStats stats = state::itemStats(*progress, stage_->id, item_);
+    rx_ = std::min(stats.rx, stage_->goal.rx);
+    tx_ = std::min(stats.tx, stage_->goal.tx);
+    progress_ = stageProgress(*stage_, *progress);
+    done_ = progress_ >= 1;
+    heard_ = stats.rx >= stage_->goal.rx;
+
+    // Opening a stage (or the same stage for another callsign or name): the phase follows
+    // what the learner has already done, and nothing earlier counts as "just" happened.
+    const std::pair<QString, std::string> opening{stageId_, item_};
+    if (!openedFor_ || *openedFor_ != opening) {
+        openedFor_ = opening;
+        cancelStep();
+        seen_.reset();
+        const QString phase = stats.rx + stats.tx == 0     ? conhecer
+                              : stats.rx < stage_->goal.rx ? reconhecer
+                                                           : transmitir;
+        if (phase_ != phase) {
+            phase_ = phase;
+            emit phaseChanged();
+        }
+        emit opened();
+    }
+
+    const Seen now{phase_, done_, heard_, settings.autoAdvance};
+    if (seen_ && seen_->autoAdvance != now.autoAdvance)
+        cancelStep();
+    else if (seen_ && seen_->phase == now.phase && now.autoAdvance && active_ && !step_) {
+        if ((phase_ == reconhecer || phase_ == transmitir) && done_ && !seen_->done && next_)
+            schedule(QString::fromStdString(next_->title), [this] { openNext(); });
+        else if (phase_ == reconhecer && heard_ && !seen_->heard && !done_)
+            schedule(QStringLiteral("Transmitir"), [this] { setPhase(transmitir); });
+    }
+    seen_ = now;
+    emit changed();
+}
+
+void PersonalStageViewModel::schedule(const QString& label, std::function<void()> step) {
+    pendingLabel_ = label;
+    step_ = timers_->after(stepDelayMs, [this, step = std::move(step)] {
+        // The wait is dropped by the step (cancelStep); keep the action alive until it ends.
+        const std::function<void()> run = step;
+        auto wait = std::move(step_);
+        pendingLabel_.clear();
+        emit pendingChanged();
+        run();
+    });
+    emit pendingChanged();
+}
+
+void PersonalStageViewModel::cancelStep() {
+    const bool had = step_ != nullptr || !pendingLabel_.isEmpty();
+    step_.reset();
+    pendingLabel_.clear();
+    if (had)
+        emit pendingChanged();
+}
+
+} // namespace ritmora::course

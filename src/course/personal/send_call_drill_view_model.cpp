@@ -1,0 +1,161 @@
+#include "course/personal/send_call_drill_view_model.h"
+
+#include "course/personal_stages.h"
+#include "morse/tokens.h"
+#include "state/progress_queries.h"
+#include "state/progress_store.h"
+#include "text/pt_br_numbers.h"
+
+#include <QDateTime>
+#include <QVariantMap>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace ritmora::course {
+
+namespace {
+
+std::string isoDate(std::chrono::system_clock::time_point at) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC)
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+} // namespace
+
+SendCallDrillViewModel::SendCallDrillViewModel(QObject* parent)
+    : QObject(parent)
+    , openedMs_(timers_->nowMs()) {}
+
+void SendCallDrillViewModel::setLearner(LearnerStateBridge* learner) {
+    if (learner_ == learner)
+        return;
+    for (const QMetaObject::Connection& c : connection_)
+        disconnect(c);
+    learner_ = learner;
+    if (learner_) {
+        connection_[0] = connect(learner_->progress(), &StoreObserver::changed, this,
+                                 &SendCallDrillViewModel::readCounts);
+        connection_[1] = connect(learner_->settings(), &StoreObserver::changed, this,
+                                 &SendCallDrillViewModel::readCounts);
+    }
+    emit learnerChanged();
+    readCounts();
+}
+
+void SendCallDrillViewModel::setStageId(const QString& id) {
+    if (stageId_ == id)
+        return;
+    stageId_ = id;
+    emit inputsChanged();
+    readCounts();
+}
+
+void SendCallDrillViewModel::setCall(const QString& call) {
+    if (call_ == call)
+        return;
+    call_ = call;
+    emit inputsChanged();
+    readCounts();
+}
+
+void SendCallDrillViewModel::setWord(const QString& word) {
+    if (word_ == word)
+        return;
+    word_ = word;
+    emit inputsChanged();
+}
+
+void SendCallDrillViewModel::setTimers(timing::Timers& timers) {
+    timers_ = &timers;
+    openedMs_ = timers_->nowMs();
+}
+
+QString SendCallDrillViewModel::heading() const {
+    return QStringLiteral("Transmita seu %1 com o paddle").arg(word_);
+}
+
+void SendCallDrillViewModel::setShowGuide(bool on) {
+    guideChosen_ = true;
+    if (showGuide_ == on)
+        return;
+    showGuide_ = on;
+    emit showGuideChanged();
+}
+
+int SendCallDrillViewModel::tx() const {
+    return std::min(rawTx_, goalTx_);
+}
+
+QString SendCallDrillViewModel::tally() const {
+    return QStringLiteral("%1 de %2 transmissões corretas · keyer em %3 PPM")
+        .arg(tx())
+        .arg(goalTx_)
+        .arg(QString::fromStdString(text::formatDecimal(keyerWpm_, 0, 1)));
+}
+
+QVariantList SendCallDrillViewModel::history() const {
+    QVariantList rows;
+    for (const Attempt& attempt : history_)
+        rows.append(QVariantMap{{QStringLiteral("text"), attempt.text},
+                                {QStringLiteral("ok"), attempt.ok}});
+    return rows;
+}
+
+void SendCallDrillViewModel::readCounts() {
+    if (!learner_ || call_.isEmpty())
+        return;
+    const std::string call = call_.toStdString();
+    const Stage stage = stageId_ == QLatin1String("nome") ? nameStage(call) : callsignStage(call);
+    goalTx_ = stage.goal.tx;
+    rawTx_ = state::itemStats(*learner_->progress()->record(), stageId_.toStdString(), call).tx;
+    keyerWpm_ = learner_->settings()->settings().keyerWpm;
+    if (!guideChosen_ && !stageId_.isEmpty()) {
+        guideChosen_ = true;
+        const bool on = rawTx_ < 2;
+        if (on != showGuide_) {
+            showGuide_ = on;
+            emit showGuideChanged();
+        }
+    }
+    emit countsChanged();
+}
+
+void SendCallDrillViewModel::sent(bool ok, const QStringList& sent, const QStringList& expected) {
+    Q_UNUSED(expected);
+    if (!learner_ || call_.isEmpty())
+        return;
+    const std::string call = call_.toStdString();
+    const int before = rawTx_;
+    state::ProgressStore& store = learner_->progress()->store();
+    state::recordItemResult(store, stageId_.toStdString(), call, state::Direction::Tx, ok);
+
+    QString text;
+    for (const QString& character : sent)
+        text += QString::fromStdString(morse::displayToken(character.toStdString()));
+    history_.push_front({text, ok});
+    if (history_.size() > std::size_t(historySize))
+        history_.pop_back();
+    resultText_ = ok ? QStringLiteral("Certo! %1.").arg(text)
+                     : QStringLiteral("Você enviou %1 — tente de novo.").arg(text);
+    emit historyChanged();
+    if (!ok)
+        setShowGuide(true);
+
+    if (ok && before == goalTx_ - 1) {
+        state::SessionEntry session;
+        session.date = isoDate(timers_->wallNow());
+        session.kind = "trilha";
+        session.detail = stageId_ == QLatin1String("nome") ? "Nome" : "Indicativo";
+        session.accuracy = 1;
+        session.wpm = double(std::lround(keyerWpm_));
+        session.chars = int(call.size()) * goalTx_;
+        session.seconds = int(std::lround((timers_->nowMs() - openedMs_) / 1000.0));
+        state::recordSession(store, session);
+    }
+}
+
+} // namespace ritmora::course

@@ -1,0 +1,100 @@
+#pragma once
+// The sending drill of a personal stage: the learner keys the call on the paddle again and
+// again. Each sending counts towards the item's sending goal; the one that reaches the goal
+// logs the whole drill as a session. Interface thread only.
+
+#include "state/bridge/learner_state_bridge.h"
+#include "timing/wait_timers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <deque>
+
+namespace ritmora::course {
+
+class SendCallDrillViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY inputsChanged)
+    Q_PROPERTY(QString call READ call WRITE setCall NOTIFY inputsChanged)
+    Q_PROPERTY(QString word READ word WRITE setWord NOTIFY inputsChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY inputsChanged)
+
+    // The code guide: on at first while the item has fewer than 2 right sendings, and after
+    // every wrong one.
+    Q_PROPERTY(bool showGuide READ showGuide WRITE setShowGuide NOTIFY showGuideChanged)
+    Q_PROPERTY(int tx READ tx NOTIFY countsChanged)
+    Q_PROPERTY(int goalTx READ goalTx NOTIFY countsChanged)
+    Q_PROPERTY(QString tally READ tally NOTIFY countsChanged)
+    // The latest sendings first, at most 12: {text, ok}.
+    Q_PROPERTY(QVariantList history READ history NOTIFY historyChanged)
+    // What the last sending was, as a screen reader says it.
+    Q_PROPERTY(QString resultText READ resultText NOTIFY historyChanged)
+
+public:
+    static constexpr int historySize = 12;
+
+    explicit SendCallDrillViewModel(QObject* parent = nullptr);
+
+    LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(LearnerStateBridge* learner);
+    QString stageId() const { return stageId_; }
+    void setStageId(const QString& id);
+    QString call() const { return call_; }
+    void setCall(const QString& call);
+    QString word() const { return word_; }
+    void setWord(const QString& word);
+    // The drill's clocks; the time since it opened starts again from the new clock.
+    void setTimers(timing::Timers& timers);
+
+    QString heading() const;
+    bool showGuide() const { return showGuide_; }
+    void setShowGuide(bool on);
+    int tx() const;
+    int goalTx() const { return goalTx_; }
+    QString tally() const;
+    QVariantList history() const;
+    QString resultText() const { return resultText_; }
+
+    // The send target's result: the characters sent and expected, one per position.
+    Q_INVOKABLE void sent(bool ok, const QStringList& sent, const QStringList& expected);
+
+signals:
+    void learnerChanged();
+    void inputsChanged();
+    void showGuideChanged();
+    void countsChanged();
+    void historyChanged();
+
+private:
+    struct Attempt {
+        QString text;
+        bool ok;
+    };
+
+    void readCounts();
+
+    QPointer<LearnerStateBridge> learner_;
+    QMetaObject::Connection connection_[2];
+    QString stageId_;
+    QString call_;
+    QString word_ = QStringLiteral("indicativo");
+    timing::Timers* timers_ = &timing::realTimers();
+    double openedMs_ = 0;
+
+    bool showGuide_ = false;
+    bool guideChosen_ = false; // the first counters decided the guide
+    int rawTx_ = 0;
+    int goalTx_ = 0;
+    double keyerWpm_ = 0;
+    std::deque<Attempt> history_;
+    QString resultText_;
+};
+
+} // namespace ritmora::course
