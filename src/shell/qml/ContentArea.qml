@@ -8,6 +8,7 @@ import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Course
 import Ritmora.Setup
+import Ritmora.Practice
 import Ritmora.Shell
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
@@ -22,10 +23,14 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    property DownloadSaver downloads: null
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : freePracticePage.shown ? freePracticePage
+                                          : sendingPracticePage.shown ? sendingPracticePage
+                                          : referencePage.shown ? referencePage
                                           : trailMapPage
 
     Connections {
@@ -89,6 +94,56 @@ Item {
                     audio: area.audio
                     paddles: area.paddles
                     actions: area.actions
+                }
+            }
+        }
+
+        LazyItem {
+            id: freePracticePage
+            objectName: "freePracticePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.FreePracticePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                FreePracticeScreen {
+                    width: freePracticePage.width
+                    learner: area.learner
+                    audio: area.audio
+                    keyingTimeline: area.keyingTimeline
+                    downloads: area.downloads
+                }
+            }
+        }
+
+        LazyItem {
+            id: sendingPracticePage
+            objectName: "sendingPracticePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.SendingPracticePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                SendingPracticeScreen {
+                    width: sendingPracticePage.width
+                    learner: area.learner
+                    audio: area.audio
+                    keyingTimeline: area.keyingTimeline
+                }
+            }
+        }
+
+        LazyItem {
+            id: referencePage
+            objectName: "referencePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.ReferencePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                ReferenceScreen {
+                    width: referencePage.width
+                    audio: area.audio
                 }
             }
         }
