@@ -104,7 +104,7 @@ Item {
             id: columns
             readonly property bool wide: width >= 860
             readonly property real gap: 24
-            readonly property real sideWidth: wide ? 340 : width
+            readonly property real sideWidth: wide ? 390 : width
             width: parent.width
             height: wide ? Math.max(mainColumn.height, side.height) : side.y + side.height
 
@@ -260,6 +260,7 @@ Item {
                     }
                     AppText {
                         width: parent.width
+                        visible: vm.formingCaption.length > 0
                         horizontalAlignment: Text.AlignHCenter
                         text: vm.formingCaption
                         kind: "mono"

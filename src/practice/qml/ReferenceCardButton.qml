@@ -36,7 +36,8 @@ Pressable {
         }
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Column {
             anchors.centerIn: parent
             width: parent.width - 20

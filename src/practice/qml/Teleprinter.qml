@@ -92,7 +92,11 @@ Rectangle {
         scrolling.restart()
     }
 
-    // The words are laid out after the count changes: scroll once they are.
+    // An entry came or went; the words grow a line only once they are laid out again.
     property int shownEntries: viewModel.entryCount
-    onShownEntriesChanged: Qt.callLater(box.scrollToEnd)
+    onShownEntriesChanged: scrollToEnd()
+    Connections {
+        target: flick
+        function onContentHeightChanged() { box.scrollToEnd() }
+    }
 }

@@ -34,7 +34,8 @@ Pressable {
         }
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         AppText {
             id: face
             anchors.horizontalCenter: parent.horizontalCenter

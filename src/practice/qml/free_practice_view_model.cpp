@@ -246,7 +246,7 @@ QString FreePracticeViewModel::formingPattern() const {
 QString FreePracticeViewModel::formingCaption() const {
     const Forming forming = formingOf(session_.get(), lastTyped_, fieldFocused_);
     if (forming.pattern.empty())
-        return QStringLiteral("—");
+        return {};
     QString caption;
     if (!forming.typedCharacter.empty())
         caption = qs(morse::displayToken(forming.typedCharacter)) + QStringLiteral("  ");

@@ -52,7 +52,8 @@ class FreePracticeViewModel : public QObject {
     Q_PROPERTY(QString rhythm READ rhythm NOTIFY rhythmChanged)
     Q_PROPERTY(bool rhythmShown READ rhythmShown NOTIFY rhythmChanged)
 
-    // The letter being formed, or the last typed one while the field has the focus.
+    // The letter being formed, or the last typed one while the field has the focus; the
+    // caption is empty while neither shows.
     Q_PROPERTY(bool fieldFocused READ fieldFocused WRITE setFieldFocused NOTIFY formingChanged)
     Q_PROPERTY(QString formingTitle READ formingTitle NOTIFY formingChanged)
     Q_PROPERTY(QString formingPattern READ formingPattern NOTIFY formingChanged)
