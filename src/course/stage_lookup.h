@@ -1,0 +1,19 @@
+#pragma once
+// Finding a stage of this learner's course by its identifier.
+
+#include "course/stage.h"
+#include "state/settings.h"
+
+#include <optional>
+#include <string_view>
+
+namespace ritmora::course {
+
+// The stage of the trail built from the learner's callsign and name, or the bonus stage; none
+// for an unknown identifier.
+std::optional<Stage> findStage(const state::Settings& settings, std::string_view stageId);
+
+// The items of the blocks before `blockIndex`, in block order.
+std::vector<StageItem> earlierItems(const Stage& stage, std::size_t blockIndex);
+
+} // namespace ritmora::course

@@ -1,0 +1,47 @@
+#pragma once
+// A learner for the drills' view-model tests: the real stores over a fresh SQLite file in a
+// temporary folder, and the bridge a view model takes.
+
+#include "state/bridge/learner_state_bridge.h"
+#include "state/learner_state.h"
+#include "state/progress_store.h"
+#include "state/settings_store.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace ritmora::testing {
+
+class DrillLearner {
+public:
+    DrillLearner()
+        : state_(state::openLearnerState(
+              std::filesystem::path(dir_.filePath("ritmora.sqlite3").toStdU16String())))
+        , bridge_(std::make_unique<LearnerStateBridge>(*state_->stores)) {}
+
+    LearnerStateBridge* bridge() const { return bridge_.get(); }
+    const state::ProgressRecord& progress() const { return *state_->stores->progress.get(); }
+    state::ProgressStore& progressStore() { return state_->stores->progress; }
+    void settle(const std::function<void(state::Settings&)>& patch) {
+        state::updateSettings(state_->stores->settings, patch);
+    }
+    state::ItemStats item(const std::string& stageId, const std::string& text) const {
+        const auto stage = progress().items.find(stageId);
+        if (stage == progress().items.end())
+            return {};
+        const auto found = stage->second.find(text);
+        return found == stage->second.end() ? state::ItemStats{} : found->second;
+    }
+    state::CharStats character(const std::string& token) const {
+        const auto found = progress().chars.find(token);
+        return found == progress().chars.end() ? state::CharStats{} : found->second;
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<state::LearnerState> state_;
+    std::unique_ptr<LearnerStateBridge> bridge_;
+};
+
+} // namespace ritmora::testing
