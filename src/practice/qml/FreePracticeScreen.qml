@@ -6,6 +6,7 @@ import Ritmora.Morse
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
+import Ritmora.Drills
 import Ritmora.Practice
 
 // Free practice ("livre"): whatever is keyed on the paddle is decoded live and printed like a
@@ -90,7 +91,7 @@ Item {
             }
         }
 
-        TapeSlot {
+        KeyingTape {
             objectName: "liveTape"
             width: parent.width
             height: 170

@@ -5,6 +5,7 @@ import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
+import Ritmora.Drills
 import Ritmora.Practice
 
 // The sending practice ("transmissao"): an endless series of short texts from the chosen
@@ -129,7 +130,7 @@ Item {
                     }
                 }
 
-                TargetSlot {
+                SendTarget {
                     id: target
                     objectName: "sendTarget"
                     width: parent.width
@@ -171,7 +172,7 @@ Item {
             }
         }
 
-        TapeSlot {
+        KeyingTape {
             objectName: "sendingTape"
             width: parent.width
             height: 150
