@@ -105,7 +105,7 @@ Item {
             id: columns
             readonly property bool wide: width >= 860
             readonly property real gap: 24
-            readonly property real sideWidth: wide ? 390 : width
+            readonly property real sideWidth: wide ? 420 : width
             width: parent.width
             height: wide ? Math.max(mainColumn.height, side.height) : side.y + side.height
 
