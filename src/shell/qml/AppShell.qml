@@ -5,6 +5,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Practice
 import Ritmora.Shell
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
@@ -21,6 +22,8 @@ Item {
     required property DefaultActionKey defaultActionKey
     // The version on offer, without the "v"; empty when there is none.
     property string updateVersion: ""
+    // Saving to the Downloads folder, for the screens that save files.
+    property DownloadSaver downloads: null
 
     anchors.fill: parent
 
@@ -46,6 +49,7 @@ Item {
                 paddles: shell.paddles
                 keyingTimeline: shell.keyingTimeline
                 actions: shell.actions
+                downloads: shell.downloads
                 updateVersion: shell.updateVersion
             }
         }

@@ -10,6 +10,7 @@ import Ritmora.Course
 import Ritmora.Personal
 import Ritmora.Setup
 import Ritmora.Shell
+import Ritmora.Practice
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -23,12 +24,16 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    property DownloadSaver downloads: null
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
                                           : stagePage.shown ? stagePage
                                           : personalStagePage.shown ? personalStagePage
+                                          : freePracticePage.shown ? freePracticePage
+                                          : sendingPracticePage.shown ? sendingPracticePage
+                                          : referencePage.shown ? referencePage
                                           : trailMapPage
 
     Connections {
@@ -133,6 +138,56 @@ Item {
                     stageId: area.frame.stageId
                     stageNumber: area.frame.stageNumber
                     nextStageId: area.frame.nextStageId
+                }
+            }
+        }
+
+        LazyItem {
+            id: freePracticePage
+            objectName: "freePracticePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.FreePracticePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                FreePracticeScreen {
+                    width: freePracticePage.width
+                    learner: area.learner
+                    audio: area.audio
+                    keyingTimeline: area.keyingTimeline
+                    downloads: area.downloads
+                }
+            }
+        }
+
+        LazyItem {
+            id: sendingPracticePage
+            objectName: "sendingPracticePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.SendingPracticePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                SendingPracticeScreen {
+                    width: sendingPracticePage.width
+                    learner: area.learner
+                    audio: area.audio
+                    keyingTimeline: area.keyingTimeline
+                }
+            }
+        }
+
+        LazyItem {
+            id: referencePage
+            objectName: "referencePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.ReferencePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                ReferenceScreen {
+                    width: referencePage.width
+                    audio: area.audio
                 }
             }
         }

@@ -3,6 +3,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Practice
 import Ritmora.Shell
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
@@ -18,6 +19,7 @@ Item {
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
     property string updateVersion: ""
+    property DownloadSaver downloads: null
 
     // The screen shown in the content area.
     readonly property Item currentPage: content.currentPage
@@ -45,6 +47,7 @@ Item {
         paddles: main.paddles
         keyingTimeline: main.keyingTimeline
         actions: main.actions
+        downloads: main.downloads
     }
 
     // Overlays above all screens. The update card goes in the first, the satisfaction survey

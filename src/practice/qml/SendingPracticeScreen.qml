@@ -1,0 +1,184 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Audio
+import Ritmora.Decoder
+import Ritmora.Drills
+import Ritmora.Practice
+
+// The sending practice ("transmissao"): an endless series of short texts from the chosen
+// source, each checked character by character as it is keyed; a right text brings the next.
+// The frame sets the width and scrolls the whole height.
+Item {
+    id: screen
+
+    required property LearnerStateBridge learner
+    required property AudioEngine audio
+    required property KeyingTimeline keyingTimeline
+
+    readonly property alias viewModel: vm
+
+    implicitHeight: content.y + content.height + Theme.pageMargin
+
+    SendingPracticeViewModel {
+        id: vm
+        learner: screen.learner
+        onFiguresChanged: announcer.say(lastResult)
+    }
+
+    TextPlayer {
+        id: player
+        engine: screen.audio
+    }
+
+    onVisibleChanged: if (!visible) player.stop()
+
+    Announcer { id: announcer }
+
+    Column {
+        id: content
+        x: Math.round((screen.width - width) / 2)
+        y: Theme.pageMargin
+        width: Math.max(0, Math.min(Theme.contentMaxWidth, screen.width - 2 * Theme.pageMargin))
+        spacing: 24
+
+        ScreenHeader {
+            width: parent.width
+            eyebrow: "Transmissão"
+            title: "Treine o <font color=\"" + Theme.amber + "\">paddle</font>"
+            lead: "Envie o texto mostrado. Cada letra é conferida na hora; ao acertar tudo, vem o próximo."
+        }
+
+        SegmentedChoice {
+            objectName: "sourceChoice"
+            width: parent.width
+            label: "Fonte dos textos"
+            options: vm.sources
+            value: vm.source
+            onActivated: (value) => vm.choose(value)
+        }
+
+        Row {
+            visible: vm.source === "livre"
+            width: parent.width
+            spacing: 12
+            OwnTextField {
+                id: ownField
+                objectName: "ownTextField"
+                width: Math.min(560, parent.width - useButton.width - parent.spacing)
+                text: vm.ownText
+                placeholderText: "Digite o texto para treinar"
+                onTextEdited: vm.ownText = text
+                onAccepted: vm.useOwnText()
+            }
+            AppButton {
+                id: useButton
+                objectName: "useOwnTextButton"
+                look: "secondary"
+                text: "Usar texto"
+                onClicked: vm.useOwnText()
+            }
+        }
+
+        Item {
+            id: columns
+            readonly property bool wide: width >= 860
+            readonly property real gap: 24
+            readonly property real sideWidth: wide ? 260 : width
+            width: parent.width
+            height: wide ? Math.max(sendPanel.height, tiles.height) : tiles.y + tiles.height
+
+            Panel {
+                id: sendPanel
+                objectName: "sendPanel"
+                width: columns.wide ? columns.width - columns.sideWidth - columns.gap : columns.width
+                title: "Envie"
+
+                Row {
+                    spacing: 12
+                    AppButton {
+                        objectName: "modelButton"
+                        look: "secondary"
+                        compact: true
+                        iconName: "play"
+                        text: "Ouvir modelo"
+                        onClicked: player.play(vm.text, vm.keyerWpm)
+                    }
+                    AppButton {
+                        objectName: "skipButton"
+                        look: "ghost"
+                        compact: true
+                        iconName: "arrowRight"
+                        text: "Pular"
+                        onClicked: vm.skip()
+                    }
+                    Item { width: 12; height: 1 }
+                    Switch {
+                        objectName: "guideSwitch"
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: "Mostrar código"
+                        on: vm.showGuide
+                        onActivated: (on) => vm.showGuide = on
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Código"
+                        kind: "label"
+                        Accessible.ignored: true
+                    }
+                }
+
+                SendTarget {
+                    id: target
+                    objectName: "sendTarget"
+                    width: parent.width
+                    audio: screen.audio
+                    text: vm.text
+                    showGuide: vm.showGuide
+                    size: "lg"
+                    onResult: (ok, sent, expected) => vm.handleResult(ok, sent, expected)
+                }
+            }
+
+            Column {
+                id: tiles
+                x: columns.wide ? sendPanel.width + columns.gap : 0
+                y: columns.wide ? 0 : sendPanel.height + columns.gap
+                width: columns.sideWidth
+                spacing: 12
+                StatTile {
+                    objectName: "precisionTile"
+                    width: parent.width
+                    label: "Precisão"
+                    value: vm.precision
+                    accent: true
+                }
+                StatTile {
+                    objectName: "perfectTile"
+                    width: parent.width
+                    label: "Sem erro"
+                    value: String(vm.textsRight)
+                    unit: "/ " + vm.textsSent
+                }
+                StatTile {
+                    objectName: "keyerTile"
+                    width: parent.width
+                    label: "Keyer"
+                    value: String(vm.keyerWpm)
+                    unit: "PPM"
+                }
+            }
+        }
+
+        KeyingTape {
+            objectName: "sendingTape"
+            width: parent.width
+            height: 150
+            timeline: screen.keyingTimeline
+            keyerWpm: vm.keyerWpm
+            label: "Seu manipulado"
+        }
+    }
+}

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.Practice
+
+// The teleprinter: what was sent, word by word, each character a button that plays it, with a
+// caret after the last word. It scrolls smoothly to its end whenever an entry comes or goes.
+Rectangle {
+    id: box
+
+    required property FreePracticeViewModel viewModel
+
+    implicitHeight: 240
+    radius: Theme.radius
+    color: "#080b11"
+    border.color: Theme.border
+
+    AppText {
+        objectName: "teleprinterPlaceholder"
+        x: 20
+        y: 20
+        width: box.width - 40
+        visible: box.viewModel.empty
+        text: box.viewModel.placeholder
+        kind: "body"
+        color: Theme.textMuted
+        wrapMode: Text.WordWrap
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.margins: 14
+        clip: true
+        contentWidth: width
+        contentHeight: words.height
+        visible: !box.viewModel.empty
+        boundsBehavior: Flickable.StopAtBounds
+
+        Flow {
+            id: words
+            width: flick.width
+            spacing: 18
+
+            Repeater {
+                model: box.viewModel.words
+                delegate: Row {
+                    id: word
+                    required property var modelData
+                    spacing: 2
+                    Repeater {
+                        model: word.modelData
+                        delegate: TeleprinterEntry {
+                            required property var modelData
+                            label: modelData.label
+                            pattern: modelData.pattern
+                            typed: modelData.typed
+                            unreadable: modelData.unreadable
+                            tooltip: modelData.tooltip
+                            spoken: modelData.spoken
+                            onClicked: box.viewModel.playEntry(modelData.position)
+                        }
+                    }
+                }
+            }
+
+            // The caret, after the last word.
+            Rectangle {
+                width: 3
+                height: 30
+                y: 6
+                color: Theme.amber
+                opacity: box.viewModel.pending.length > 0 ? 1 : 0.7
+                Accessible.ignored: true
+            }
+        }
+
+        NumberAnimation on contentY {
+            id: scrolling
+            running: false
+            duration: 220
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    function scrollToEnd() {
+        const end = Math.max(0, flick.contentHeight - flick.height)
+        if (Math.abs(flick.contentY - end) < 1)
+            return
+        scrolling.to = end
+        scrolling.restart()
+    }
+
+    // An entry came or went; the words grow a line only once they are laid out again.
+    property int shownEntries: viewModel.entryCount
+    onShownEntriesChanged: scrollToEnd()
+    Connections {
+        target: flick
+        function onContentHeightChanged() { box.scrollToEnd() }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.Morse
+
+// One character on the teleprinter: the character over its small pattern. Typed characters
+// are tinted cyan, unreadable ones ("*", shown as "?") red; pressing it plays the character.
+Pressable {
+    id: entry
+
+    property string label: ""
+    property string pattern: ""
+    property bool typed: false
+    property bool unreadable: false
+    property string tooltip: ""
+    property string spoken: ""
+
+    implicitWidth: Math.max(34, glyph.implicitWidth + 14, face.implicitWidth + 14)
+    implicitHeight: 58
+
+    Accessible.role: Accessible.Button
+    Accessible.name: spoken
+    Accessible.description: tooltip
+
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: entry.hovered ? Theme.surfaceRaised : "transparent"
+        border.width: entry.unreadable ? 1 : 0
+        border.color: Qt.rgba(0.97, 0.44, 0.44, 0.5)
+        FocusRing {
+            shown: entry.visualFocus
+            innerRadius: parent.radius
+            gap: 1
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        AppText {
+            id: face
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            text: entry.unreadable ? "?" : entry.label
+            kind: "mono"
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+            color: entry.unreadable ? Theme.danger : entry.typed ? Theme.dit : Theme.text
+            Accessible.ignored: true
+        }
+        PatternGlyph {
+            id: glyph
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 42
+            code: entry.pattern
+            size: GlyphSize.ExtraSmall
+            dim: entry.unreadable
+            Accessible.ignored: true
+        }
+    }
+
+    HoverHandler { id: hover }
+    HintTip {
+        target: entry
+        text: entry.tooltip
+        hovered: hover.hovered
+        focused: entry.visualFocus
+    }
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The free practice's state: the text decoded from the paddle (and typed in the field), its
+// figures, the playback of what was sent, the loop that repeats it with a 3-second silence,
+// the keyer's speed and gap tolerance, and saving what was sent as a WAV file. Records nothing
+// in the progress record. Interface thread only.
+//
+// The screen hands every key of its typing field here (typeCharacter, typeSpace, erase) and
+// calls close() when it is hidden: that stops the loop and the sound at once.
+
+#include "audio/decoder/keyed_text_session.h"
+#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/facade/audio_engine.h"
+#include "practice/qml/download_saver.h"
+#include "state/bridge/learner_state_bridge.h"
+#include "timing/wait_timers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace ritmora::practice {
+
+class FreePracticeViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(
+        ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged REQUIRED)
+    Q_PROPERTY(ritmora::practice::DownloadSaver* downloads READ downloads WRITE setDownloads NOTIFY
+                   downloadsChanged)
+
+    // The header's lead, with the learner's paddle keys.
+    Q_PROPERTY(QString lead READ lead NOTIFY settingsChanged)
+    // The teleprinter: its words, each a list of {label, pattern, typed, unreadable, position,
+    // tooltip, spoken}; the placeholder while nothing was sent.
+    Q_PROPERTY(QVariantList words READ words NOTIFY outputChanged)
+    Q_PROPERTY(int entryCount READ entryCount NOTIFY outputChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY outputChanged)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY settingsChanged)
+    Q_PROPERTY(QString text READ text NOTIFY outputChanged)
+    Q_PROPERTY(QString pending READ pending NOTIFY outputChanged)
+
+    // The figures.
+    Q_PROPERTY(int characters READ characters NOTIFY outputChanged)
+    Q_PROPERTY(int unreadable READ unreadable NOTIFY outputChanged)
+    // "—" until the fifth keyed character.
+    Q_PROPERTY(QString rhythm READ rhythm NOTIFY rhythmChanged)
+    Q_PROPERTY(bool rhythmShown READ rhythmShown NOTIFY rhythmChanged)
+
+    // The letter being formed, or the last typed one while the field has the focus; the
+    // caption is empty while neither shows.
+    Q_PROPERTY(bool fieldFocused READ fieldFocused WRITE setFieldFocused NOTIFY formingChanged)
+    Q_PROPERTY(QString formingTitle READ formingTitle NOTIFY formingChanged)
+    Q_PROPERTY(QString formingPattern READ formingPattern NOTIFY formingChanged)
+    Q_PROPERTY(QString formingCaption READ formingCaption NOTIFY formingChanged)
+
+    // Playback.
+    Q_PROPERTY(bool replaying READ replaying NOTIFY playbackChanged)
+    Q_PROPERTY(bool looping READ looping NOTIFY playbackChanged)
+    Q_PROPERTY(bool canReplay READ canReplay NOTIFY playbackChanged)
+    Q_PROPERTY(bool canLoop READ canLoop NOTIFY playbackChanged)
+
+    // The keyer's settings, stored at once.
+    Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY settingsChanged)
+    Q_PROPERTY(double charGapUnits READ charGapUnits NOTIFY settingsChanged)
+
+    // {text, tooltip} of the suggested words.
+    Q_PROPERTY(QVariantList suggestions READ suggestions CONSTANT)
+
+    // Saving what was sent as sound: possible while there is something to play; the outcome
+    // (the file's name) or the failure, in Portuguese.
+    Q_PROPERTY(bool canSave READ canSave NOTIFY playbackChanged)
+    Q_PROPERTY(QString saveNote READ saveNote NOTIFY saveChanged)
+    Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveChanged)
+
+public:
+    explicit FreePracticeViewModel(QObject* parent = nullptr);
+    ~FreePracticeViewModel() override;
+
+    LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(LearnerStateBridge* learner);
+    audio::AudioEngine* audio() const { return engine_; }
+    void setAudio(audio::AudioEngine* engine);
+    DownloadSaver* downloads() const { return downloads_; }
+    void setDownloads(DownloadSaver* downloads);
+    // The loop's pauses and the rhythm's clock; the real ones unless a test sets others.
+    void setTimers(timing::Timers& timers) { timers_ = &timers; }
+
+    QString lead() const;
+    QVariantList words() const;
+    int entryCount() const;
+    bool empty() const;
+    QString placeholder() const;
+    QString text() const;
+    QString pending() const;
+    int characters() const;
+    int unreadable() const;
+    QString rhythm() const;
+    bool rhythmShown() const { return rhythmValue().has_value(); }
+    bool fieldFocused() const { return fieldFocused_; }
+    void setFieldFocused(bool focused);
+    QString formingTitle() const;
+    QString formingPattern() const;
+    QString formingCaption() const;
+    bool replaying() const { return replaying_; }
+    bool looping() const { return looping_; }
+    bool canReplay() const;
+    bool canLoop() const;
+    double keyerWpm() const;
+    double charGapUnits() const;
+    QVariantList suggestions() const;
+    bool canSave() const;
+    QString saveNote() const { return saveNote_; }
+    bool saveFailed() const { return saveFailed_; }
+
+    // The three buttons of the header.
+    Q_INVOKABLE void toggleReplay();
+    Q_INVOKABLE void toggleLoop();
+    Q_INVOKABLE void clear();
+    // A teleprinter entry pressed: its character at the listening speeds (nothing for "*").
+    Q_INVOKABLE void playEntry(int position);
+    // The typing field's keys: a character (ignored when it has no code), Space or Enter (a
+    // word space, then the last word played), Backspace. Pasted text goes through typeText.
+    Q_INVOKABLE bool typeCharacter(const QString& character);
+    Q_INVOKABLE void typeSpace();
+    Q_INVOKABLE void typeText(const QString& text);
+    Q_INVOKABLE void erase();
+    Q_INVOKABLE void setKeyerWpm(double wpm);
+    Q_INVOKABLE void setCharGapUnits(double units);
+    // Saves the decoded text, at the keyer speed with the learner's tone, as a WAV file in the
+    // Downloads folder.
+    Q_INVOKABLE void saveAudio();
+    // The screen went away: the loop and any sound stop at once.
+    Q_INVOKABLE void close();
+
+    // The session's decoded entries, for the tests.
+    const audio::KeyedTextSession* session() const { return session_.get(); }
+
+signals:
+    void learnerChanged();
+    void audioChanged();
+    void downloadsChanged();
+    void settingsChanged();
+    void outputChanged();
+    void rhythmChanged();
+    void formingChanged();
+    void playbackChanged();
+    void saveChanged();
+
+private:
+    void openSession();
+    void onEntry(const audio::DecodedEntry& entry);
+    void onOutputChanged();
+    std::optional<int> rhythmValue() const;
+    void tick();
+    std::string loopText() const;
+    void loopStep();
+    void loopPlayed(const std::optional<std::string>& error);
+    void stopLoop();
+    void stopReplay();
+    void playOnce(const std::string& text, std::optional<double> wpm);
+    void setSaveResult(const QString& note, bool failed);
+
+    QPointer<LearnerStateBridge> learner_;
+    QMetaObject::Connection settingsConnection_;
+    QPointer<audio::AudioEngine> engine_;
+    QPointer<DownloadSaver> downloads_;
+    timing::Timers* timers_ = &timing::realTimers();
+    std::unique_ptr<audio::EngineKeyerFeed> feed_;
+    std::unique_ptr<audio::KeyedTextSession> session_;
+
+    std::optional<double> startMs_; // when the first keyed entry came, since open or clear
+    std::unique_ptr<timing::Wait> tick_;
+    std::optional<audio::DecodedEntry> lastTyped_;
+    bool fieldFocused_ = false;
+
+    // Each play's completion acts only when it is the newest of its kind.
+    bool replaying_ = false;
+    int replayGeneration_ = 0;
+    bool looping_ = false;
+    int loopGeneration_ = 0;
+    std::unique_ptr<timing::Wait> loopWait_;
+    bool soundStarted_ = false; // this screen started some sound
+
+    QString saveNote_;
+    bool saveFailed_ = false;
+};
+
+} // namespace ritmora::practice

@@ -1,0 +1,101 @@
+#pragma once
+// The sending practice's state: the chosen source and the text to send from it, the learner's
+// own text, the code guide, the figures since the screen opened, and the results of the send
+// target recorded as they come, with a session logged after every tenth text. Interface
+// thread only.
+
+#include "practice/sending_text.h"
+#include "state/bridge/learner_state_bridge.h"
+#include "text/random_source.h"
+#include "timing/wait_timers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace ritmora::practice {
+
+class SendingPracticeViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    // {value, label} of every source, in display order.
+    Q_PROPERTY(QVariantList sources READ sources CONSTANT)
+    Q_PROPERTY(QString source READ source NOTIFY textChanged)
+    Q_PROPERTY(QString ownText READ ownText WRITE setOwnText NOTIFY ownTextChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool showGuide READ showGuide WRITE setShowGuide NOTIFY showGuideChanged)
+    // "—" before the first text, else the whole percentage of right characters.
+    Q_PROPERTY(QString precision READ precision NOTIFY figuresChanged)
+    Q_PROPERTY(int textsRight READ textsRight NOTIFY figuresChanged)
+    Q_PROPERTY(int textsSent READ textsSent NOTIFY figuresChanged)
+    Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY learnerChanged)
+    // What a screen reader hears after each text.
+    Q_PROPERTY(QString lastResult READ lastResult NOTIFY figuresChanged)
+
+public:
+    explicit SendingPracticeViewModel(QObject* parent = nullptr);
+
+    LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(LearnerStateBridge* learner);
+    void setRandom(text::RandomSource random);
+    void setTimers(timing::Timers& timers);
+
+    QVariantList sources() const;
+    QString source() const;
+    QString ownText() const { return ownText_; }
+    // Upper-cased as typed.
+    void setOwnText(const QString& text);
+    QString text() const { return text_; }
+    bool showGuide() const { return showGuide_; }
+    void setShowGuide(bool on);
+    QString precision() const;
+    int textsRight() const { return textsRight_; }
+    int textsSent() const { return textsSent_; }
+    double keyerWpm() const;
+    QString lastResult() const { return lastResult_; }
+
+    // Picks a source (and at once a text from it); an unknown value changes nothing.
+    Q_INVOKABLE bool choose(const QString& value);
+    // "Usar texto": the own text becomes the text to send.
+    Q_INVOKABLE void useOwnText();
+    // "Pular": a new text from the source, nothing recorded.
+    Q_INVOKABLE void skip();
+    // The send target's result: the decoded characters and the expected tokens, one each.
+    Q_INVOKABLE void handleResult(bool ok, const QStringList& sent, const QStringList& expected);
+
+signals:
+    void learnerChanged();
+    void textChanged();
+    void ownTextChanged();
+    void showGuideChanged();
+    void figuresChanged();
+
+private:
+    void nextText();
+    void recordSession();
+
+    QPointer<LearnerStateBridge> learner_;
+    text::RandomSource random_;
+    timing::Timers* timers_ = &timing::realTimers();
+    SendingSource source_ = SendingSource::Radio;
+    QString ownText_;
+    QString text_;
+    bool showGuide_ = true;
+    QString lastResult_;
+
+    // Since the screen opened.
+    int textsRight_ = 0;
+    int textsSent_ = 0;
+    int charsExpected_ = 0;
+    int charsRight_ = 0;
+    // Since the previous session (or the screen opened).
+    int sessionExpected_ = 0;
+    int sessionRight_ = 0;
+    double sessionStartMs_ = 0;
+};
+
+} // namespace ritmora::practice
