@@ -24,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_SetupPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ExamPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 

@@ -8,6 +8,7 @@ import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Course
 import Ritmora.Setup
+import Ritmora.Exam
 import Ritmora.Shell
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
@@ -26,6 +27,7 @@ Item {
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : examPage.shown ? examPage
                                           : trailMapPage
 
     Connections {
@@ -89,6 +91,23 @@ Item {
                     audio: area.audio
                     paddles: area.paddles
                     actions: area.actions
+                }
+            }
+        }
+
+        LazyItem {
+            id: examPage
+            objectName: "examPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.ExamPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                ExamScreen {
+                    width: examPage.width
+                    learner: area.learner
+                    audio: area.audio
+                    unlocked: area.frame.examUnlocked
                 }
             }
         }
