@@ -3,6 +3,7 @@
 #include "app/sound_notice.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "host/host_calls.h"
 #include "state/reset_all_data.h"
 
 #include <QGuiApplication>
@@ -67,7 +68,11 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , services_({audioEngine_, paddleHub_, keyingTimeline_, startupNotice_, soundNotice_},
                 learnerBridge_.get())
     , shellLauncher_(host::createSystemShellLauncher())
-    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_) {
+    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_)
+    , certificateServices_(
+          host::downloadSaver(hostCommands_),
+          [this](const std::string& path) { host::revealPath(hostCommands_, path); },
+          *learnerState_->persistent) {
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });
@@ -132,6 +137,7 @@ bool AppComposition::showFrame() {
          {QStringLiteral("audio"), QVariant::fromValue(&audioEngine_)},
          {QStringLiteral("paddles"), QVariant::fromValue(&paddleHub_)},
          {QStringLiteral("keyingTimeline"), QVariant::fromValue(&keyingTimeline_)},
+         {QStringLiteral("certificateServices"), QVariant::fromValue(&certificateServices_)},
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
     auto* frame = qobject_cast<QQuickItem*>(made);

@@ -3,6 +3,7 @@
 // playing, the result, and the certificate in both themes. With --out DIR each is saved at
 // 1440 x 1000 as a PNG; with --check the run fails when showing them logs a QML warning.
 
+#include "exam/qml/certificate_view_model.h"
 #include "exam/qml/exam_view_model.h"
 #include "morse/morse_table.h"
 #include "screen_shots.h"
@@ -79,5 +80,19 @@ int main(int argc, char* argv[]) {
                      vm->handIn();
                  }
              }},
+            {"certificate_noite.png",
+             [](app::AppComposition& c) {
+                 state::saveCertificate(c.learnerState().stores->exam,
+                                        {"RMR-2026-HZ8V-DDTM", "Ana Souza", "PY2XYZ",
+                                         "2026-03-09T20:15:00.000Z", 0.93, 0.88, "0.7.1"});
+                 testing::navigate(c, "certificado");
+             },
+             2500},
+            {"certificate_papel.png",
+             [](app::AppComposition& c) {
+                 if (auto* vm = c.frame()->findChild<exam::CertificateViewModel*>())
+                     vm->setTheme("papel");
+             },
+             2500},
         });
 }

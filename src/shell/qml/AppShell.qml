@@ -5,6 +5,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Exam
 import Ritmora.Shell
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
@@ -17,6 +18,7 @@ Item {
     required property AudioEngine audio
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
+    required property CertificateServices certificateServices
     required property AppActions actions
     required property DefaultActionKey defaultActionKey
     // The version on offer, without the "v"; empty when there is none.
@@ -45,6 +47,7 @@ Item {
                 audio: shell.audio
                 paddles: shell.paddles
                 keyingTimeline: shell.keyingTimeline
+                certificateServices: shell.certificateServices
                 actions: shell.actions
                 updateVersion: shell.updateVersion
             }

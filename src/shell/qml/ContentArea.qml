@@ -22,12 +22,14 @@ Item {
     required property AudioEngine audio
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
+    required property CertificateServices certificateServices
     required property AppActions actions
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
                                           : examPage.shown ? examPage
+                                          : certificatePage.shown ? certificatePage
                                           : trailMapPage
 
     Connections {
@@ -108,6 +110,22 @@ Item {
                     learner: area.learner
                     audio: area.audio
                     unlocked: area.frame.examUnlocked
+                }
+            }
+        }
+
+        LazyItem {
+            id: certificatePage
+            objectName: "certificatePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.CertificatePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                CertificateScreen {
+                    width: certificatePage.width
+                    learner: area.learner
+                    certificateServices: area.certificateServices
                 }
             }
         }

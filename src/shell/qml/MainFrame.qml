@@ -3,6 +3,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Exam
 import Ritmora.Shell
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
@@ -16,6 +17,7 @@ Item {
     required property AudioEngine audio
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
+    required property CertificateServices certificateServices
     required property AppActions actions
     property string updateVersion: ""
 
@@ -44,6 +46,7 @@ Item {
         audio: main.audio
         paddles: main.paddles
         keyingTimeline: main.keyingTimeline
+        certificateServices: main.certificateServices
         actions: main.actions
     }
 
