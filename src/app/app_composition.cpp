@@ -28,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DrillsPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_PracticePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ExamPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
@@ -71,7 +72,11 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
                 learnerBridge_.get())
     , shellLauncher_(host::createSystemShellLauncher())
     , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_)
-    , downloadSaver_(host::downloadSaver(hostCommands_)) {
+    , downloadSaver_(host::downloadSaver(hostCommands_))
+    , certificateServices_(
+          host::downloadSaver(hostCommands_),
+          [this](const std::string& path) { host::revealPath(hostCommands_, path); },
+          *learnerState_->persistent) {
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });
@@ -136,6 +141,7 @@ bool AppComposition::showFrame() {
          {QStringLiteral("audio"), QVariant::fromValue(&audioEngine_)},
          {QStringLiteral("paddles"), QVariant::fromValue(&paddleHub_)},
          {QStringLiteral("keyingTimeline"), QVariant::fromValue(&keyingTimeline_)},
+         {QStringLiteral("certificateServices"), QVariant::fromValue(&certificateServices_)},
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
          {QStringLiteral("downloads"), QVariant::fromValue(&downloadSaver_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});

@@ -37,6 +37,7 @@
 #include "audio/keying/qml/engine_paddle_sink.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"
+#include "exam/qml/certificate_services.h"
 #include "host/host_commands.h"
 #include "host/host_platform.h"
 #include "practice/qml/download_saver.h"
@@ -126,6 +127,8 @@ private:
     host::HostCommands hostCommands_;
     // Saving to the Downloads folder through those commands, for the screens that save.
     practice::DownloadSaver downloadSaver_;
+    // Saving and showing certificates through those commands; the theme in the database.
+    CertificateServices certificateServices_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;

@@ -6,6 +6,7 @@ import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Practice
+import Ritmora.Exam
 import Ritmora.Shell
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
@@ -18,6 +19,7 @@ Item {
     required property AudioEngine audio
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
+    required property CertificateServices certificateServices
     required property AppActions actions
     required property DefaultActionKey defaultActionKey
     // The version on offer, without the "v"; empty when there is none.
@@ -48,6 +50,7 @@ Item {
                 audio: shell.audio
                 paddles: shell.paddles
                 keyingTimeline: shell.keyingTimeline
+                certificateServices: shell.certificateServices
                 actions: shell.actions
                 downloads: shell.downloads
                 updateVersion: shell.updateVersion

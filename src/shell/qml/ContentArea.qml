@@ -11,6 +11,7 @@ import Ritmora.Personal
 import Ritmora.Setup
 import Ritmora.Shell
 import Ritmora.Practice
+import Ritmora.Exam
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -25,6 +26,7 @@ Item {
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
     property DownloadSaver downloads: null
+    required property CertificateServices certificateServices
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
@@ -34,6 +36,8 @@ Item {
                                           : freePracticePage.shown ? freePracticePage
                                           : sendingPracticePage.shown ? sendingPracticePage
                                           : referencePage.shown ? referencePage
+                                          : examPage.shown ? examPage
+                                          : certificatePage.shown ? certificatePage
                                           : trailMapPage
 
     Connections {
@@ -188,6 +192,39 @@ Item {
                 ReferenceScreen {
                     width: referencePage.width
                     audio: area.audio
+                }
+            }
+        }
+
+        LazyItem {
+            id: examPage
+            objectName: "examPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.ExamPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                ExamScreen {
+                    width: examPage.width
+                    learner: area.learner
+                    audio: area.audio
+                    unlocked: area.frame.examUnlocked
+                }
+            }
+        }
+
+        LazyItem {
+            id: certificatePage
+            objectName: "certificatePage"
+            readonly property bool shown: area.frame.page === FrameViewModel.CertificatePage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                CertificateScreen {
+                    width: certificatePage.width
+                    learner: area.learner
+                    certificateServices: area.certificateServices
                 }
             }
         }

@@ -4,6 +4,7 @@ import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Practice
+import Ritmora.Exam
 import Ritmora.Shell
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
@@ -17,6 +18,7 @@ Item {
     required property AudioEngine audio
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
+    required property CertificateServices certificateServices
     required property AppActions actions
     property string updateVersion: ""
     property DownloadSaver downloads: null
@@ -46,6 +48,7 @@ Item {
         audio: main.audio
         paddles: main.paddles
         keyingTimeline: main.keyingTimeline
+        certificateServices: main.certificateServices
         actions: main.actions
         downloads: main.downloads
     }

@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as QQC
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Exam
+
+// The result: both parts as rings, issuing the certificate when passed, the ways to train
+// when not, and what was copied and sent, cell by cell.
+Item {
+    id: result
+
+    required property ExamViewModel viewModel
+    required property LearnerStateBridge learner
+
+    implicitHeight: column.height
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: Theme.sectionSpacing
+
+        ScreenHeader {
+            width: parent.width
+            eyebrow: result.viewModel.passed ? "Aprovado" : "Ainda não foi desta vez"
+            title: result.viewModel.resultTitle
+            lead: result.viewModel.resultLead
+        }
+
+        Row {
+            spacing: 48
+            Repeater {
+                model: [
+                    { label: "Transmissão", part: result.viewModel.txResult },
+                    { label: "Recepção", part: result.viewModel.rxResult }
+                ]
+                delegate: Column {
+                    id: ringColumn
+                    required property var modelData
+                    spacing: 12
+                    ProgressRing {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 132
+                        stroke: 11
+                        hue: ringColumn.modelData.part.passed ? 145 : 0
+                        value: ringColumn.modelData.part.accuracy ?? 0
+                        label: ringColumn.modelData.label + ": " + (ringColumn.modelData.part.percent ?? "")
+                        Column {
+                            anchors.centerIn: parent
+                            AppText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: ringColumn.modelData.part.percent ?? ""
+                                kind: "heading"
+                                font.pixelSize: 28
+                                Accessible.ignored: true
+                            }
+                            AppText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: ringColumn.modelData.label
+                                kind: "caption"
+                                color: Theme.textMuted
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 6
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: ringColumn.modelData.part.passed ? "check" : "close"
+                            size: 16
+                            color: ringColumn.modelData.part.passed ? Theme.success : Theme.danger
+                        }
+                        AppText {
+                            text: ringColumn.modelData.part.passed ? "aprovado" : "abaixo de 70%"
+                            kind: "label"
+                            color: ringColumn.modelData.part.passed ? Theme.success : Theme.danger
+                        }
+                    }
+                }
+            }
+        }
+
+        Panel {
+            width: parent.width
+            visible: result.viewModel.passed
+            title: "Seu certificado"
+
+            Row {
+                spacing: 16
+                Rectangle {
+                    width: 420
+                    height: 44
+                    radius: Theme.radius
+                    color: Theme.surfaceRaised
+                    border.color: nameField.activeFocus ? Theme.amber : Theme.border
+                    QQC.TextField {
+                        id: nameField
+                        objectName: "certificateName"
+                        anchors.fill: parent
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 12
+                        text: result.learner.settings.name
+                        placeholderText: "Seu nome completo para o certificado"
+                        placeholderTextColor: Theme.textFaint
+                        color: Theme.text
+                        font.family: Theme.sans
+                        font.pixelSize: 15
+                        background: null
+                        Accessible.name: "Nome no certificado"
+                    }
+                }
+                AppButton {
+                    text: "Emitir certificado"
+                    enterPriority: 1
+                    enabled: nameField.text.trim().length > 0
+                    onClicked: result.viewModel.issueCertificate(nameField.text)
+                }
+            }
+        }
+
+        Row {
+            visible: !result.viewModel.passed
+            spacing: 12
+            AppButton {
+                text: "Fazer outra prova"
+                enterPriority: 1
+                onClicked: result.viewModel.again()
+            }
+            AppButton {
+                text: "Treinar cópia"
+                look: "secondary"
+                onClicked: result.viewModel.navigate("koch")
+            }
+            AppButton {
+                text: "Treinar transmissão"
+                look: "secondary"
+                onClicked: result.viewModel.navigate("transmissao")
+            }
+        }
+
+        ExamReview {
+            width: parent.width
+            title: "Recepção: sua cópia"
+            part: result.viewModel.rxResult
+        }
+        ExamReview {
+            width: parent.width
+            title: "Transmissão: o que você enviou"
+            part: result.viewModel.txResult
+            note: "Cada letra tem a sua vez na transmissão: o que foi enviado no lugar dela conta como certo ou errado."
+        }
+    }
+}

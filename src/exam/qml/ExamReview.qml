@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as QQC
+import Ritmora.Theme
+import Ritmora.Controls
+
+// One part's marks, cell by cell: right, wrong (with the expected character beneath), missing
+// or extra, with the count and percentage in a badge.
+Panel {
+    id: review
+
+    // {correct, total, percent, passed, badge, marks: [{text, expected, mark, tip}]}
+    property var part: ({})
+    property string note: ""
+
+    Rectangle {
+        width: badgeText.implicitWidth + 20
+        height: badgeText.implicitHeight + 8
+        radius: height / 2
+        color: "transparent"
+        border.color: review.part.passed ? Theme.success : Theme.danger
+        AppText {
+            id: badgeText
+            anchors.centerIn: parent
+            text: review.part.badge ?? ""
+            kind: "label"
+            color: review.part.passed ? Theme.success : Theme.danger
+        }
+    }
+
+    Flow {
+        width: parent.width
+        spacing: 4
+
+        Repeater {
+            model: review.part.marks ?? []
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                readonly property color tint: modelData.mark === "ok" ? Theme.success
+                                            : modelData.mark === "extra" ? Theme.amber
+                                            : modelData.mark === "missing" ? Theme.textFaint
+                                            : Theme.danger
+                width: 28
+                height: modelData.mark === "wrong" ? 50 : 32
+                radius: Theme.radiusSmall
+                color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
+                border.color: Qt.rgba(tint.r, tint.g, tint.b, 0.5)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: cell.modelData.text + ": " + cell.modelData.tip
+
+                HoverHandler { id: hover }
+                QQC.ToolTip.visible: hover.hovered
+                QQC.ToolTip.text: cell.modelData.tip
+
+                AppText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 5
+                    text: cell.modelData.text
+                    kind: "mono"
+                    color: cell.modelData.mark === "missing" ? Theme.textFaint : Theme.text
+                    font.strikeout: cell.modelData.mark === "extra"
+                }
+                AppText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 28
+                    visible: cell.modelData.mark === "wrong"
+                    text: cell.modelData.expected
+                    kind: "caption"
+                    color: Theme.success
+                }
+            }
+        }
+    }
+
+    AppText {
+        width: parent.width
+        visible: review.note.length > 0
+        text: review.note
+        kind: "caption"
+        color: Theme.textMuted
+    }
+}

@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Audio
+import Ritmora.Exam
+
+// The final exam ("prova"): the introduction, the sending part, the copying part and the
+// result, one body at a time. The body of the phase shown is made afresh each time, and none is
+// kept while the screen is hidden: leaving mid-exam abandons it.
+Item {
+    id: screen
+
+    required property LearnerStateBridge learner
+    required property AudioEngine audio
+    // The frame's rule: the trail is done, or the learner opened the exam early.
+    property bool unlocked: false
+
+    readonly property alias viewModel: vm
+
+    implicitHeight: content.y + content.height + Theme.pageMargin
+
+    ExamViewModel {
+        id: vm
+        learner: screen.learner
+        audio: screen.audio
+        active: screen.visible
+        window: screen.Window.window
+    }
+
+    Announcer {
+        id: announcer
+    }
+
+    Connections {
+        target: vm
+        function onPhaseChanged() {
+            if (vm.phase === ExamViewModel.ResultPhase)
+                announcer.say((vm.passed ? "Aprovado. " : "Ainda não foi desta vez. ")
+                              + "Transmissão " + vm.txPercent
+                              + ", recepção " + vm.rxPercent + ".")
+            else if (vm.phase === ExamViewModel.ReceivePhase_)
+                announcer.say("Transmissão encerrada. Parte 2 de 2: recepção auditiva.")
+        }
+    }
+
+    Item {
+        id: content
+        x: Math.round((screen.width - width) / 2)
+        y: Theme.pageMargin
+        width: Math.min(Theme.contentMaxWidth, screen.width - 2 * Theme.pageMargin)
+        height: Math.max(intro.height, transmit.height, receive.height, result.height)
+
+        LazyItem {
+            id: intro
+            width: parent.width
+            keep: false
+            wanted: screen.visible && vm.phase === ExamViewModel.IntroPhase
+            component: Component {
+                ExamIntro {
+                    width: intro.width
+                    viewModel: vm
+                    learner: screen.learner
+                    unlocked: screen.unlocked
+                }
+            }
+        }
+        LazyItem {
+            id: transmit
+            width: parent.width
+            keep: false
+            wanted: screen.visible && vm.phase === ExamViewModel.TransmitPhase
+            component: Component {
+                ExamTransmitPart {
+                    width: transmit.width
+                    viewModel: vm
+                }
+            }
+        }
+        LazyItem {
+            id: receive
+            width: parent.width
+            keep: false
+            wanted: screen.visible && vm.phase === ExamViewModel.ReceivePhase_
+            component: Component {
+                ExamReceivePart {
+                    width: receive.width
+                    viewModel: vm
+                    learner: screen.learner
+                }
+            }
+        }
+        LazyItem {
+            id: result
+            width: parent.width
+            keep: false
+            wanted: screen.visible && vm.phase === ExamViewModel.ResultPhase
+            component: Component {
+                ExamResult {
+                    width: result.width
+                    viewModel: vm
+                    learner: screen.learner
+                }
+            }
+        }
+    }
+}

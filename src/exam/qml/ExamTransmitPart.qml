@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.Morse
+import Ritmora.Exam
+
+// Part 1 of 2: the passage shown cell by cell, sent with the paddle or with the direct-entry
+// keys (the view model reads those from the window). No correction: each cell has one turn.
+Item {
+    id: part
+
+    required property ExamViewModel viewModel
+
+    implicitHeight: column.height
+
+    Announcer {
+        id: announcer
+        property int lastSent: 0
+    }
+
+    Connections {
+        target: part.viewModel
+        function onSendingChanged() {
+            const sent = part.viewModel.txSentCount
+            if (sent > announcer.lastSent) {
+                const patterns = part.viewModel.txPatterns
+                announcer.say("Enviado " + MorseText.spokenPattern(patterns[sent - 1]) + ". "
+                              + (part.viewModel.txCurrentLetter.length > 0
+                                 ? "Próxima letra: " + part.viewModel.txCurrentLetter
+                                 : "Transmissão completa."))
+            }
+            announcer.lastSent = sent
+        }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 24
+
+        ScreenHeader {
+            width: parent.width
+            eyebrow: "Parte 1 de 2"
+            title: "Transmissão"
+
+            AppText {
+                text: part.viewModel.txSentCount + " / " + part.viewModel.txExpectedCount
+                kind: "heading"
+                font.family: Theme.mono
+                Accessible.name: part.viewModel.txSentCount + " de "
+                                 + part.viewModel.txExpectedCount + " caracteres enviados"
+            }
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 6
+            AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: "body"; color: Theme.textMuted }
+            KeyCap { label: "." }
+            AppText { text: "e"; kind: "body"; color: Theme.textMuted }
+            KeyCap { label: "-" }
+            AppText { text: ", com"; kind: "body"; color: Theme.textMuted }
+            KeyCap { label: "Espaço" }
+            AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: "body"; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width) }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 6
+            radius: 3
+            color: Theme.track
+            Accessible.ignored: true
+            Rectangle {
+                width: part.viewModel.txExpectedCount > 0
+                       ? parent.width * part.viewModel.txSentCount / part.viewModel.txExpectedCount : 0
+                height: parent.height
+                radius: 3
+                color: Qt.hsla(36 / 360, 1, 0.62, 1)
+            }
+        }
+
+        Panel {
+            width: parent.width
+            Flow {
+                id: cells
+                width: parent.width
+                spacing: 18
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Frase: " + part.viewModel.txPassage
+
+                Repeater {
+                    model: part.viewModel.txWords
+                    delegate: Row {
+                        id: word
+                        required property var modelData
+                        spacing: 4
+                        Repeater {
+                            model: word.modelData
+                            delegate: Rectangle {
+                                id: cell
+                                required property var modelData
+                                readonly property int index: modelData.index
+                                readonly property bool sent: index < part.viewModel.txSentCount
+                                readonly property bool current: index === part.viewModel.txSentCount
+                                width: 34
+                                height: 56
+                                radius: Theme.radiusSmall
+                                color: current ? Qt.rgba(1, 0.71, 0.28, 0.14) : "transparent"
+                                border.color: current ? Theme.amber : "transparent"
+                                Accessible.ignored: true
+                                AppText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 6
+                                    text: cell.modelData.letter
+                                    kind: "mono"
+                                    font.pixelSize: 20
+                                    color: cell.sent ? Theme.textMuted : (cell.current ? Theme.amber : Theme.text)
+                                }
+                                AppText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 34
+                                    visible: cell.sent || cell.current
+                                    text: cell.sent ? part.viewModel.txPatterns[cell.index]
+                                                    : (part.viewModel.txCurrentPattern.length > 0
+                                                       ? part.viewModel.txCurrentPattern : "·")
+                                    kind: "mono"
+                                    font.pixelSize: 10
+                                    color: Theme.dit
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: 24
+
+            Panel {
+                width: 360
+                title: "Caractere atual"
+                Row {
+                    spacing: 24
+                    height: 56
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: part.viewModel.txCurrentLetter.length > 0 ? part.viewModel.txCurrentLetter : "✓"
+                        kind: "title"
+                        font.family: Theme.mono
+                        color: Theme.amber
+                    }
+                    PatternGlyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: part.viewModel.txCurrentPattern.length > 0
+                        code: part.viewModel.txCurrentPattern
+                        Accessible.name: "Padrão atual: " + MorseText.spokenPattern(part.viewModel.txCurrentPattern)
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: part.viewModel.txCurrentPattern.length === 0
+                        text: "aguardando o paddle…"
+                        kind: "body"
+                        color: Theme.textFaint
+                    }
+                }
+            }
+
+            AppButton {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Encerrar transmissão"
+                look: "secondary"
+                onClicked: part.viewModel.finishTransmission()
+            }
+        }
+    }
+}
