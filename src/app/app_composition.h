@@ -39,6 +39,8 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 #include "host/host_commands.h"
 #include "host/host_platform.h"
+#include "host/update/update_client.h"
+#include "shell/about_qml/update_notifier.h"
 #include "shell/qml/default_action_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -84,6 +86,7 @@ public:
     shell::DefaultActionKey& defaultActionKey() { return *defaultActionKey_; }
     AppServices& services() { return services_; }
     host::HostCommands& hostCommands() { return hostCommands_; }
+    about::UpdateNotifier& updateNotifier() { return updateNotifier_; }
     AppActions& actions() { return actions_; }
     StartupNotice& soundNotice() { return soundNotice_; }
     // Later work adds its schedules here, before the interface is loaded.
@@ -123,6 +126,9 @@ private:
     // over this system's folder, file manager and browser.
     std::unique_ptr<host::ShellLauncher> shellLauncher_;
     host::HostCommands hostCommands_;
+    // check_update and install_update over HTTPS, and the notifier that decides when to ask.
+    host::UpdateClient updateClient_;
+    about::UpdateNotifier updateNotifier_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;

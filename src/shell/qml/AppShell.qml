@@ -6,6 +6,7 @@ import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Shell
+import Ritmora.About
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
 // the main frame with its sidebar and the screen the route names. Made once over the learner's
@@ -19,8 +20,10 @@ Item {
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
     required property DefaultActionKey defaultActionKey
+    // The update notifier; none in a frame made without the host's update commands.
+    property UpdateNotifier updates: null
     // The version on offer, without the "v"; empty when there is none.
-    property string updateVersion: ""
+    readonly property string updateVersion: updates ? updates.offeredVersion : ""
 
     anchors.fill: parent
 
@@ -46,6 +49,7 @@ Item {
                 paddles: shell.paddles
                 keyingTimeline: shell.keyingTimeline
                 actions: shell.actions
+                updates: shell.updates
                 updateVersion: shell.updateVersion
             }
         }

@@ -9,6 +9,7 @@ import Ritmora.Decoder
 import Ritmora.Course
 import Ritmora.Setup
 import Ritmora.Shell
+import Ritmora.About
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -22,10 +23,13 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    // The update notifier; the about screen shows only when there is one.
+    property UpdateNotifier updates: null
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : aboutPage.shown ? aboutPage
                                           : trailMapPage
 
     Connections {
@@ -89,6 +93,22 @@ Item {
                     audio: area.audio
                     paddles: area.paddles
                     actions: area.actions
+                }
+            }
+        }
+
+        LazyItem {
+            id: aboutPage
+            objectName: "aboutPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.AboutPage
+                                          && area.updates !== null
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                AboutScreen {
+                    width: aboutPage.width
+                    updates: area.updates
                 }
             }
         }

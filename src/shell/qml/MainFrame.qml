@@ -3,7 +3,9 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Controls
 import Ritmora.Shell
+import Ritmora.About
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
 // overlays above every screen, and the title strip above everything. In reading (and Tab)
@@ -17,6 +19,7 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    property UpdateNotifier updates: null
     property string updateVersion: ""
 
     // The screen shown in the content area.
@@ -45,6 +48,7 @@ Item {
         paddles: main.paddles
         keyingTimeline: main.keyingTimeline
         actions: main.actions
+        updates: main.updates
     }
 
     // Overlays above all screens. The update card goes in the first, the satisfaction survey
@@ -57,6 +61,20 @@ Item {
         anchors.margins: 24
         width: childrenRect.width
         height: childrenRect.height
+
+        LazyItem {
+            id: updateCard
+            objectName: "updateCardHolder"
+            width: item ? item.width : 0
+            height: item ? item.implicitHeight : 0
+            visible: item !== null && (item as UpdateCard).visible
+            wanted: main.updates !== null
+            component: Component {
+                UpdateCard {
+                    notifier: main.updates
+                }
+            }
+        }
     }
     Item {
         id: surveyPromptSlot
