@@ -14,7 +14,7 @@ Rectangle {
 
     readonly property bool busy: notifier.status === "downloading" || notifier.status === "installing"
     readonly property bool failed: notifier.status === "error"
-    readonly property bool indeterminate: notifier.status === "downloading" && notifier.progress === null
+    readonly property bool indeterminate: notifier.status === "downloading" && !notifier.progressKnown
     readonly property string caption: notifier.status === "installing"
                                       ? "Instalando… o app vai reiniciar sozinho."
                                       : indeterminate ? "Baixando…" : "Baixando " + notifier.percent + "%"

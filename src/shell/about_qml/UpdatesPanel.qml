@@ -83,7 +83,8 @@ Panel {
             text: "Verificar agora"
             look: "secondary"
             iconName: "refresh"
-            enabled: ["unsupported", "checking", "downloading", "installing"].indexOf(panel.status) < 0
+            enabled: panel.status !== "unsupported" && panel.status !== "checking"
+                     && panel.status !== "downloading" && panel.status !== "installing"
             onClicked: panel.notifier.checkForUpdate()
         }
         AppButton {

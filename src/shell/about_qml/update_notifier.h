@@ -59,6 +59,7 @@ class UpdateNotifier : public QObject {
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY changed)
     Q_PROPERTY(QStringList noteLines READ noteLines NOTIFY changed)
     Q_PROPERTY(QVariant progress READ progress NOTIFY changed)
+    Q_PROPERTY(bool progressKnown READ progressKnown NOTIFY changed)
     Q_PROPERTY(int percent READ percent NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool cardShown READ cardShown NOTIFY changed)
@@ -101,6 +102,7 @@ public:
     QString currentVersion() const;
     QStringList noteLines() const;
     QVariant progress() const;
+    bool progressKnown() const { return state_.progress.has_value(); }
     int percent() const;
     QString error() const { return state_.error.value_or(QString()); }
     bool cardShown() const;

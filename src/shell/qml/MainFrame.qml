@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.State
 import Ritmora.Audio
@@ -67,7 +68,6 @@ Item {
             objectName: "updateCardHolder"
             width: item ? item.width : 0
             height: item ? item.implicitHeight : 0
-            visible: item !== null && (item as UpdateCard).visible
             wanted: main.updates !== null
             component: Component {
                 UpdateCard {
