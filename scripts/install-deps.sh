@@ -20,7 +20,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript qt6-qpa-plugins
   libqt6svg6 libicu-dev nlohmann-json3-dev libsqlite3-dev portaudio19-dev libreaderwriterqueue-dev
-  libxcb1-dev
+  libxcb1-dev libsodium-dev libqrencode-dev
 )
 # Node.js may come from elsewhere than Debian; only its absence needs Debian's packages.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
@@ -36,6 +36,8 @@ if $with_tests; then
     dbus-daemon at-spi2-core python3-pyatspi
     # the exported certificate checked as a PDF reader would
     qpdf poppler-utils
+    # updates signed at test time and served over HTTPS on loopback; the QR Code read back
+    minisign openssl zbar-tools
     # CI: the format check and the ThreadSanitizer build
     clang-format clang libclang-rt-14-dev
   )

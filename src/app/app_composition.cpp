@@ -4,6 +4,7 @@
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "host/host_calls.h"
+#include "build_settings.h"
 #include "state/reset_all_data.h"
 
 #include <QGuiApplication>
@@ -29,12 +30,25 @@ Q_IMPORT_QML_PLUGIN(Ritmora_DrillsPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ExamPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_AboutPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
 namespace ritmora::app {
 
 namespace {
+
+host::UpdateClientSettings updateSettings() {
+    return {{std::begin(build::updateManifestAddresses), std::end(build::updateManifestAddresses)},
+            build::updatePublicKey,
+            build::version};
+}
+
+// The host commands with the update commands running on `tasks`.
+host::HostCommands* offeringUpdates(host::HostCommands& commands, host::UpdateTasks& tasks) {
+    commands.setUpdateTasks(&tasks);
+    return &commands;
+}
 
 std::string pathText(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
@@ -76,7 +90,32 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , certificateServices_(
           host::downloadSaver(hostCommands_),
           [this](const std::string& path) { host::revealPath(hostCommands_, path); },
-          *learnerState_->persistent) {
+          *learnerState_->persistent)
+    , updateClient_(updateSettings())
+    , updateNotifier_(offeringUpdates(hostCommands_, updateClient_)) {
+    // Update checks: 800 ms after the first frame, then on their own schedule, and when the
+    // window comes back after a while. The schedule lasts the whole run (a start over only
+    // stops following the window until the new frame is up).
+    schedules_.add([this]() -> Schedules::Stop {
+        updateNotifier_.startUpdateSchedule();
+        if (!window_)
+            return [] {};
+        const auto follow = [this] {
+            updateNotifier_.focusOrVisibilityChanged(window_ && window_->isVisible() &&
+                                                     window_->visibility() != QWindow::Minimized);
+        };
+        QMetaObject::Connection focus =
+            QObject::connect(window_, &QWindow::activeChanged, window_, [this, follow] {
+                if (window_->isActive())
+                    follow();
+            });
+        QMetaObject::Connection shown =
+            QObject::connect(window_, &QWindow::visibilityChanged, window_, follow);
+        return [focus, shown] {
+            QObject::disconnect(focus);
+            QObject::disconnect(shown);
+        };
+    });
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });
@@ -144,6 +183,7 @@ bool AppComposition::showFrame() {
          {QStringLiteral("certificateServices"), QVariant::fromValue(&certificateServices_)},
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
          {QStringLiteral("downloads"), QVariant::fromValue(&downloadSaver_)},
+         {QStringLiteral("updates"), QVariant::fromValue(&updateNotifier_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
     auto* frame = qobject_cast<QQuickItem*>(made);
     if (!frame) {

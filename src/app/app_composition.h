@@ -41,6 +41,8 @@
 #include "host/host_commands.h"
 #include "host/host_platform.h"
 #include "practice/qml/download_saver.h"
+#include "host/update/update_client.h"
+#include "shell/about_qml/update_notifier.h"
 #include "shell/qml/default_action_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -86,6 +88,7 @@ public:
     shell::DefaultActionKey& defaultActionKey() { return *defaultActionKey_; }
     AppServices& services() { return services_; }
     host::HostCommands& hostCommands() { return hostCommands_; }
+    about::UpdateNotifier& updateNotifier() { return updateNotifier_; }
     AppActions& actions() { return actions_; }
     StartupNotice& soundNotice() { return soundNotice_; }
     // Later work adds its schedules here, before the interface is loaded.
@@ -129,6 +132,9 @@ private:
     practice::DownloadSaver downloadSaver_;
     // Saving and showing certificates through those commands; the theme in the database.
     CertificateServices certificateServices_;
+    // check_update and install_update over HTTPS, and the notifier that decides when to ask.
+    host::UpdateClient updateClient_;
+    about::UpdateNotifier updateNotifier_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;

@@ -44,6 +44,15 @@ HostReply HostCommands::call(std::string_view command, const HostRequest& reques
     return fail(failures::unknownCommand);
 }
 
+void HostCommands::start(std::string_view command, UpdateTasks::Progress onProgress,
+                         UpdateTasks::Done done) {
+    if (updateTasks_ && command == "check_update")
+        return updateTasks_->checkUpdate(std::move(done));
+    if (updateTasks_ && command == "install_update")
+        return updateTasks_->installUpdate(std::move(onProgress), std::move(done));
+    done(fail(failures::unknownCommand));
+}
+
 HostReply HostCommands::saveDownload(const HostRequest& request) {
     const std::span<const std::uint8_t>* bytes = request.bytes();
     if (!bytes)

@@ -1,10 +1,12 @@
 #pragma once
-// The host commands that deal with files and addresses: save_download, reveal_path and
-// open_url. Each is called by name and answers a JSON value or a plain-text English failure.
-// Interface thread: the commands run one at a time, each to completion, and keep no state.
+// The host commands. Those that deal with files and addresses (save_download, reveal_path and
+// open_url) are called by name and answer a JSON value or a plain-text English failure at once.
+// The update commands (check_update, install_update) run in the background (start()).
+// Interface thread: the file commands run one at a time, each to completion, and keep no state.
 
 #include "host/host_request.h"
 #include "host/shell_launcher.h"
+#include "host/update_tasks.h"
 
 #include <string_view>
 
@@ -38,9 +40,20 @@ public:
     // open_url {url}: an address that begins with exactly "https://", to the default browser.
     HostReply openUrl(const HostRequest& request);
 
+    // The update commands' implementation; without one (no update service in this run) they
+    // fail with "unknown command", as any other name.
+    void setUpdateTasks(UpdateTasks* tasks) { updateTasks_ = tasks; }
+    UpdateTasks* updateTasks() const { return updateTasks_; }
+
+    // Starts a background command by its exact name: "check_update", or "install_update" with
+    // its progress channel. `done` is called later with the answer; any other name answers
+    // "unknown command" at once.
+    void start(std::string_view command, UpdateTasks::Progress onProgress, UpdateTasks::Done done);
+
 private:
     DownloadsFolderLookup downloadsFolder_;
     ShellLauncher* launcher_;
+    UpdateTasks* updateTasks_ = nullptr;
 };
 
 } // namespace ritmora::host

@@ -8,6 +8,7 @@ import Ritmora.Decoder
 import Ritmora.Practice
 import Ritmora.Exam
 import Ritmora.Shell
+import Ritmora.About
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
 // the main frame with its sidebar and the screen the route names. Made once over the learner's
@@ -22,8 +23,10 @@ Item {
     required property CertificateServices certificateServices
     required property AppActions actions
     required property DefaultActionKey defaultActionKey
+    // The update notifier; none in a frame made without the host's update commands.
+    property UpdateNotifier updates: null
     // The version on offer, without the "v"; empty when there is none.
-    property string updateVersion: ""
+    readonly property string updateVersion: updates ? updates.offeredVersion : ""
     // Saving to the Downloads folder, for the screens that save files.
     property DownloadSaver downloads: null
 
@@ -53,6 +56,7 @@ Item {
                 certificateServices: shell.certificateServices
                 actions: shell.actions
                 downloads: shell.downloads
+                updates: shell.updates
                 updateVersion: shell.updateVersion
             }
         }

@@ -12,6 +12,7 @@ import Ritmora.Setup
 import Ritmora.Shell
 import Ritmora.Practice
 import Ritmora.Exam
+import Ritmora.About
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -27,6 +28,7 @@ Item {
     required property AppActions actions
     property DownloadSaver downloads: null
     required property CertificateServices certificateServices
+    property UpdateNotifier updates: null
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
@@ -38,6 +40,7 @@ Item {
                                           : referencePage.shown ? referencePage
                                           : examPage.shown ? examPage
                                           : certificatePage.shown ? certificatePage
+                                          : aboutPage.shown ? aboutPage
                                           : trailMapPage
 
     Connections {
@@ -225,6 +228,22 @@ Item {
                     width: certificatePage.width
                     learner: area.learner
                     certificateServices: area.certificateServices
+                }
+            }
+        }
+
+        LazyItem {
+            id: aboutPage
+            objectName: "aboutPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.AboutPage
+                                          && area.updates !== null
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                AboutScreen {
+                    width: aboutPage.width
+                    updates: area.updates
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.State
 import Ritmora.Audio
@@ -5,7 +6,9 @@ import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Practice
 import Ritmora.Exam
+import Ritmora.Controls
 import Ritmora.Shell
+import Ritmora.About
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
 // overlays above every screen, and the title strip above everything. In reading (and Tab)
@@ -20,6 +23,7 @@ Item {
     required property KeyingTimeline keyingTimeline
     required property CertificateServices certificateServices
     required property AppActions actions
+    property UpdateNotifier updates: null
     property string updateVersion: ""
     property DownloadSaver downloads: null
 
@@ -51,6 +55,7 @@ Item {
         certificateServices: main.certificateServices
         actions: main.actions
         downloads: main.downloads
+        updates: main.updates
     }
 
     // Overlays above all screens. The update card goes in the first, the satisfaction survey
@@ -63,6 +68,19 @@ Item {
         anchors.margins: 24
         width: childrenRect.width
         height: childrenRect.height
+
+        LazyItem {
+            id: updateCard
+            objectName: "updateCardHolder"
+            width: item ? item.width : 0
+            height: item ? item.implicitHeight : 0
+            wanted: main.updates !== null
+            component: Component {
+                UpdateCard {
+                    notifier: main.updates
+                }
+            }
+        }
     }
     Item {
         id: surveyPromptSlot

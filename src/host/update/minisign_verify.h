@@ -1,0 +1,33 @@
+#pragma once
+// Checking a downloaded program file against its minisign signature (Ed25519), with libsodium.
+// Both the public key and the signature arrive as Base64 of the minisign text files, as the
+// build settings and the update manifest carry them.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ritmora::host {
+
+namespace signatureFailures {
+inline constexpr std::string_view invalidEncoding = "Invalid encoding in minisign data";
+inline constexpr std::string_view verificationFailed = "The signature verification failed";
+inline constexpr std::string_view differentKey =
+    "The signature was created with a different key than the one provided";
+inline constexpr std::string_view unsupportedAlgorithm =
+    "The signature uses an algorithm this program does not know";
+} // namespace signatureFailures
+
+// Verifies `data` against `signatureBase64` (Base64 of the .minisig file: untrusted comment,
+// signature line, trusted comment, global signature) with `publicKeyBase64` (Base64 of the
+// .pub file: untrusted comment, key line). Accepts the legacy signature ("Ed", over the bytes)
+// and the prehashed one ("ED", over their BLAKE2b-512 hash); the key id must match, and the
+// global signature over the signature and the trusted comment must hold. None when the file is
+// genuine, else the failure's text.
+std::optional<std::string> verifyMinisign(std::span<const std::uint8_t> data,
+                                          std::string_view signatureBase64,
+                                          std::string_view publicKeyBase64);
+
+} // namespace ritmora::host

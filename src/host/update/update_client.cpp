@@ -1,0 +1,241 @@
+#include "host/update/update_client.h"
+
+#include "host/update/minisign_verify.h"
+#include "host/update/replace_executable.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+#include <span>
+
+namespace ritmora::host {
+
+namespace {
+
+std::string text(const QString& value) {
+    return value.toStdString();
+}
+
+// A request that did not get an answer, worded as the interface expects of a network failure.
+std::string requestFailure(const QNetworkReply& reply) {
+    return "error sending request for url (" + text(reply.url().toString()) +
+           "): " + text(reply.errorString());
+}
+
+int statusOf(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+std::filesystem::path applicationFile() {
+    return std::filesystem::path(
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+}
+
+std::optional<std::string> startDetached(const std::filesystem::path& program) {
+    if (!QProcess::startDetached(QFile::decodeName(QByteArray(program.string().c_str())), {}))
+        return "the new program could not be started";
+    return std::nullopt;
+}
+
+} // namespace
+
+UpdateClient::UpdateClient(UpdateClientSettings settings, UpdateClientHooks hooks, QObject* parent)
+    : QObject(parent)
+    , settings_(std::move(settings))
+    , hooks_(std::move(hooks)) {
+    if (!hooks_.programFile)
+        hooks_.programFile = applicationFile;
+    if (!hooks_.startProgram)
+        hooks_.startProgram = startDetached;
+    if (!hooks_.quit)
+        hooks_.quit = [] { QCoreApplication::exit(0); };
+}
+
+UpdateClient::~UpdateClient() = default;
+
+void UpdateClient::setTrustedCertificates(QList<QSslCertificate> certificates) {
+    trusted_ = std::move(certificates);
+}
+
+bool UpdateClient::canInstall() const {
+    const std::filesystem::path program = hooks_.programFile();
+    return !program.empty() && canReplaceProgramFile(program);
+}
+
+QNetworkRequest UpdateClient::request(const std::string& address, int timeoutMs) const {
+    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    request.setTransferTimeout(timeoutMs);
+    if (trusted_) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setCaCertificates(*trusted_);
+        request.setSslConfiguration(ssl);
+    }
+    return request;
+}
+
+void UpdateClient::checkUpdate(Done done) {
+    findUpdate([this, done = std::move(done)](Found found) {
+        if (auto* failure = std::get_if<std::string>(&found))
+            return done(HostReply::fail(*failure));
+        const auto& manifest = std::get<std::optional<UpdateManifest>>(found);
+        done(HostReply::success(manifest ? updateInfoJson(*manifest, settings_.currentVersion)
+                                         : Json(nullptr)));
+    });
+}
+
+void UpdateClient::findUpdate(std::function<void(Found)> done) {
+    for (const std::string& address : settings_.manifestAddresses)
+        if (!isSecureAddress(address))
+            return done(std::string(updateFailures::insecureEndpoint));
+    tryAddress(0, std::nullopt, std::move(done));
+}
+
+void UpdateClient::tryAddress(std::size_t index, std::optional<std::string> lastFailure,
+                              std::function<void(Found)> done) {
+    if (index >= settings_.manifestAddresses.size())
+        return done(lastFailure ? *lastFailure : std::string(updateFailures::noValidRelease));
+
+    QNetworkRequest manifestRequest =
+        request(settings_.manifestAddresses[index], limits_.manifestTimeoutMs);
+    manifestRequest.setRawHeader("Accept", "application/json");
+    QNetworkReply* reply = network_.get(manifestRequest);
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [this, reply, tooLarge](qint64 received, qint64) {
+                if (received > limits_.manifestBytes) {
+                    *tooLarge = true;
+                    reply->abort();
+                }
+            });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, index, tooLarge, lastFailure = std::move(lastFailure),
+             done = std::move(done)]() mutable {
+                reply->deleteLater();
+                if (*tooLarge)
+                    return tryAddress(index + 1, std::string(updateFailures::tooLarge),
+                                      std::move(done));
+                const int status = statusOf(*reply);
+                if (status == 0)
+                    return tryAddress(index + 1, requestFailure(*reply), std::move(done));
+                if (status == 204)
+                    return done(std::optional<UpdateManifest>());
+                if (status < 200 || status > 299)
+                    return tryAddress(index + 1, std::move(lastFailure), std::move(done));
+
+                const QByteArray body = reply->readAll();
+                auto read = readUpdateManifest(std::string_view(body.constData(), body.size()),
+                                               settings_.platformKey);
+                if (auto* failure = std::get_if<std::string>(&read))
+                    return done(std::move(*failure));
+                auto& manifest = std::get<UpdateManifest>(read);
+                const auto newer = isNewerVersion(manifest.version, settings_.currentVersion);
+                if (auto* failure = std::get_if<std::string>(&newer))
+                    return done(*failure);
+                if (!std::get<bool>(newer))
+                    return done(std::optional<UpdateManifest>());
+                done(std::optional<UpdateManifest>(std::move(manifest)));
+            });
+}
+
+void UpdateClient::installUpdate(Progress onProgress, Done done) {
+    if (!canInstall())
+        return done(HostReply::fail(std::string(updateFailures::notReplaceable)));
+    findUpdate([this, onProgress = std::move(onProgress), done = std::move(done)](Found found) {
+        if (auto* failure = std::get_if<std::string>(&found))
+            return done(HostReply::fail(*failure));
+        const auto& manifest = std::get<std::optional<UpdateManifest>>(found);
+        if (!manifest)
+            return done(HostReply::fail(std::string(updateFailures::noUpdate)));
+        download(*manifest, onProgress, done);
+    });
+}
+
+void UpdateClient::download(const UpdateManifest& manifest, Progress onProgress, Done done) {
+    if (!isSecureAddress(manifest.url))
+        return done(HostReply::fail(std::string(updateFailures::insecureDownload)));
+
+    QNetworkReply* reply = network_.get(request(manifest.url, limits_.downloadStallMs));
+    struct Download {
+        QByteArray bytes;
+        bool tooLarge = false;
+    };
+    auto state = std::make_shared<Download>();
+
+    // Each piece as it arrives: counted, and told on the progress channel.
+    auto takePieces = [this, reply, state, onProgress] {
+        const int status = statusOf(*reply);
+        if (state->tooLarge || status < 200 || status > 299)
+            return;
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 total = announced.isValid() ? announced.toLongLong() : -1;
+        const QByteArray piece = reply->readAll();
+        if (total > limits_.programBytes ||
+            state->bytes.size() + piece.size() > limits_.programBytes) {
+            state->tooLarge = true;
+            reply->abort();
+            return;
+        }
+        if (piece.isEmpty())
+            return;
+        state->bytes.append(piece);
+        Json message = Json::object();
+        message["event"] = "downloading";
+        message["downloaded"] = state->bytes.size();
+        message["total"] = total >= 0 ? Json(total) : Json(nullptr);
+        onProgress(message);
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, takePieces);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, state, onProgress, takePieces, done = std::move(done),
+             signature = manifest.signature]() mutable {
+                reply->deleteLater();
+                const int status = statusOf(*reply);
+                if (status >= 200 && status <= 299 && reply->error() == QNetworkReply::NoError)
+                    takePieces();
+                if (state->tooLarge)
+                    return done(HostReply::fail(std::string(updateFailures::tooLarge)));
+                if (status == 0)
+                    return done(HostReply::fail(requestFailure(*reply)));
+                if (status < 200 || status > 299 || reply->error() != QNetworkReply::NoError)
+                    return done(HostReply::fail("the update file could not be downloaded: HTTP " +
+                                                std::to_string(status)));
+                onProgress(Json{{"event", "installing"}});
+                verifyAndReplace(std::move(state->bytes), std::move(signature), std::move(done));
+            });
+}
+
+void UpdateClient::verifyAndReplace(QByteArray bytes, std::string signature, Done done) {
+    const std::filesystem::path program = hooks_.programFile();
+    // Off the interface thread: hashing and writing a large file takes a moment.
+    QFuture<std::optional<std::string>> task = QtConcurrent::run(
+        [bytes = std::move(bytes), signature = std::move(signature),
+         publicKey = settings_.publicKey, program]() -> std::optional<std::string> {
+            const std::span<const std::uint8_t> data(
+                reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                std::size_t(bytes.size()));
+            if (auto failure = verifyMinisign(data, signature, publicKey))
+                return failure;
+            if (program.empty())
+                return std::string("the program file could not be found");
+            return replaceExecutable(program, data);
+        });
+    auto* watcher = new QFutureWatcher<std::optional<std::string>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, program, done = std::move(done)] {
+                watcher->deleteLater();
+                if (const std::optional<std::string> failure = watcher->result())
+                    return done(HostReply::fail(*failure));
+                if (auto failure = hooks_.startProgram(program))
+                    return done(HostReply::fail(*failure));
+                hooks_.quit();
+            });
+    watcher->setFuture(task);
+}
+
+} // namespace ritmora::host

@@ -1,0 +1,139 @@
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.About
+
+// "Apoie o projeto": a voluntary donation through PIX, with the "copia e cola" text, the key
+// and the QR Code that a bank's app reads.
+Panel {
+    id: panel
+
+    required property AboutViewModel viewModel
+
+    readonly property alias payloadButton: payloadButton
+    readonly property alias keyButton: keyButton
+
+
+    Announcer {
+        id: announcer
+    }
+    Connections {
+        target: panel.viewModel
+        function onCopiedChanged() {
+            if (panel.viewModel.copied === "payload")
+                announcer.say("Código copiado")
+            else if (panel.viewModel.copied === "key")
+                announcer.say("Chave copiada")
+        }
+    }
+
+    Item {
+        width: parent.width
+        implicitHeight: Math.max(texts.implicitHeight, codeColumn.implicitHeight)
+        height: implicitHeight
+
+        Column {
+            id: texts
+            anchors.left: parent.left
+            anchors.right: codeColumn.left
+            anchors.rightMargin: 32
+            spacing: 14
+
+            Row {
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "heart"
+                    color: Theme.amber
+                    size: 16
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Apoie o projeto"
+                    kind: "eyebrow"
+                }
+            }
+            AppText {
+                width: parent.width
+                text: "O Ritmora é gratuito."
+                kind: "heading"
+            }
+            AppText {
+                width: parent.width
+                text: "Se ele está ajudando você a aprender telegrafia, considere uma doação voluntária via PIX, de qualquer valor. Ela ajuda a manter o app e o material de estudo no ar. Nada muda no app para quem não doar."
+                kind: "lead"
+                wrapMode: Text.WordWrap
+            }
+            Column {
+                spacing: 4
+                AppText {
+                    text: "Chave PIX (e-mail)"
+                    kind: "caption"
+                }
+                AppText {
+                    objectName: "pixKeyText"
+                    text: panel.viewModel.pixKey
+                    kind: "mono"
+                    font.pixelSize: 15
+                }
+            }
+            Flow {
+                width: parent.width
+                spacing: 10
+                AppButton {
+                    id: payloadButton
+                    objectName: "copyPayloadButton"
+                    readonly property bool marked: panel.viewModel.copied === "payload"
+                    text: marked ? "Código copiado" : "Copiar PIX copia e cola"
+                    iconName: marked ? "check" : "copy"
+                    onClicked: panel.viewModel.copyPayload()
+                }
+                AppButton {
+                    id: keyButton
+                    objectName: "copyKeyButton"
+                    readonly property bool marked: panel.viewModel.copied === "key"
+                    text: marked ? "Chave copiada" : "Copiar chave"
+                    iconName: marked ? "check" : "copy"
+                    look: "secondary"
+                    onClicked: panel.viewModel.copyKey()
+                }
+            }
+        }
+
+        Column {
+            id: codeColumn
+            anchors.right: parent.right
+            spacing: 10
+
+            Rectangle {
+                objectName: "pixQrFrame"
+                width: 214
+                height: 214
+                radius: Theme.radius
+                color: "#ffffff"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "QR Code do PIX para doação"
+
+                Image {
+                    id: code
+                    objectName: "pixQrCode"
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    source: panel.viewModel.qrSource
+                    sourceSize.width: 380
+                    sourceSize.height: 380
+                    fillMode: Image.PreserveAspectFit
+                    smooth: false
+                    Accessible.ignored: true
+                }
+            }
+            AppText {
+                width: 214
+                horizontalAlignment: Text.AlignHCenter
+                text: "Aponte a câmera do app do seu banco"
+                kind: "caption"
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+}

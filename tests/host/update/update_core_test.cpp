@@ -1,0 +1,149 @@
+// The pure parts of self-updating: version order, the manifest's fields and failures, the
+// date as the card shows it, and the program file's replacement when the write fails.
+
+#include "../temp_folder.h"
+#include "host/old_executable.h"
+#include "host/update/replace_executable.h"
+#include "host/update/semantic_version.h"
+#include "host/update/update_manifest.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace ritmora::host {
+namespace {
+
+std::optional<int> order(const char* a, const char* b) {
+    const auto x = parseSemanticVersion(a);
+    const auto y = parseSemanticVersion(b);
+    if (!x || !y)
+        return std::nullopt;
+    const auto c = compareVersions(*x, *y);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+TEST(SemanticVersion, OrdersByPrecedence) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const Case cases[] = {
+        {"0.7.1", "0.7.1", 0},
+        {"0.7.2", "0.7.1", 1},
+        {"0.10.0", "0.9.9", 1},
+        {"1.0.0", "0.99.99", 1},
+        {"1.0.0-alpha", "1.0.0", -1},
+        {"1.0.0-alpha", "1.0.0-alpha.1", -1},
+        {"1.0.0-alpha.1", "1.0.0-alpha.beta", -1},
+        {"1.0.0-beta.2", "1.0.0-beta.11", -1},
+        {"1.0.0-rc.1", "1.0.0-beta.11", 1},
+        {"1.0.0+build.7", "1.0.0", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(order(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+}
+
+TEST(SemanticVersion, RefusesWhatIsNotOne) {
+    for (const char* text : {"", "0.7", "v0.7.1", "0.7.1.2", "01.2.3", "1.2.x", "1.2.3-",
+                             "1.2.3-01", "1.2.3+", " 1.2.3"})
+        EXPECT_FALSE(parseSemanticVersion(text)) << '"' << text << '"';
+}
+
+TEST(UpdateDate, IsWrittenAsTheCardShowsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-03-01T12:00:00Z", "2026-03-01 12:00:00.0 +00:00:00"},
+        {"2026-03-01T09:05:07.250-03:00", "2026-03-01 9:05:07.25 -03:00:00"},
+        {"2024-02-29t00:00:00.123456789+05:30", "2024-02-29 0:00:00.123456789 +05:30:00"},
+        {"2026-03-01T12:00:00-00:00", "2026-03-01 12:00:00.0 +00:00:00"},
+    };
+    for (const auto& [in, out] : cases) {
+        const auto formatted = formatUpdateDate(in);
+        ASSERT_EQ(formatted.index(), 0u) << in << ": " << std::get<1>(formatted);
+        EXPECT_EQ(std::get<0>(formatted), out);
+    }
+    for (const char* bad : {"2026-02-29T12:00:00Z", "2026-13-01T12:00:00Z", "2026-03-01",
+                            "2026-03-01T24:00:00Z", "2026-03-01T12:00:00", "1 de março"})
+        EXPECT_EQ(formatUpdateDate(bad).index(), 1u) << bad;
+}
+
+TEST(UpdateManifest, FailsWithTheFieldThatIsMissing) {
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"version":"0.8.0","signature":"s"})",
+         "the `url` field was not set on the updater response"},
+        {R"({"version":"0.8.0","url":"https://x/f"})",
+         "the `signature` field was not set on the updater response"},
+        {R"({"version":"0.8.0","platforms":{"windows-x86_64":{"url":"u","signature":"s"}}})",
+         "the platform `linux-x86_64` was not found in the response `platforms` object"},
+        {R"({"version":"0.8.0","platforms":{"linux-x86_64":{"url":"u"}}})",
+         "the `signature` field was not set on the updater response"},
+        {R"({"version":"0.8.0","url":"u","signature":"s","pub_date":"ontem"})",
+         "invalid value for `pub_date`: "},
+    };
+    for (const auto& [body, failure] : cases) {
+        const auto read = readUpdateManifest(body, "linux-x86_64");
+        ASSERT_EQ(read.index(), 1u) << body;
+        EXPECT_TRUE(std::get<1>(read).starts_with(failure)) << std::get<1>(read);
+    }
+}
+
+TEST(UpdateManifest, ThePlatformEntryComesBeforeTheTopLevelOne) {
+    const auto read = readUpdateManifest(
+        R"({"version":"0.8.0","url":"https://top","signature":"top",)"
+        R"("platforms":{"linux-x86_64":{"url":"https://mine","signature":"mine"}}})",
+        "linux-x86_64");
+    ASSERT_EQ(read.index(), 0u);
+    EXPECT_EQ(std::get<0>(read).url, "https://mine");
+    EXPECT_EQ(std::get<0>(read).signature, "mine");
+}
+
+TEST(UpdateManifest, ThisBuildHasItsPlatformKey) {
+#if defined(__linux__) && defined(__x86_64__)
+    EXPECT_EQ(currentPlatformKey(), "linux-x86_64");
+#else
+    EXPECT_FALSE(currentPlatformKey().empty());
+#endif
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ReplaceExecutable, AFailedWriteMovesTheProgramBack) {
+    testing::TempFolder folder;
+    const std::filesystem::path program = folder.path() / "ritmora";
+    std::ofstream(program, std::ios::binary) << "old program";
+    const std::string newBytes = "new program";
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(newBytes.data()), newBytes.size());
+
+    // The disk fills half-way through the write.
+    const auto halfWrite = [](const std::filesystem::path& path,
+                              std::span<const std::uint8_t> data) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size() / 2));
+        return std::make_error_code(std::errc::no_space_on_device);
+    };
+    const auto failure = replaceExecutable(program, bytes, halfWrite);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, std::make_error_code(std::errc::no_space_on_device).message());
+    EXPECT_EQ(contentOf(program), "old program");
+    EXPECT_FALSE(std::filesystem::exists(oldExecutablePath(program)));
+
+    EXPECT_FALSE(replaceExecutable(program, bytes));
+    EXPECT_EQ(contentOf(program), "new program");
+    EXPECT_EQ(contentOf(oldExecutablePath(program)), "old program");
+}
+
+TEST(ReplaceExecutable, AMissingProgramFileChangesNothing) {
+    testing::TempFolder folder;
+    const std::filesystem::path program = folder.path() / "ritmora";
+    const std::uint8_t byte = 1;
+    EXPECT_TRUE(replaceExecutable(program, std::span(&byte, 1)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+} // namespace
+} // namespace ritmora::host
