@@ -3,6 +3,8 @@
 #include "app/sound_notice.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "build_settings.h"
+#include "online/client/usage_ping.h"
 #include "state/reset_all_data.h"
 
 #include <QGuiApplication>
@@ -24,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_SetupPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_OnlinePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
@@ -66,7 +69,23 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , services_({audioEngine_, paddleHub_, keyingTimeline_, startupNotice_, soundNotice_},
                 learnerBridge_.get())
     , shellLauncher_(host::createSystemShellLauncher())
-    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_) {
+    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_)
+    , serviceClient_(online::buildServiceBaseUrl())
+    , onlineContext_{serviceClient_,
+                     *learnerState_,
+                     perRunStore_,
+                     windowVisibility_,
+                     &timing::realTimers(),
+                     online::systemRandom(),
+                     online::systemUtcOffset(),
+                     build::version}
+    , ranking_(onlineContext_)
+    , survey_(onlineContext_)
+    , onlineServices_(onlineContext_, ranking_, survey_) {
+    // The online schedules, started after the frame's first frame.
+    schedules_.add([this] { return online::startUsagePing(onlineContext_); });
+    schedules_.add([this] { return survey_.startSurveySchedule(); });
+    schedules_.add([this] { return ranking_.startRankingSync(); });
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });
@@ -115,6 +134,15 @@ QQuickWindow* AppComposition::loadInterface() {
     if (qmlEngine_->rootObjects().isEmpty())
         return nullptr;
     window_ = qobject_cast<QQuickWindow*>(qmlEngine_->rootObjects().constFirst());
+    if (window_) {
+        // Hidden or minimised, the window asks the schedules for nothing.
+        const auto follow = [this](QWindow::Visibility visibility) {
+            windowVisibility_.setVisible(visibility != QWindow::Hidden &&
+                                         visibility != QWindow::Minimized);
+        };
+        follow(window_->visibility());
+        QObject::connect(window_, &QWindow::visibilityChanged, window_, follow);
+    }
     if (!window_ || !showFrame())
         return nullptr;
     return window_;
@@ -132,6 +160,7 @@ bool AppComposition::showFrame() {
          {QStringLiteral("paddles"), QVariant::fromValue(&paddleHub_)},
          {QStringLiteral("keyingTimeline"), QVariant::fromValue(&keyingTimeline_)},
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
+         {QStringLiteral("online"), QVariant::fromValue(&onlineServices_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
     auto* frame = qobject_cast<QQuickItem*>(made);
     if (!frame) {

@@ -39,10 +39,15 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 #include "host/host_commands.h"
 #include "host/host_platform.h"
+#include "online/client/online_context.h"
+#include "online/client/ranking_service.h"
+#include "online/client/survey_service.h"
+#include "online/qml/online_services.h"
 #include "shell/qml/default_action_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
+#include "state/memory_key_value_store.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -88,6 +93,9 @@ public:
     StartupNotice& soundNotice() { return soundNotice_; }
     // Later work adds its schedules here, before the interface is loaded.
     Schedules& schedules() { return schedules_; }
+    // The online service's client; a test points it at a server of its own before loading.
+    online::ServiceClient& serviceClient() { return serviceClient_; }
+    OnlineServices& onlineServices() { return onlineServices_; }
     QQuickWindow* window() const { return window_; }
     // The application frame now in the window; null before loadInterface.
     QQuickItem* frame() const { return frame_.get(); }
@@ -123,6 +131,14 @@ private:
     // over this system's folder, file manager and browser.
     std::unique_ptr<host::ShellLauncher> shellLauncher_;
     host::HostCommands hostCommands_;
+    // The per-run store (the administrator key): kept through a start over, gone at exit.
+    state::MemoryKeyValueStore perRunStore_;
+    online::ServiceClient serviceClient_;
+    online::WindowVisibility windowVisibility_;
+    online::OnlineContext onlineContext_;
+    online::RankingService ranking_;
+    online::SurveyService survey_;
+    OnlineServices onlineServices_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;

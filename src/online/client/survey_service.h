@@ -36,6 +36,9 @@ public:
     // Sends the pending answer, if any; the record loses it once the service accepts it.
     void flushSurveyAnswer();
 
+    // Shows the question now, as the schedule's check does when it is due.
+    void ask() { setVisible(true); }
+
     // The stored record; none when absent or unreadable.
     std::optional<SurveyRecord> storedRecord() const;
 

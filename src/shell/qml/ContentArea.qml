@@ -8,6 +8,7 @@ import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Course
 import Ritmora.Setup
+import Ritmora.Online
 import Ritmora.Shell
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
@@ -22,10 +23,12 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    required property OnlineServices online
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : rankingPage.shown ? rankingPage
                                           : trailMapPage
 
     Connections {
@@ -71,6 +74,22 @@ Item {
                 TrailMapScreen {
                     width: trailMapPage.width
                     learner: area.learner
+                }
+            }
+        }
+
+        LazyItem {
+            id: rankingPage
+            objectName: "rankingPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.RankingPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                RankingScreen {
+                    width: rankingPage.width
+                    learner: area.learner
+                    online: area.online
                 }
             }
         }

@@ -3,6 +3,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Online
 import Ritmora.Shell
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
@@ -17,6 +18,7 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    required property OnlineServices online
     property string updateVersion: ""
 
     // The screen shown in the content area.
@@ -45,6 +47,7 @@ Item {
         paddles: main.paddles
         keyingTimeline: main.keyingTimeline
         actions: main.actions
+        online: main.online
     }
 
     // Overlays above all screens. The update card goes in the first, the satisfaction survey
@@ -66,6 +69,11 @@ Item {
         anchors.margins: 24
         width: childrenRect.width
         height: childrenRect.height
+
+        SurveyDialog {
+            learner: main.learner
+            online: main.online
+        }
     }
 
     TitleStrip {
