@@ -34,6 +34,8 @@ if $with_tests; then
     x11-utils xdotool x11-apps
     # the accessible tree as a screen reader reads it, and the file manager test's session bus
     dbus-daemon at-spi2-core python3-pyatspi
+    # the online tests' HTTPS server on loopback, and the certificates made for it
+    libcpp-httplib-dev libssl-dev openssl
     # the exported certificate checked as a PDF reader would
     qpdf poppler-utils
     # updates signed at test time and served over HTTPS on loopback; the QR Code read back

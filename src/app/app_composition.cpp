@@ -5,6 +5,7 @@
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "host/host_calls.h"
 #include "build_settings.h"
+#include "online/client/usage_ping.h"
 #include "state/reset_all_data.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ExamPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AboutPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_OnlinePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
@@ -92,7 +94,23 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
           [this](const std::string& path) { host::revealPath(hostCommands_, path); },
           *learnerState_->persistent)
     , updateClient_(updateSettings())
-    , updateNotifier_(offeringUpdates(hostCommands_, updateClient_)) {
+    , updateNotifier_(offeringUpdates(hostCommands_, updateClient_))
+    , serviceClient_(online::buildServiceBaseUrl())
+    , onlineContext_{serviceClient_,
+                     *learnerState_,
+                     perRunStore_,
+                     windowVisibility_,
+                     &timing::realTimers(),
+                     online::systemRandom(),
+                     online::systemUtcOffset(),
+                     build::version}
+    , ranking_(onlineContext_)
+    , survey_(onlineContext_)
+    , onlineServices_(onlineContext_, ranking_, survey_) {
+    // The online schedules, started after the frame's first frame.
+    schedules_.add([this] { return online::startUsagePing(onlineContext_); });
+    schedules_.add([this] { return survey_.startSurveySchedule(); });
+    schedules_.add([this] { return ranking_.startRankingSync(); });
     // Update checks: 800 ms after the first frame, then on their own schedule, and when the
     // window comes back after a while. The schedule lasts the whole run (a start over only
     // stops following the window until the new frame is up).
@@ -164,6 +182,15 @@ QQuickWindow* AppComposition::loadInterface() {
     if (qmlEngine_->rootObjects().isEmpty())
         return nullptr;
     window_ = qobject_cast<QQuickWindow*>(qmlEngine_->rootObjects().constFirst());
+    if (window_) {
+        // Hidden or minimised, the window asks the schedules for nothing.
+        const auto follow = [this](QWindow::Visibility visibility) {
+            windowVisibility_.setVisible(visibility != QWindow::Hidden &&
+                                         visibility != QWindow::Minimized);
+        };
+        follow(window_->visibility());
+        QObject::connect(window_, &QWindow::visibilityChanged, window_, follow);
+    }
     if (!window_ || !showFrame())
         return nullptr;
     return window_;
@@ -184,6 +211,7 @@ bool AppComposition::showFrame() {
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
          {QStringLiteral("downloads"), QVariant::fromValue(&downloadSaver_)},
          {QStringLiteral("updates"), QVariant::fromValue(&updateNotifier_)},
+         {QStringLiteral("online"), QVariant::fromValue(&onlineServices_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
     auto* frame = qobject_cast<QQuickItem*>(made);
     if (!frame) {

@@ -43,10 +43,15 @@
 #include "practice/qml/download_saver.h"
 #include "host/update/update_client.h"
 #include "shell/about_qml/update_notifier.h"
+#include "online/client/online_context.h"
+#include "online/client/ranking_service.h"
+#include "online/client/survey_service.h"
+#include "online/qml/online_services.h"
 #include "shell/qml/default_action_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
+#include "state/memory_key_value_store.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -93,6 +98,9 @@ public:
     StartupNotice& soundNotice() { return soundNotice_; }
     // Later work adds its schedules here, before the interface is loaded.
     Schedules& schedules() { return schedules_; }
+    // The online service's client; a test points it at a server of its own before loading.
+    online::ServiceClient& serviceClient() { return serviceClient_; }
+    OnlineServices& onlineServices() { return onlineServices_; }
     QQuickWindow* window() const { return window_; }
     // The application frame now in the window; null before loadInterface.
     QQuickItem* frame() const { return frame_.get(); }
@@ -135,6 +143,14 @@ private:
     // check_update and install_update over HTTPS, and the notifier that decides when to ask.
     host::UpdateClient updateClient_;
     about::UpdateNotifier updateNotifier_;
+    // The per-run store (the administrator key): kept through a start over, gone at exit.
+    state::MemoryKeyValueStore perRunStore_;
+    online::ServiceClient serviceClient_;
+    online::WindowVisibility windowVisibility_;
+    online::OnlineContext onlineContext_;
+    online::RankingService ranking_;
+    online::SurveyService survey_;
+    OnlineServices onlineServices_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;

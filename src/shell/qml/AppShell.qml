@@ -7,6 +7,7 @@ import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Practice
 import Ritmora.Exam
+import Ritmora.Online
 import Ritmora.Shell
 import Ritmora.About
 
@@ -25,6 +26,7 @@ Item {
     required property DefaultActionKey defaultActionKey
     // The update notifier; none in a frame made without the host's update commands.
     property UpdateNotifier updates: null
+    required property OnlineServices online
     // The version on offer, without the "v"; empty when there is none.
     readonly property string updateVersion: updates ? updates.offeredVersion : ""
     // Saving to the Downloads folder, for the screens that save files.
@@ -57,6 +59,7 @@ Item {
                 actions: shell.actions
                 downloads: shell.downloads
                 updates: shell.updates
+                online: shell.online
                 updateVersion: shell.updateVersion
             }
         }

@@ -13,6 +13,7 @@ import Ritmora.Shell
 import Ritmora.Practice
 import Ritmora.Exam
 import Ritmora.About
+import Ritmora.Online
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -29,6 +30,7 @@ Item {
     property DownloadSaver downloads: null
     required property CertificateServices certificateServices
     property UpdateNotifier updates: null
+    required property OnlineServices online
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
@@ -41,6 +43,7 @@ Item {
                                           : examPage.shown ? examPage
                                           : certificatePage.shown ? certificatePage
                                           : aboutPage.shown ? aboutPage
+                                          : rankingPage.shown ? rankingPage
                                           : trailMapPage
 
     Connections {
@@ -244,6 +247,22 @@ Item {
                 AboutScreen {
                     width: aboutPage.width
                     updates: area.updates
+                }
+            }
+        }
+
+        LazyItem {
+            id: rankingPage
+            objectName: "rankingPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.RankingPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                RankingScreen {
+                    width: rankingPage.width
+                    learner: area.learner
+                    online: area.online
                 }
             }
         }

@@ -7,6 +7,7 @@ import Ritmora.Decoder
 import Ritmora.Practice
 import Ritmora.Exam
 import Ritmora.Controls
+import Ritmora.Online
 import Ritmora.Shell
 import Ritmora.About
 
@@ -24,6 +25,7 @@ Item {
     required property CertificateServices certificateServices
     required property AppActions actions
     property UpdateNotifier updates: null
+    required property OnlineServices online
     property string updateVersion: ""
     property DownloadSaver downloads: null
 
@@ -56,6 +58,7 @@ Item {
         actions: main.actions
         downloads: main.downloads
         updates: main.updates
+        online: main.online
     }
 
     // Overlays above all screens. The update card goes in the first, the satisfaction survey
@@ -90,6 +93,11 @@ Item {
         anchors.margins: 24
         width: childrenRect.width
         height: childrenRect.height
+
+        SurveyDialog {
+            learner: main.learner
+            online: main.online
+        }
     }
 
     TitleStrip {

@@ -1,0 +1,43 @@
+#include "online/client/admin_stats.h"
+
+#include "state/store_keys.h"
+
+namespace ritmora::online {
+
+void fetchAdminStats(const OnlineContext& context, const QString& key, QObject* receiver,
+                     std::function<void(const AdminStatsResult&)> done) {
+    const Headers headers{{"Authorization", "Bearer " + key.toUtf8()}};
+    context.client.postJson(
+        QStringLiteral("/admin/stats"), Json::object(), receiver,
+        [done](const ServiceReply& reply) {
+            AdminStatsResult result;
+            if (!reply.reached()) {
+                result.error = reply.failure;
+            } else if (reply.status == 401) {
+                result.kind = AdminStatsResult::Kind::unauthorized;
+            } else if (!reply.ok()) {
+                result.error = QStringLiteral("HTTP %1").arg(reply.status);
+            } else if (const auto json = reply.json(); json && json->is_object()) {
+                result.kind = AdminStatsResult::Kind::stats;
+                result.stats = *json;
+            } else {
+                result.error = QStringLiteral("invalid statistics");
+            }
+            done(result);
+        },
+        headers);
+}
+
+QString adminKey(const OnlineContext& context) {
+    return QString::fromStdString(context.perRun.get(state::keys::adminKey).value_or(""));
+}
+
+void setAdminKey(const OnlineContext& context, const QString& key) {
+    context.perRun.set(state::keys::adminKey, key.toStdString());
+}
+
+void clearAdminKey(const OnlineContext& context) {
+    context.perRun.remove(state::keys::adminKey);
+}
+
+} // namespace ritmora::online

@@ -1,0 +1,146 @@
+#include "online/client/ranking_service.h"
+
+#include "course/curriculum.h"
+#include "online/service_bodies.h"
+#include "state/install_id.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <memory>
+#include <tuple>
+
+namespace ritmora::online {
+
+RankingService::RankingService(OnlineContext context)
+    : context_(std::move(context)) {}
+
+RankingScore RankingService::localRankingScore() const {
+    const state::LearnerStores& stores = context_.stores();
+    const state::Settings& settings = *stores.settings.get();
+    std::vector<course::Stage> stages = course::buildStages(settings.myCall, settings.name);
+    stages.push_back(course::bonusStage());
+    return rankingScore(stages, *stores.progress.get(), stores.exam.get()->certificate.has_value());
+}
+
+void RankingService::submitRanking(QObject* context, Done done) {
+    const state::Settings& settings = *context_.stores().settings.get();
+    if (!isInstalledApp() || !settings.onboarded || !settings.shareRanking ||
+        (settings.myCall.empty() && firstNameWord(settings.name).empty())) {
+        done(false);
+        return;
+    }
+    const std::string id = state::installId(context_.persistent());
+    const Json body = rankingUploadBody(id, settings, localRankingScore(), context_.version);
+    std::string text = serialise(body);
+    if (text == lastUploaded_) {
+        done(true);
+        return;
+    }
+    context_.client.postJson(QStringLiteral("/ranking"), body, context,
+                             [this, text = std::move(text), done](const ServiceReply& reply) {
+                                 if (reply.ok())
+                                     lastUploaded_ = text;
+                                 done(reply.ok());
+                             });
+}
+
+void RankingService::leaveRanking() {
+    if (!isInstalledApp())
+        return;
+    lastUploaded_.clear();
+    context_.client.postJson(QStringLiteral("/ranking"),
+                             rankingWithdrawalBody(state::installId(context_.persistent())),
+                             nullptr, [](const ServiceReply&) {});
+}
+
+void RankingService::fetchRanking(QObject* context, Done done) {
+    const QByteArray id =
+        QUrl::toPercentEncoding(QString::fromStdString(state::installId(context_.persistent())));
+    context_.client.get(
+        QStringLiteral("/ranking?id=") + QString::fromLatin1(id), context,
+        [this, done](const ServiceReply& reply) {
+            const std::optional<Json> json = reply.ok() ? reply.json() : std::nullopt;
+            if (!json || !json->is_object()) {
+                done(false);
+                return;
+            }
+            state::RankingCache cache;
+            // A reply without a list of rows holds nobody.
+            if (const auto rows = json->find("rows"); rows != json->end() && rows->is_array())
+                cache.rows = *rows;
+            const QDateTime at =
+                QDateTime::fromMSecsSinceEpoch(context_.now().time_since_epoch().count(), Qt::UTC);
+            cache.at = at.toString(Qt::ISODateWithMs).toStdString();
+            context_.stores().ranking.set(std::move(cache));
+            done(true);
+        });
+}
+
+void RankingService::syncRun() {
+    if (context_.stores().settings.get()->shareRanking) {
+        submitRanking(&replies_, [this](bool) { fetchRanking(&replies_, [](bool) {}); });
+        return;
+    }
+    leaveRanking();
+    fetchRanking(&replies_, [](bool) {});
+}
+
+namespace {
+
+struct SyncSchedule {
+    SyncSchedule(RankingService* s, OnlineContext c)
+        : service(s)
+        , context(std::move(c)) {}
+
+    RankingService* service;
+    OnlineContext context;
+    std::tuple<bool, std::string, std::string> consentAndIdentity;
+    std::unique_ptr<timing::Wait> debounce;
+    std::unique_ptr<timing::Wait> interval;
+    std::vector<std::function<void()>> unsubscribes;
+
+    static std::tuple<bool, std::string, std::string> of(const state::Settings& s) {
+        return {s.shareRanking, s.myCall, s.name};
+    }
+    void armInterval() {
+        interval = context.timers->after(rankingIntervalMs, [this] {
+            if (context.visibility.visible())
+                service->syncRun();
+            armInterval();
+        });
+    }
+    void recordsChanged() {
+        debounce = context.timers->after(rankingDebounceMs, [this] {
+            debounce.reset();
+            service->syncRun();
+        });
+    }
+};
+
+} // namespace
+
+std::function<void()> RankingService::startRankingSync() {
+    auto schedule = std::make_shared<SyncSchedule>(this, context_);
+    SyncSchedule* s = schedule.get();
+    state::LearnerStores& stores = context_.stores();
+    s->consentAndIdentity = SyncSchedule::of(*stores.settings.get());
+    syncRun();
+    s->armInterval();
+    s->unsubscribes.push_back(stores.progress.subscribe([s] { s->recordsChanged(); }));
+    s->unsubscribes.push_back(stores.exam.subscribe([s] { s->recordsChanged(); }));
+    s->unsubscribes.push_back(stores.settings.subscribe([s, &stores] {
+        auto now = SyncSchedule::of(*stores.settings.get());
+        if (now == s->consentAndIdentity)
+            return;
+        s->consentAndIdentity = std::move(now);
+        s->service->syncRun();
+    }));
+    return [schedule] {
+        schedule->debounce.reset();
+        schedule->interval.reset();
+        for (const auto& unsubscribe : schedule->unsubscribes)
+            unsubscribe();
+    };
+}
+
+} // namespace ritmora::online

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Online
+
+// The monthly question, over every screen while the survey says it is due: a score from 0 to
+// 10, an optional comment, then a short thanks before the answer is stored.
+Rectangle {
+    id: dialog
+
+    required property LearnerStateBridge learner
+    required property OnlineServices online
+
+    visible: online.surveyVisible
+    width: 520
+    height: body.implicitHeight + 56
+    radius: 18
+    color: Theme.surfaceRaised
+    border.color: Theme.borderStrong
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Sua opinião"
+
+    SurveyPrompt {
+        id: prompt
+        learner: dialog.learner
+        online: dialog.online
+    }
+
+    Announcer { id: announcer }
+    onVisibleChanged: if (visible) announcer.say(prompt.question)
+
+    Column {
+        id: body
+        x: 28
+        y: 28
+        width: dialog.width - 56
+        spacing: 16
+
+        Column {
+            width: parent.width
+            spacing: 16
+            visible: !prompt.submitted
+
+            Item {
+                width: parent.width
+                height: 32
+                AppText { kind: "label"; color: Theme.amber; text: "Sua opinião" }
+                AppButton {
+                    anchors.right: parent.right
+                    iconOnly: true
+                    iconName: "close"
+                    look: "ghost"
+                    text: "Agora não"
+                    onClicked: prompt.dismiss()
+                }
+            }
+            AppText {
+                width: parent.width
+                kind: "heading"
+                wrapMode: Text.WordWrap
+                text: prompt.question
+            }
+            Row {
+                spacing: 6
+                Accessible.role: Accessible.Grouping
+                Accessible.name: "Nota de 0 a 10"
+                Repeater {
+                    model: 11
+                    delegate: AppButton {
+                        required property int index
+                        compact: true
+                        look: prompt.score === index ? "primary" : "secondary"
+                        text: String(index)
+                        checkable: true
+                        checked: prompt.score === index
+                        Accessible.role: Accessible.RadioButton
+                        onClicked: prompt.score = index
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: 20
+                AppText { kind: "caption"; text: "Nada provável" }
+                AppText { anchors.right: parent.right; kind: "caption"; text: "Com certeza" }
+            }
+            AppText {
+                visible: prompt.followUp !== ""
+                width: parent.width
+                textFormat: Text.StyledText
+                text: prompt.followUp + " <font color='" + Theme.textMuted + "'>(opcional)</font>"
+            }
+            Basic.TextArea {
+                id: comment
+                visible: prompt.followUp !== ""
+                width: parent.width
+                height: 84
+                wrapMode: TextEdit.Wrap
+                color: Theme.text
+                font.family: "Inter"
+                font.pixelSize: 15
+                background: Rectangle { radius: 10; color: Theme.surface; border.color: Theme.border }
+                Accessible.name: prompt.followUp
+                onTextChanged: {
+                    if (text.length > 1000)
+                        text = text.slice(0, 1000)
+                    prompt.comment = text
+                }
+            }
+            Row {
+                spacing: 12
+                AppButton {
+                    text: "Enviar"
+                    enabled: prompt.score >= 0
+                    enterPriority: 2
+                    onClicked: prompt.submit()
+                }
+                AppButton { text: "Agora não"; look: "secondary"; onClicked: prompt.dismiss() }
+            }
+            AppText { kind: "caption"; text: "Uma pergunta por mês, no máximo." }
+        }
+
+        Column {
+            width: parent.width
+            spacing: 10
+            visible: prompt.submitted
+            onVisibleChanged: if (visible) announcer.say(prompt.thanks)
+            AppText { kind: "mono"; color: Theme.amber; text: "TU 73" }
+            AppText { kind: "heading"; text: prompt.thanks }
+            AppText { text: "Sua resposta ajuda a melhorar o Ritmora." }
+        }
+    }
+}

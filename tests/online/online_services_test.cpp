@@ -1,0 +1,373 @@
+// The ranking, the survey and the administrator statistics over a real HTTPS server on
+// loopback, a learner on a fresh SQLite file and timers run by hand.
+
+#include "course/curriculum.h"
+#include "online/client/admin_stats.h"
+#include "online/client/ranking_service.h"
+#include "online/client/survey_service.h"
+#include "online/service_bodies.h"
+#include "online_fixture.h"
+#include "state/install_id.h"
+#include "state/store_keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace ritmora;
+using namespace ritmora::testing;
+using online::Json;
+
+namespace {
+
+// Local noon (UTC-3) of a day, as the wall clock of the timers.
+std::chrono::system_clock::time_point localNoon(int year, int month, int day) {
+    using namespace std::chrono;
+    return sys_days(std::chrono::year(year) / month / day) + hours(15);
+}
+
+std::vector<Received> with(const std::vector<Received>& all, const std::string& method,
+                           const std::string& path) {
+    std::vector<Received> found;
+    for (const Received& r : all)
+        if (r.method == method && r.path == path)
+            found.push_back(r);
+    return found;
+}
+
+// One upload; whether the service has the summary.
+std::optional<bool> submit(online::RankingService& ranking) {
+    std::optional<bool> result;
+    QObject context;
+    ranking.submitRanking(&context, [&](bool ok) { result = ok; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        qWarning("no upload result within 10 s");
+    return result;
+}
+
+} // namespace
+
+class OnlineServicesTest : public QObject {
+    Q_OBJECT
+
+    TestServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.ok()); }
+
+    void theSameSummaryIsUploadedOncePerRun() {
+        OnlineFixture f(server);
+        f.onboard("PY2XYZ", "  Ana Maria ");
+        {
+            online::RankingService ranking(f.context);
+            QCOMPARE(submit(ranking), std::optional(true));
+            QCOMPARE(submit(ranking), std::optional(true)); // nothing new to send
+            QCOMPARE(f.client.sentRequests(), 1);
+            f.learner->stores->exam.set([](const state::ExamRecord& exam) {
+                state::ExamRecord passed = exam;
+                passed.certificate = state::Certificate{"X", "Ana", "PY2XYZ", "", 80, 90, ""};
+                return passed;
+            });
+            QCOMPARE(ranking.localRankingScore().exam, 1000);
+            QCOMPARE(submit(ranking), std::optional(true)); // a new summary
+            QCOMPARE(f.client.sentRequests(), 2);
+        }
+        // The next run uploads it again, once.
+        online::RankingService restarted(f.context);
+        QCOMPARE(submit(restarted), std::optional(true));
+        QCOMPARE(submit(restarted), std::optional(true));
+        const auto uploads = with(server.received(), "POST", "/api/ranking");
+        QCOMPARE(uploads.size(), 3u);
+        const std::string id = state::installId(f.learner->stores->persistent);
+        QCOMPARE(uploads[0].body,
+                 "{\"installId\":\"" + id +
+                     "\",\"callsign\":\"PY2XYZ\",\"name\":\"Ana\",\"score\":0,"
+                     "\"stages\":0,\"accuracy\":null,\"seconds\":0,\"version\":\"" +
+                     build::version + "\"}");
+        QCOMPARE(uploads[2].body, uploads[1].body);
+    }
+
+    void aFailedUploadIsTriedAgain() {
+        OnlineFixture f(server);
+        f.onboard();
+        online::RankingService ranking(f.context);
+        server.answerAll(Answer{500, "{}"});
+        QCOMPARE(submit(ranking), std::optional(false));
+        server.answerAll(Answer{});
+        QCOMPARE(submit(ranking), std::optional(true));
+        QCOMPARE(f.client.sentRequests(), 2);
+    }
+
+    void neverUploadedWithoutCallsignAndNameOrConsent_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("share");
+        QTest::addColumn<bool>("onboarded");
+        QTest::newRow("no callsign, blank name") << ""
+                                                 << "   " << true << true;
+        QTest::newRow("ranking off") << "PY2XYZ"
+                                     << "Ana" << false << true;
+        QTest::newRow("before the welcome ends") << "PY2XYZ"
+                                                 << "Ana" << true << false;
+    }
+    void neverUploadedWithoutCallsignAndNameOrConsent() {
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QFETCH(bool, share);
+        QFETCH(bool, onboarded);
+        OnlineFixture f(server);
+        f.patch([&](state::Settings& s) {
+            s.myCall = call.toStdString();
+            s.name = name.toStdString();
+            s.shareRanking = share;
+            s.onboarded = onboarded;
+        });
+        online::RankingService ranking(f.context);
+        QCOMPARE(submit(ranking), std::optional(false));
+        QCOMPARE(f.client.sentRequests(), 0);
+    }
+
+    void withRankingOffARunWithdrawsAndStillDownloads() {
+        OnlineFixture f(server);
+        f.onboard();
+        f.patch([](state::Settings& s) { s.shareRanking = false; });
+        const Json rows = Json::array({Json{{"pos", 1}, {"me", true}, {"call", "PY2XYZ"}}});
+        server.answer([&](const Received& r) {
+            return r.method == "GET" ? Answer{200, online::serialise(Json{{"rows", rows}})}
+                                     : Answer{};
+        });
+        f.timers.setWallStart(localNoon(2026, 12, 20));
+        online::RankingService ranking(f.context);
+        ranking.syncRun();
+        QVERIFY(f.settle());
+        const auto all = server.received();
+        const auto posts = with(all, "POST", "/api/ranking");
+        const auto gets = with(all, "GET", "/api/ranking");
+        const std::string id = state::installId(f.learner->stores->persistent);
+        QCOMPARE(posts.size(), 1u);
+        QCOMPARE(posts[0].body, "{\"installId\":\"" + id + "\",\"remove\":true}");
+        QCOMPARE(gets.size(), 1u);
+        QCOMPARE(gets[0].query.at("id"), id);
+        QVERIFY(f.learner->stores->ranking.get()->rows == rows);
+        QCOMPARE(f.learner->stores->ranking.get()->at,
+                 std::optional<std::string>("2026-12-20T15:00:00.000Z"));
+    }
+
+    void aFailedDownloadKeepsTheCachedList_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("server error") << 500 << "{\"rows\":[]}";
+        QTest::newRow("invalid json") << 200 << "{\"rows\":[";
+        QTest::newRow("not an object") << 200 << "[1,2]";
+    }
+    void aFailedDownloadKeepsTheCachedList() {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        OnlineFixture f(server);
+        state::RankingCache cached{Json::array({Json{{"pos", 1}}}), "2026-01-01T00:00:00Z"};
+        f.learner->stores->ranking.set(cached);
+        server.answerAll(Answer{status, body.toStdString()});
+        online::RankingService ranking(f.context);
+        std::optional<bool> stored;
+        QObject context;
+        ranking.fetchRanking(&context, [&](bool ok) { stored = ok; });
+        QVERIFY(QTest::qWaitFor([&] { return stored.has_value(); }, 10000));
+        QCOMPARE(*stored, false);
+        QVERIFY(*f.learner->stores->ranking.get() == cached);
+    }
+
+    void syncRunsOnItsTriggers() {
+        OnlineFixture f(server);
+        f.onboard();
+        online::RankingService ranking(f.context);
+        auto stop = ranking.startRankingSync();
+        const auto runs = [&] {
+            if (!f.settle())
+                qWarning("requests still pending after 10 s");
+            return with(server.received(), "GET", "/api/ranking").size();
+        };
+        QCOMPARE(runs(), 1u); // at once
+
+        // A burst of progress changes: one run 20 s after the last.
+        for (int i = 0; i < 3; ++i) {
+            f.learner->stores->progress.set(*f.learner->stores->progress.get());
+            f.timers.advance(online::rankingDebounceMs - 1000);
+        }
+        QCOMPARE(runs(), 1u);
+        f.timers.advance(1000);
+        QCOMPARE(runs(), 2u);
+
+        // Every five minutes while shown, none while minimised.
+        f.timers.advance(online::rankingIntervalMs - 3 * (online::rankingDebounceMs - 1000) - 1000);
+        QCOMPARE(runs(), 3u);
+        f.visibility.setVisible(false);
+        f.timers.advance(online::rankingIntervalMs);
+        QCOMPARE(runs(), 3u);
+
+        // The name changes the pair: a run at once; a volume change does nothing.
+        f.patch([](state::Settings& s) { s.name = "Beatriz"; });
+        QCOMPARE(runs(), 4u);
+        f.patch([](state::Settings& s) { s.volume = 0.2; });
+        QCOMPARE(runs(), 4u);
+        stop();
+        f.learner->stores->exam.set(*f.learner->stores->exam.get());
+        f.timers.advance(online::rankingIntervalMs);
+        QCOMPARE(runs(), 4u);
+        QCOMPARE(f.timers.pending(), 0);
+    }
+
+    void surveyFirstStartOnThe28thOfA30DayMonth() {
+        OnlineFixture f(server);
+        f.onboard();
+        f.timers.setWallStart(localNoon(2026, 11, 28));
+        online::SurveyService survey(f.context);
+        auto stop = survey.startSurveySchedule();
+        const auto record = survey.storedRecord();
+        QVERIFY(record);
+        QCOMPARE(record->month, std::string("2026-11"));
+        QCOMPARE(record->day, 30);
+        QVERIFY(record->done);
+        f.timers.advance(online::surveyCheckDelayMs);
+        QVERIFY(!survey.visible());
+        stop();
+
+        // The next month draws any day: the first, with this random value.
+        f.randomValue = 0.0;
+        f.timers.setWallStart(localNoon(2026, 12, 2) -
+                              std::chrono::milliseconds(std::int64_t(f.timers.nowMs())));
+        stop = survey.startSurveySchedule();
+        QCOMPARE(survey.storedRecord()->day, 1);
+        f.timers.advance(online::surveyCheckDelayMs - 1);
+        QVERIFY(!survey.visible());
+        f.timers.advance(1); // due: asked three minutes after the start
+        QVERIFY(survey.visible());
+        stop();
+        QVERIFY(!survey.visible());
+    }
+
+    void surveyIsNeverAskedBeforeTheWelcomeEnds() {
+        OnlineFixture f(server);
+        f.timers.setWallStart(localNoon(2026, 12, 20));
+        f.learner->stores->persistent.set(state::keys::survey,
+                                          "{\"month\":\"2026-12\",\"day\":5,\"done\":false}");
+        online::SurveyService survey(f.context);
+        auto stop = survey.startSurveySchedule();
+        f.timers.advance(online::surveyCheckDelayMs);
+        QVERIFY(!survey.visible());
+        stop();
+    }
+
+    void anOfflineAnswerIsSentAtALaterStart() {
+        OnlineFixture f(server);
+        f.onboard("", "Ana");
+        f.timers.setWallStart(localNoon(2026, 11, 10));
+        server.answerAll(Answer{503, "{}"});
+        {
+            online::SurveyService survey(f.context);
+            auto stop = survey.startSurveySchedule();
+            survey.submitSurvey(6, "  Faltou som mais alto ");
+            QVERIFY(f.settle());
+            QVERIFY(survey.storedRecord()->pending);
+            QVERIFY(survey.storedRecord()->done);
+            stop();
+        }
+        // A start in the next month: the answer goes, and the month still gets its question.
+        server.clear();
+        server.answerAll(Answer{});
+        f.randomValue = 0.5;
+        f.timers.setWallStart(localNoon(2026, 12, 3));
+        online::SurveyService survey(f.context);
+        auto stop = survey.startSurveySchedule();
+        QVERIFY(f.settle());
+        const auto posts = with(server.received(), "POST", "/api/nps");
+        QCOMPARE(posts.size(), 1u);
+        const std::string id = state::installId(f.learner->stores->persistent);
+        QCOMPARE(posts[0].body, "{\"installId\":\"" + id +
+                                    "\",\"score\":6,\"comment\":\"Faltou som mais alto\","
+                                    "\"callsign\":null,\"version\":\"" +
+                                    build::version + "\"}");
+        const auto record = survey.storedRecord();
+        QVERIFY(!record->pending);
+        QCOMPARE(record->month, std::string("2026-12"));
+        QCOMPARE(record->day, 16); // 1 + floor(0.5 x 31)
+        QVERIFY(!record->done);
+        stop();
+    }
+
+    void dismissingKeepsAnOlderPendingAnswer() {
+        OnlineFixture f(server);
+        f.onboard();
+        f.timers.setWallStart(localNoon(2026, 12, 3));
+        f.learner->stores->persistent.set(state::keys::survey,
+                                          "{\"month\":\"2026-11\",\"day\":5,\"done\":true,"
+                                          "\"pending\":{\"score\":9,\"comment\":\"\","
+                                          "\"callsign\":\"PY2XYZ\",\"version\":\"0.7.0\"}}");
+        server.answerAll(Answer{500, "{}"});
+        online::SurveyService survey(f.context);
+        survey.dismissSurvey();
+        const auto record = survey.storedRecord();
+        QCOMPARE(record->month, std::string("2026-12"));
+        QVERIFY(record->done);
+        QVERIFY(record->pending);
+        QCOMPARE(record->pending->version, std::string("0.7.0"));
+    }
+
+    void adminStats_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("error");
+        using Kind = online::AdminStatsResult::Kind;
+        QTest::newRow("statistics")
+            << 200 << "{\"totals\":{\"online\":2}}" << int(Kind::stats) << "";
+        QTest::newRow("wrong key") << 401 << "{}" << int(Kind::unauthorized) << "";
+        QTest::newRow("other status") << 503 << "{}" << int(Kind::failed) << "HTTP 503";
+        QTest::newRow("not json") << 200 << "<html>" << int(Kind::failed) << "invalid statistics";
+    }
+    void adminStats() {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(int, kind);
+        QFETCH(QString, error);
+        OnlineFixture f(server);
+        server.answerAll(Answer{status, body.toStdString()});
+        std::optional<online::AdminStatsResult> got;
+        QObject context;
+        online::fetchAdminStats(f.context, QStringLiteral("s3cr3t-key"), &context,
+                                [&](const online::AdminStatsResult& r) { got = r; });
+        QVERIFY(QTest::qWaitFor([&] { return got.has_value(); }, 10000));
+        QCOMPARE(int(got->kind), kind);
+        QCOMPARE(got->error, error);
+        const auto requests = with(server.received(), "POST", "/api/admin/stats");
+        QCOMPARE(requests.size(), 1u);
+        QCOMPARE(requests[0].header("Authorization"), std::string("Bearer s3cr3t-key"));
+        QCOMPARE(requests[0].body, std::string("{}"));
+        if (got->kind == online::AdminStatsResult::Kind::stats)
+            QVERIFY(got->stats.at("totals").at("online") == 2);
+    }
+
+    void theAdminKeyLivesOnlyInThePerRunStore() {
+        OnlineFixture f(server);
+        const QString key = QStringLiteral("s3cr3t-key-%1").arg(42);
+        online::setAdminKey(f.context, key);
+        QCOMPARE(online::adminKey(f.context), key);
+        // Nothing of it in the database, whatever the key it would be under.
+        state::KeyValueStore& persistent = f.learner->stores->persistent;
+        for (const std::string& k : persistent.keys())
+            QVERIFY(persistent.get(k).value_or("").find(key.toStdString()) == std::string::npos);
+        f.learner.reset();
+        for (const QString& name : QDir(f.dir.path()).entryList(QDir::Files)) {
+            QFile file(f.dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(!file.readAll().contains(key.toUtf8()));
+        }
+        // A new run has a new per-run store: the key is asked for again.
+        state::MemoryKeyValueStore nextRun;
+        QVERIFY(!nextRun.get(state::keys::adminKey));
+        online::clearAdminKey(f.context);
+        QCOMPARE(online::adminKey(f.context), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(OnlineServicesTest)
+#include "online_services_test.moc"
