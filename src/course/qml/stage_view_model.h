@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ritmora::course {
@@ -207,6 +208,7 @@ private:
     QVariantList blocks_;
     QVariantList chips_;
     Seen seen_;
+    std::string derivedFor_; // the stage last shown
 
     QString pendingLabel_;
     std::unique_ptr<timing::Wait> pending_;
