@@ -296,6 +296,11 @@ void StageViewModel::derive() {
     }
 
     considerStep();
+    const std::pair<std::string, int> place{stage_->id, block_};
+    const bool appeared = blockComplete_ && bannerFor_ != place;
+    bannerFor_ = blockComplete_ ? std::optional(place) : std::nullopt;
+    if (appeared)
+        emit bannerAppeared();
     if (derivedFor_ == stage_->id && snapshot() == before)
         return;
     derivedFor_ = stage_->id;
