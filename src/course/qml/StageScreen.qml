@@ -38,7 +38,7 @@ Item {
         learner: screen.learner
         active: screen.visible
         onSelectionChanged: bodyHolder.renew()
-        onBlockCompleteChanged: if (blockComplete) announcer.say(bannerTitle + ". " + bannerText)
+        onBannerAppeared: announcer.say(vm.bannerTitle + ". " + vm.bannerText)
     }
 
     StepTint {
