@@ -99,7 +99,7 @@ Panel {
             value: panel.learner.settings.keyer
             options: [{ value: "iambic", label: "Iâmbico" },
                       { value: "ultimatic", label: "Ultimatic" },
-                      { value: "singleLever", label: "Sem memória" },
+                      { value: "singleLever", label: "Alavanca" },
                       { value: "straight", label: "Chave reta" },
                       { value: "bug", label: "Bug" }]
             onActivated: (value) => panel.learner.settings.keyer = value
@@ -109,7 +109,7 @@ Panel {
             text: keyerChoice.value === "ultimatic"
                   ? "Com os dois lados apertados, vale o último: ele se repete enquanto você segurar."
                   : keyerChoice.value === "singleLever"
-                  ? "Sem memória: apertar os dois lados não faz nada especial; cada lado repete o seu elemento, como num paddle de alavanca única."
+                  ? "Alavanca única, sem memória: apertar os dois lados não faz nada especial; cada lado repete o seu elemento."
                   : keyerChoice.value === "straight"
                   ? "A tecla do ponto vira uma chave reta: o tom soa exatamente enquanto ela estiver apertada. O app acompanha a sua própria velocidade."
                   : keyerChoice.value === "bug"
