@@ -3,6 +3,7 @@
 #include "app/sound_notice.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "host/host_calls.h"
 #include "state/reset_all_data.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,8 @@ Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_SetupPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_KochPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ProgressPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 
@@ -66,7 +69,11 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , services_({audioEngine_, paddleHub_, keyingTimeline_, startupNotice_, soundNotice_},
                 learnerBridge_.get())
     , shellLauncher_(host::createSystemShellLauncher())
-    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_) {
+    , hostCommands_(&host::systemDownloadsFolder, *shellLauncher_)
+    , downloads_([this](const std::string& name, std::span<const std::uint8_t> bytes) {
+        const exam::SavedFile saved = host::saveDownload(hostCommands_, name, bytes, "");
+        return practice::SavedDownload{saved.path, saved.failure};
+    }) {
     // The tone lamp follows every "tone" message, from the paddles and from playback alike.
     QObject::connect(&audioEngine_, &audio::AudioEngine::toneLampChanged, &paddleHub_,
                      [this] { paddleHub_.setToneLit(audioEngine_.toneLamp()); });
@@ -132,6 +139,7 @@ bool AppComposition::showFrame() {
          {QStringLiteral("paddles"), QVariant::fromValue(&paddleHub_)},
          {QStringLiteral("keyingTimeline"), QVariant::fromValue(&keyingTimeline_)},
          {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
+         {QStringLiteral("downloads"), QVariant::fromValue(&downloads_)},
          {QStringLiteral("defaultActionKey"), QVariant::fromValue(defaultActionKey_.get())}});
     auto* frame = qobject_cast<QQuickItem*>(made);
     if (!frame) {

@@ -39,6 +39,7 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 #include "host/host_commands.h"
 #include "host/host_platform.h"
+#include "practice/koch_qml/downloads_folder.h"
 #include "shell/qml/default_action_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -123,6 +124,8 @@ private:
     // over this system's folder, file manager and browser.
     std::unique_ptr<host::ShellLauncher> shellLauncher_;
     host::HostCommands hostCommands_;
+    // Where screens save files for the learner, through save_download.
+    practice::DownloadsFolder downloads_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
     state::SettingsStore::Unsubscribe stopFollowingSettings_;

@@ -5,6 +5,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Koch
 import Ritmora.Shell
 
 // The outermost frame of the interface: the welcome until the learner has finished it, then
@@ -19,6 +20,8 @@ Item {
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
     required property DefaultActionKey defaultActionKey
+    // Where screens save files for the learner.
+    property DownloadsFolder downloads: null
     // The version on offer, without the "v"; empty when there is none.
     property string updateVersion: ""
 
@@ -46,6 +49,7 @@ Item {
                 paddles: shell.paddles
                 keyingTimeline: shell.keyingTimeline
                 actions: shell.actions
+                downloads: shell.downloads
                 updateVersion: shell.updateVersion
             }
         }

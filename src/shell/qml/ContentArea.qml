@@ -8,6 +8,8 @@ import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Course
 import Ritmora.Setup
+import Ritmora.Koch
+import Ritmora.Progress
 import Ritmora.Shell
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
@@ -22,10 +24,14 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    // Where screens save files for the learner (the Koch copy's audio).
+    property DownloadsFolder downloads: null
 
     // The screen shown, where Enter looks for the default button.
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
+                                          : kochPage.shown ? kochPage
+                                          : progressPage.shown ? progressPage
                                           : trailMapPage
 
     Connections {
@@ -89,6 +95,38 @@ Item {
                     audio: area.audio
                     paddles: area.paddles
                     actions: area.actions
+                }
+            }
+        }
+
+        LazyItem {
+            id: kochPage
+            objectName: "kochPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.KochPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                KochScreen {
+                    width: kochPage.width
+                    learner: area.learner
+                    audio: area.audio
+                    downloads: area.downloads
+                }
+            }
+        }
+
+        LazyItem {
+            id: progressPage
+            objectName: "progressPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.ProgressPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                ProgressScreen {
+                    width: progressPage.width
+                    learner: area.learner
                 }
             }
         }

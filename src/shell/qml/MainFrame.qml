@@ -3,6 +3,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
+import Ritmora.Koch
 import Ritmora.Shell
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
@@ -17,6 +18,7 @@ Item {
     required property Paddles paddles
     required property KeyingTimeline keyingTimeline
     required property AppActions actions
+    property DownloadsFolder downloads: null
     property string updateVersion: ""
 
     // The screen shown in the content area.
@@ -45,6 +47,7 @@ Item {
         paddles: main.paddles
         keyingTimeline: main.keyingTimeline
         actions: main.actions
+        downloads: main.downloads
     }
 
     // Overlays above all screens. The update card goes in the first, the satisfaction survey
