@@ -35,7 +35,7 @@ void setUpLearner(state::LearnerStores& stores) {
 }
 
 QObject* kochModel(app::AppComposition& c) {
-    auto* page = c.window()->findChild<QQuickItem*>("kochPage");
+    auto* page = c.frame()->findChild<QQuickItem*>("kochPage");
     auto* screen = page ? page->property("item").value<QQuickItem*>() : nullptr;
     return screen ? screen->property("viewModel").value<QObject*>() : nullptr;
 }

@@ -71,8 +71,8 @@ void fillRecord(state::LearnerStores& stores) {
 }
 
 void scrollTo(app::AppComposition& c, const char* name) {
-    auto* flick = c.window()->findChild<QQuickItem*>("contentFlickable");
-    auto* target = c.window()->findChild<QQuickItem*>(name);
+    auto* flick = c.frame()->findChild<QQuickItem*>("contentFlickable");
+    auto* target = c.frame()->findChild<QQuickItem*>(name);
     if (!flick || !target)
         return;
     auto* content = flick->property("contentItem").value<QQuickItem*>();
@@ -95,10 +95,10 @@ int main(int argc, char* argv[]) {
             {"progress_confirm.png",
              [](app::AppComposition& c) {
                  scrollTo(c, "timeTile");
-                 auto* flick = c.window()->findChild<QQuickItem*>("contentFlickable");
+                 auto* flick = c.frame()->findChild<QQuickItem*>("contentFlickable");
                  if (flick)
                      flick->setProperty("contentY", 0);
-                 auto* button = c.window()->findChild<QQuickItem*>("resetButton");
+                 auto* button = c.frame()->findChild<QQuickItem*>("resetButton");
                  if (button)
                      QMetaObject::invokeMethod(button, "clicked");
              }},

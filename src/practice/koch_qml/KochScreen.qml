@@ -114,6 +114,7 @@ Item {
                     visible: wanted
                     component: Component {
                         KochReadyBody {
+                            width: readyBody.width
                             viewModel: vm
                         }
                     }
@@ -127,6 +128,7 @@ Item {
                     visible: wanted
                     component: Component {
                         KochCopyBody {
+                            width: copyBody.width
                             viewModel: vm
                             audio: screen.audio
                         }
@@ -141,6 +143,7 @@ Item {
                     visible: wanted
                     component: Component {
                         KochResultBody {
+                            width: resultBody.width
                             viewModel: vm
                         }
                     }
@@ -157,13 +160,13 @@ Item {
 
                 Flow {
                     width: parent.width
-                    spacing: 10
+                    spacing: 8
                     Repeater {
                         model: vm.lessonCharacters
                         delegate: Column {
                             required property string modelData
                             spacing: 6
-                            width: 44
+                            width: 36
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData + ", "
                                              + MorseText.spokenPattern(MorseText.patternOf(modelData))

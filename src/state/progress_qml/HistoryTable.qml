@@ -21,6 +21,7 @@ Column {
     component Cell: AppText {
         required property int column
         width: table.width * table.shares[column]
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         elide: Text.ElideRight
         Accessible.ignored: true
     }
@@ -35,7 +36,6 @@ Column {
                 required property string modelData
                 required property int index
                 column: index
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 text: modelData
                 kind: "eyebrow"
                 font.pixelSize: 11
@@ -66,13 +66,20 @@ Column {
             }
 
             Row {
-                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
                 Cell { column: 0; text: row.modelData.when; kind: "mono"; font.pixelSize: 13 }
-                Cell { column: 1; text: row.modelData.kind }
-                Cell { column: 2; text: row.modelData.detail; color: Theme.textMuted }
+                Cell { column: 1; text: row.modelData.kind; kind: "label"; font.weight: Font.Normal }
+                Cell {
+                    column: 2
+                    text: row.modelData.detail
+                    kind: "label"
+                    font.weight: Font.Normal
+                    color: Theme.textMuted
+                }
                 Item {
                     width: table.width * table.shares[3]
                     height: badge.height
+                    anchors.verticalCenter: parent.verticalCenter
                     Rectangle {
                         id: badge
                         readonly property color tone: row.modelData.grade === "good" ? Theme.success
