@@ -24,6 +24,16 @@ T.TextArea {
     selectByMouse: true
     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase | Qt.ImhNoAutoUppercase
 
+    // Tab and Shift+Tab move on, as in every other field: a copy has no use for a tab.
+    Keys.onTabPressed: (event) => {
+        nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        event.accepted = true
+    }
+    Keys.onBacktabPressed: (event) => {
+        nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     Accessible.role: Accessible.EditableText
     Accessible.name: label
     Accessible.description: placeholderText

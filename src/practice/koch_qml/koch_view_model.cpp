@@ -376,7 +376,7 @@ void KochViewModel::deriveStrip() {
         cell.hasBar = cell.learned && !cell.newest && recent >= 3;
         cell.hue = int(std::floor(cell.strength * 120 + 0.5));
         cell.spoken = cell.character + QStringLiteral(", ") +
-                      qs(morse::spokenPattern(cell.pattern.toStdString())) +
+                      qs(morse::spokenPattern(cell.pattern.toStdString())).trimmed() +
                       (cell.newest    ? QStringLiteral(", novo")
                        : cell.learned ? QStringLiteral(", aprendido")
                                       : QString()) +

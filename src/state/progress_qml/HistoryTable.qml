@@ -15,8 +15,10 @@ Column {
     readonly property list<real> shares: [0.19, 0.15, 0.3, 0.12, 0.12, 0.12]
 
     spacing: 0
-    Accessible.role: Accessible.Table
-    Accessible.name: "Histórico"
+    // Read as a group of lines: Qt 6.4 gives a screen reader nothing inside a table role
+    // without a table model behind it.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Sessões recentes"
 
     component Cell: AppText {
         required property int column
@@ -53,7 +55,7 @@ Column {
             width: table.width
             height: 44
             color: index % 2 === 0 ? Qt.rgba(1, 1, 1, 0.02) : "transparent"
-            Accessible.role: Accessible.Row
+            Accessible.role: Accessible.StaticText
             Accessible.name: modelData.when + ", " + modelData.kind + ", " + modelData.detail
                              + ", precisão " + modelData.accuracy + ", velocidade "
                              + modelData.speed + ", duração " + modelData.duration
