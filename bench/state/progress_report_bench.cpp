@@ -95,6 +95,7 @@ void BM_ProgressScreenFirstFrame(benchmark::State& s) {
     Learner learner;
     learner.stores.progress.set(fullRecord());
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine,
                             QUrl(QStringLiteral("qrc:/Ritmora/Progress/ProgressScreen.qml")));
     if (component.isError()) {
