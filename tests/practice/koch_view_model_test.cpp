@@ -3,6 +3,9 @@
 // correction and what it records, the pass at 90 %, the lesson buttons, and saving the copy
 // as a WAV file in a Downloads folder of the test's own.
 
+#include "audio/device/null_output.h"
+#include "audio/facade/audio_engine.h"
+#include "audio/listening_speeds.h"
 #include "host/host_calls.h"
 #include "host/host_commands.h"
 #include "manual_timers.h"
@@ -189,6 +192,27 @@ private slots:
         // A second check of the same copy records nothing more; a new copy does.
         vm->check();
         QCOMPARE(stores().progress.get()->sessions.size(), std::size_t(1));
+    }
+
+    void checkingDuringPlaybackStopsTheSound() {
+        // The engine on the silent null device, which runs the processor on its own thread:
+        // the copy is a minute of sound, so it is still playing when it is checked.
+        audio::DefaultListeningSpeeds speeds;
+        audio::AudioEngine engine(
+            [](std::string&) -> std::unique_ptr<audio::AudioOutput> {
+                return std::make_unique<audio::NullOutput>();
+            },
+            speeds);
+        vm->setAudio(&engine);
+        vm->start();
+        QVERIFY(vm->playing());
+        QVERIFY(engine.playsInFlight() > 0);
+        vm->check();
+        QCOMPARE(vm->phase(), QString("resultado"));
+        // The engine's "done" for the stopped play comes back from the audio thread.
+        QTRY_VERIFY(!vm->playing());
+        QCOMPARE(engine.playsInFlight(), std::size_t(0));
+        vm->setAudio(nullptr);
     }
 
     void ninetyPercentPassesAndOffersTheNextLesson_data() {
