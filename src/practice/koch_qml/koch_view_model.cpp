@@ -66,8 +66,7 @@ void KochViewModel::setLearner(LearnerStateBridge* learner) {
             connect(learner_->settings(), &StoreObserver::changed, this,
                     [this] {
                         emit settingsChanged();
-                        emit phaseChanged();
-                        emit resultChanged();
+                        emit availabilityChanged();
                         deriveStrip();
                     }),
             connect(learner_->progress(), &StoreObserver::changed, this,
@@ -76,7 +75,7 @@ void KochViewModel::setLearner(LearnerStateBridge* learner) {
     }
     emit learnerChanged();
     emit settingsChanged();
-    emit phaseChanged();
+    emit availabilityChanged();
     deriveStrip();
 }
 
@@ -210,6 +209,7 @@ void KochViewModel::setPhase(Phase phase) {
         return;
     phase_ = phase;
     emit phaseChanged();
+    emit availabilityChanged();
 }
 
 void KochViewModel::setLesson(int lesson) {
@@ -238,6 +238,7 @@ void KochViewModel::start() {
     startedMs_ = timers_->nowMs();
     phase_ = Phase::Playing;
     emit phaseChanged();
+    emit availabilityChanged();
     emit resultChanged();
     emit saveChanged();
     focusWait_ = timers_->after(50, [this] { emit copyFocusRequested(); });
@@ -283,6 +284,7 @@ void KochViewModel::check() {
     state::recordSession(store, session);
 
     emit phaseChanged();
+    emit availabilityChanged();
     emit resultChanged();
 }
 

@@ -45,8 +45,8 @@ class KochViewModel : public QObject {
     Q_PROPERTY(QString lead READ lead NOTIFY settingsChanged)
     Q_PROPERTY(int groupCount READ groupCount NOTIFY settingsChanged)
     Q_PROPERTY(int groupSize READ groupSize NOTIFY settingsChanged)
-    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY phaseChanged)
-    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY phaseChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY availabilityChanged)
+    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY availabilityChanged)
 
     Q_PROPERTY(QList<ritmora::practice::KochStripCell> strip READ strip NOTIFY stripChanged)
     Q_PROPERTY(QStringList lessonCharacters READ lessonCharacters NOTIFY settingsChanged)
@@ -64,7 +64,7 @@ class KochViewModel : public QObject {
     Q_PROPERTY(QString resultLine READ resultLine NOTIFY resultChanged)
     // What a screen reader says when the correction appears.
     Q_PROPERTY(QString resultSpoken READ resultSpoken NOTIFY resultChanged)
-    Q_PROPERTY(bool offersNextLesson READ offersNextLesson NOTIFY resultChanged)
+    Q_PROPERTY(bool offersNextLesson READ offersNextLesson NOTIFY availabilityChanged)
     Q_PROPERTY(QList<ritmora::practice::KochDiffCell> diff READ diff NOTIFY resultChanged)
 
     Q_PROPERTY(bool canSave READ canSave NOTIFY saveChanged)
@@ -145,6 +145,8 @@ signals:
     void audioChanged();
     void downloadsChanged();
     void phaseChanged();
+    // The lesson buttons and the next-lesson offer.
+    void availabilityChanged();
     void playingChanged();
     void settingsChanged();
     void stripChanged();
