@@ -33,6 +33,8 @@ Q_IMPORT_QML_PLUGIN(Ritmora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ExamPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AboutPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_OnlinePlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_KochPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_ProgressPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)
 

@@ -14,6 +14,8 @@ import Ritmora.Practice
 import Ritmora.Exam
 import Ritmora.About
 import Ritmora.Online
+import Ritmora.Koch
+import Ritmora.Progress
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -44,6 +46,8 @@ Item {
                                           : certificatePage.shown ? certificatePage
                                           : aboutPage.shown ? aboutPage
                                           : rankingPage.shown ? rankingPage
+                                          : kochPage.shown ? kochPage
+                                          : progressPage.shown ? progressPage
                                           : trailMapPage
 
     Connections {
@@ -263,6 +267,38 @@ Item {
                     width: rankingPage.width
                     learner: area.learner
                     online: area.online
+                }
+            }
+        }
+
+        LazyItem {
+            id: kochPage
+            objectName: "kochPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.KochPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                KochScreen {
+                    width: kochPage.width
+                    learner: area.learner
+                    audio: area.audio
+                    downloads: area.downloads
+                }
+            }
+        }
+
+        LazyItem {
+            id: progressPage
+            objectName: "progressPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.ProgressPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                ProgressScreen {
+                    width: progressPage.width
+                    learner: area.learner
                 }
             }
         }

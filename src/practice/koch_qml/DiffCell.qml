@@ -1,0 +1,53 @@
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+
+// One position of the corrected copy: the expected character (or, for an extra one, what was
+// typed), coloured by its mark, with the typed character under a wrong one; a word space is a
+// narrow gap.
+Item {
+    id: cell
+
+    property bool blank: false
+    property string shown: ""
+    property string mark: "ok"
+    property string received: ""
+
+    readonly property color tone: mark === "ok" ? Theme.success
+                                : mark === "wrong" ? Theme.danger
+                                : mark === "missing" ? Theme.textFaint
+                                : Theme.amber
+
+    implicitWidth: blank ? 14 : 26
+    implicitHeight: 48
+    Accessible.ignored: true
+
+    Rectangle {
+        visible: !cell.blank
+        width: parent.width
+        height: 30
+        radius: 4
+        color: Qt.rgba(cell.tone.r, cell.tone.g, cell.tone.b, cell.mark === "missing" ? 0.06 : 0.14)
+        border.color: Qt.rgba(cell.tone.r, cell.tone.g, cell.tone.b, 0.45)
+        border.width: cell.mark === "ok" ? 0 : 1
+
+        AppText {
+            anchors.centerIn: parent
+            text: cell.shown
+            kind: "mono"
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            font.strikeout: cell.mark === "extra"
+            color: cell.tone
+        }
+    }
+    AppText {
+        visible: cell.mark === "wrong"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 32
+        text: cell.received
+        kind: "mono"
+        font.pixelSize: 12
+        color: Theme.textMuted
+    }
+}

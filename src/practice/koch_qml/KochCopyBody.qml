@@ -1,0 +1,73 @@
+import QtQuick
+import Ritmora.Controls
+import Ritmora.Audio
+import Ritmora.Koch
+
+// Playing: the tone lamp, whether the copy still plays, the size of the copy, "Parar",
+// "Corrigir" and the field the copy is typed into.
+Column {
+    id: body
+
+    required property KochViewModel viewModel
+    required property AudioEngine audio
+
+    function focusField() {
+        field.forceActiveFocus()
+    }
+
+    spacing: 18
+
+    Row {
+        spacing: 14
+        ListeningBars {
+            anchors.verticalCenter: parent.verticalCenter
+            on: body.audio !== null && body.audio.toneLamp
+        }
+        AppText {
+            objectName: "playingText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: body.viewModel.playing ? "Ouvindo…" : "Terminou — confira sua cópia"
+            kind: "heading"
+        }
+    }
+    AppText {
+        width: parent.width
+        text: body.viewModel.groupCount + " grupos de " + body.viewModel.groupSize
+              + ". Não pare em letra perdida: siga adiante."
+        kind: "caption"
+        wrapMode: Text.WordWrap
+    }
+    CopyField {
+        id: field
+        objectName: "copyField"
+        width: parent.width
+        placeholderText: "Digite aqui o que ouvir…"
+        text: body.viewModel.copy
+        onTextChanged: {
+            const at = cursorPosition
+            body.viewModel.copy = text
+            if (text !== body.viewModel.copy) {
+                text = body.viewModel.copy
+                cursorPosition = Math.min(at, length)
+            }
+        }
+    }
+    Row {
+        spacing: 12
+        AppButton {
+            objectName: "stopButton"
+            visible: body.viewModel.playing
+            look: "secondary"
+            iconName: "stop"
+            text: "Parar"
+            onClicked: body.viewModel.stopPlaying()
+        }
+        AppButton {
+            objectName: "checkButton"
+            iconName: "check"
+            text: "Corrigir"
+            enterPriority: 1
+            onClicked: body.viewModel.check()
+        }
+    }
+}
