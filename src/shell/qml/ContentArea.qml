@@ -29,6 +29,7 @@ Item {
     // One line per screen holder below; the trail map takes every page without one.
     readonly property LazyItem currentPage: settingsPage.shown ? settingsPage
                                           : rankingPage.shown ? rankingPage
+                                          : adminPage.shown ? adminPage
                                           : trailMapPage
 
     Connections {
@@ -89,6 +90,21 @@ Item {
                 RankingScreen {
                     width: rankingPage.width
                     learner: area.learner
+                    online: area.online
+                }
+            }
+        }
+
+        LazyItem {
+            id: adminPage
+            objectName: "adminPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.AdminPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                AdminDashboard {
+                    width: adminPage.width
                     online: area.online
                 }
             }
