@@ -10,6 +10,7 @@
 #include "test_server.h"
 
 #include <QDateTime>
+#include <QQuickItem>
 #include <cmath>
 
 using namespace ritmora;
@@ -191,5 +192,10 @@ int main(int argc, char* argv[]) {
                  testing::navigate(c, "admin");
              },
              2500},
+            {"admin_dashboard_lower.png",
+             [](app::AppComposition& c) {
+                 if (QObject* flick = c.frame()->findChild<QObject*>("contentFlickable"))
+                     flick->setProperty("contentY", 700);
+             }},
         });
 }
