@@ -52,7 +52,6 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 kind: "label"
                 text: "Senha de administrador"
-                Accessible.ignored: true
             }
         }
 
@@ -73,9 +72,8 @@ Column {
             // A secret: no completion, no prediction, nothing remembered by the input method.
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
                               | Qt.ImhNoAutoUppercase
-            Accessible.role: Accessible.EditableText
             Accessible.name: "Senha de administrador"
-            Accessible.passwordEdit: true
+            Accessible.description: "Digite a senha e aperte Enter"
             onAccepted: form.submit()
             background: Rectangle {
                 radius: Theme.radius
