@@ -178,7 +178,8 @@ Item {
                         Accessible.role: Accessible.Row
                         Accessible.name: modelData.pos + "º, " + modelData.name
                                          + (modelData.me ? ", você" : "") + ", "
-                                         + modelData.stages + " etapas, precisão "
+                                         + modelData.stages + (modelData.stages === 1 ? " etapa" : " etapas")
+                                         + ", precisão "
                                          + modelData.accuracy + ", prática " + modelData.practice
                                          + ", " + modelData.score + " pontos"
                         Row {

@@ -48,6 +48,7 @@ Item {
                                           : rankingPage.shown ? rankingPage
                                           : kochPage.shown ? kochPage
                                           : progressPage.shown ? progressPage
+                                          : adminPage.shown ? adminPage
                                           : trailMapPage
 
     Connections {
@@ -299,6 +300,21 @@ Item {
                 ProgressScreen {
                     width: progressPage.width
                     learner: area.learner
+                }
+            }
+        }
+
+        LazyItem {
+            id: adminPage
+            objectName: "adminPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.AdminPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                AdminDashboard {
+                    width: adminPage.width
+                    online: area.online
                 }
             }
         }

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Templates as T
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.Online
+
+// The way into the dashboard: the administrator's key, typed into a masked field and checked
+// against the service. The field is emptied once the key is accepted.
+Column {
+    id: form
+
+    required property AdminViewModel vm
+
+    function submit() {
+        if (field.text.length > 0 && !form.vm.checking)
+            form.vm.submitKey(field.text)
+    }
+
+    spacing: 28
+
+    onVisibleChanged: if (visible) field.forceActiveFocus()
+    Component.onCompleted: if (visible) field.forceActiveFocus()
+
+    Announcer { id: announcer }
+    Connections {
+        target: form.vm
+        function onFormChanged() {
+            if (form.vm.formError.length > 0)
+                announcer.say(form.vm.formError)
+        }
+        function onKeyChanged() {
+            if (form.vm.hasKey)
+                field.clear()
+        }
+    }
+
+    ScreenHeader {
+        width: parent.width
+        eyebrow: "Administração"
+        title: "Área restrita"
+        lead: "Estatísticas de uso do Ritmora e as respostas do NPS."
+    }
+
+    Panel {
+        width: Math.min(parent.width, 460)
+        spacing: 14
+
+        Row {
+            spacing: 10
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "lock"; color: Theme.amber }
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                kind: "label"
+                text: "Senha de administrador"
+            }
+        }
+
+        T.TextField {
+            id: field
+            width: parent.width
+            implicitHeight: 48
+            leftPadding: 16
+            rightPadding: 16
+            verticalAlignment: TextInput.AlignVCenter
+            echoMode: TextInput.Password
+            color: Theme.text
+            selectionColor: Qt.rgba(1, 0.71, 0.28, 0.35)
+            selectedTextColor: Theme.text
+            font.family: Theme.mono
+            font.pixelSize: 16
+            enabled: !form.vm.checking
+            // A secret: no completion, no prediction, nothing remembered by the input method.
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
+                              | Qt.ImhNoAutoUppercase
+            Accessible.name: "Senha de administrador"
+            Accessible.description: "Digite a senha e aperte Enter"
+            onAccepted: form.submit()
+            background: Rectangle {
+                radius: Theme.radius
+                color: "#080b11"
+                border.width: 1
+                border.color: Theme.borderStrong
+                FocusRing {
+                    shown: field.activeFocus
+                    innerRadius: parent.radius
+                    gap: 2
+                }
+            }
+        }
+
+        AppText {
+            visible: form.vm.formError.length > 0
+            width: parent.width
+            color: Theme.danger
+            text: form.vm.formError
+        }
+
+        AppButton {
+            text: form.vm.checking ? "Entrando…" : "Entrar"
+            iconName: "arrowRight"
+            iconAfter: true
+            enterPriority: 1
+            enabled: field.text.length > 0 && !form.vm.checking
+            onClicked: form.submit()
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The administrator dashboard's state: the key form and its check, the statistics with their
+// refresh every 30 s while the screen is shown, and the clock that moves the relative times on
+// every 5 s. The key lives in the per-run store (gone when the program exits) and in this
+// object while it is in use; it is never written elsewhere, logged or shown. Figures come out in
+// their pt-BR form. Interface thread only.
+
+#include "online/client/admin_stats.h"
+#include "online/qml/online_services.h"
+#include "timing/wait_timers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class AdminViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
+    // Whether the screen is shown: the refresh and the clock run only then.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool hasKey READ hasKey NOTIFY keyChanged)
+    Q_PROPERTY(bool checking READ checking NOTIFY formChanged)
+    Q_PROPERTY(QString formError READ formError NOTIFY formChanged)
+    Q_PROPERTY(bool hasStats READ hasStats NOTIFY statsChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The clock the relative times are read against, in milliseconds since the epoch.
+    Q_PROPERTY(double now READ now NOTIFY nowChanged)
+    Q_PROPERTY(QString generatedAt READ generatedAt NOTIFY statsChanged)
+    Q_PROPERTY(QVariantList kpis READ kpis NOTIFY statsChanged)
+    Q_PROPERTY(QVariantMap activeChart READ activeChart NOTIFY statsChanged)
+    Q_PROPERTY(QVariantMap newChart READ newChart NOTIFY statsChanged)
+    Q_PROPERTY(QVariantMap downloadsChart READ downloadsChart NOTIFY statsChanged)
+    Q_PROPERTY(QVariantList versions READ versions NOTIFY statsChanged)
+    Q_PROPERTY(QVariantList systems READ systems NOTIFY statsChanged)
+    Q_PROPERTY(QVariantList downloads READ downloads NOTIFY statsChanged)
+    Q_PROPERTY(QVariantList people READ people NOTIFY statsChanged)
+    Q_PROPERTY(QVariantMap nps READ nps NOTIFY statsChanged)
+
+public:
+    static constexpr int refreshMs = 30000;
+    static constexpr int clockMs = 5000;
+
+    explicit AdminViewModel(QObject* parent = nullptr);
+    ~AdminViewModel() override;
+
+    // Before the screen is shown (tests).
+    void setTimers(ritmora::timing::Timers& timers);
+
+    OnlineServices* online() const { return online_; }
+    void setOnline(OnlineServices* online);
+    bool active() const { return active_; }
+    void setActive(bool active);
+
+    bool hasKey() const { return !key_.isEmpty(); }
+    bool checking() const { return checking_; }
+    QString formError() const { return formError_; }
+    bool hasStats() const { return !stats_.is_null(); }
+    QString error() const { return error_; }
+    double now() const { return now_; }
+    QString generatedAt() const;
+    QVariantList kpis() const;
+    QVariantMap activeChart() const { return chart("active"); }
+    QVariantMap newChart() const { return chart("new"); }
+    QVariantMap downloadsChart() const { return chart("downloads"); }
+    QVariantList versions() const;
+    QVariantList systems() const;
+    QVariantList downloads() const;
+    QVariantList people() const;
+    QVariantMap nps() const;
+
+    // The key form: checks the typed key against the service.
+    Q_INVOKABLE void submitKey(const QString& key);
+    Q_INVOKABLE void refresh();
+    // Drops the key and the statistics: back to the form.
+    Q_INVOKABLE void signOut();
+    // "agora", "há 5 min" ... of an ISO time at the clock value given (pass `now`, so that a
+    // binding follows the clock).
+    Q_INVOKABLE QString relativeTime(const QString& isoTime, double now) const;
+
+signals:
+    void onlineChanged();
+    void activeChanged();
+    void keyChanged();
+    void formChanged();
+    void statsChanged();
+    void errorChanged();
+    void nowChanged();
+
+private:
+    void start();
+    void stop();
+    void armRefresh();
+    void armClock();
+    void tick();
+    void setKey(const QString& key);
+    void setStats(ritmora::online::Json stats);
+    void setError(const QString& error);
+    void dropKey();
+    QVariantMap chart(const char* field) const;
+    QVariantList bars(const char* list, bool versionLabels, bool platformLabels) const;
+
+    QPointer<OnlineServices> online_;
+    ritmora::timing::Timers* timers_ = &ritmora::timing::realTimers();
+    bool active_ = false;
+    QString key_;
+    // Bumped whenever the key changes, so that an answer for an older key is ignored.
+    int generation_ = 0;
+    bool checking_ = false;
+    QString formError_;
+    ritmora::online::Json stats_;
+    QString error_;
+    double now_ = 0;
+    std::unique_ptr<ritmora::timing::Wait> refreshWait_;
+    std::unique_ptr<ritmora::timing::Wait> clockWait_;
+};
