@@ -3,8 +3,8 @@
 #include "app/sound_notice.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
-#include "host/host_calls.h"
 #include "build_settings.h"
+#include "host/host_calls.h"
 #include "online/client/usage_ping.h"
 #include "state/reset_all_data.h"
 
