@@ -65,7 +65,7 @@ Item {
 
             Row {
                 spacing: 8
-                Accessible.role: Accessible.Indicator
+                Accessible.role: Accessible.StaticText
                 Accessible.name: vm.tally
                 Repeater {
                     model: vm.goalTx
