@@ -103,7 +103,9 @@ private slots:
 
     void aWrongAttemptShowsTheItemAndReplaysAfter1100ms() {
         Strip strip("<SK>");
+        QSignalSpy judged(&strip.model, &RepeatTryModel::judged);
         strip.send({"S"});
+        QCOMPARE(judged.count(), 1);
         QCOMPARE(strip.model.result(), QStringLiteral("wrong"));
         QCOMPARE(strip.model.resultText(), QStringLiteral("Era SK"));
         QCOMPARE(strip.model.sentRows().at(0).toMap().value("hit").toBool(), false);

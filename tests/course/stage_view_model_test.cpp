@@ -12,6 +12,7 @@
 #include "state/progress_store.h"
 #include "state/settings_store.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -149,8 +150,12 @@ private slots:
         QCOMPARE(vm_->selectedBlock(), 1);
         vm_->setPhase(phase);
         QCOMPARE(vm_->phase(), phase);
+        QSignalSpy banner(vm_.get(), &StageViewModel::bannerAppeared);
         sendLastItemOfBlock(letters, 1);
         QVERIFY(vm_->blockComplete());
+        // Spoken once: later results of the same block do not bring it up again.
+        sendLastItemOfBlock(letters, 1);
+        QCOMPARE(banner.count(), 1);
         QCOMPARE(vm_->bannerTitle(), QStringLiteral("Lição 2 concluída!"));
         QCOMPARE(vm_->nextBlockButton(), QStringLiteral("Lição 3"));
         QCOMPARE(vm_->dockStatus(), steps ? QStringLiteral("Indo para Lição 3…") : QString());

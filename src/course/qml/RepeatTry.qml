@@ -38,7 +38,7 @@ Rectangle {
         pending: session.pending
         onReplayRequested: strip.player.play(strip.text)
         onMastered: strip.mastered()
-        onResultChanged: if (resultText.length > 0 && result.length > 0) announcer.say(resultText)
+        onJudged: announcer.say(tries.resultText)
     }
 
     KeyedTextSession {

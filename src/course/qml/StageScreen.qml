@@ -6,6 +6,7 @@ import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.Decoder
 import Ritmora.Controls
+import Ritmora.Drills
 import Ritmora.Course
 
 // A stage of the trail: the header in the stage's colour with its blocks and its ring, the
@@ -37,7 +38,7 @@ Item {
         learner: screen.learner
         active: screen.visible
         onSelectionChanged: bodyHolder.renew()
-        onBlockCompleteChanged: if (blockComplete) announcer.say(bannerTitle + ". " + bannerText)
+        onBannerAppeared: announcer.say(vm.bannerTitle + ". " + vm.bannerText)
     }
 
     StepTint {
@@ -309,16 +310,40 @@ Item {
 
     Component {
         id: listenBody
-        PhasePlaceholder { width: bodyHolder.width; text: "Ouvir" }
+        ListenQuiz {
+            objectName: "listenQuiz"
+            width: bodyHolder.width
+            learner: screen.learner
+            audio: screen.audio
+            stageId: screen.stageId
+            blockIndex: vm.selectedBlock
+            onNext: vm.setPhase("transmitir")
+        }
     }
 
     Component {
         id: sendBody
-        PhasePlaceholder { width: bodyHolder.width; text: "Transmitir" }
+        SendDrill {
+            objectName: "sendDrill"
+            width: bodyHolder.width
+            learner: screen.learner
+            audio: screen.audio
+            keyingTimeline: screen.keyingTimeline
+            stageId: screen.stageId
+            blockIndex: vm.selectedBlock
+        }
     }
 
     Component {
         id: practiceBody
-        PhasePlaceholder { width: bodyHolder.width; text: vm.practiceLabel }
+        BlockPractice {
+            objectName: "blockPractice"
+            width: bodyHolder.width
+            learner: screen.learner
+            audio: screen.audio
+            keyingTimeline: screen.keyingTimeline
+            stageId: screen.stageId
+            blockIndex: vm.selectedBlock
+        }
     }
 }

@@ -79,9 +79,12 @@ void RepeatTryModel::receive(const QString& character) {
     } else {
         sent_.push_back(ch);
     }
-    if (sent_.size() >= expected_.size() && !expected_.empty())
+    const bool complete = sent_.size() >= expected_.size() && !expected_.empty();
+    if (complete)
         judge();
     emit changed();
+    if (complete)
+        emit judged();
 }
 
 void RepeatTryModel::judge() {

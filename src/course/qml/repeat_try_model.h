@@ -82,6 +82,8 @@ signals:
     // Play the item again now; the strip watches `playing` to know when it has ended.
     void replayRequested();
     void mastered();
+    // An attempt was just judged: `resultText` says how it went.
+    void judged();
 
 private:
     enum class Result { None, Right, Wrong };

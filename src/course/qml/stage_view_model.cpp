@@ -10,6 +10,7 @@
 
 #include <QVariantMap>
 #include <cmath>
+#include <tuple>
 
 namespace ritmora::course {
 
@@ -103,6 +104,7 @@ void StageViewModel::setActive(bool active) {
 
 void StageViewModel::rebuildStage() {
     stage_.reset();
+    derivedFor_.clear();
     if (!learner_)
         return;
     const state::Settings& settings = learner_->settings()->settings();
@@ -219,6 +221,13 @@ void StageViewModel::derive() {
     const Stage& stage = *stage_;
     const state::ProgressStore::Value progress = learner_->progress()->record();
     const bool unlockAll = learner_->settings()->settings().unlockAll;
+    // Every change of a record comes here; the screen redraws (and its block buttons are
+    // made again) only when something it shows differs.
+    const auto snapshot = [this] {
+        return std::make_tuple(block_, phase_, stageProgress_, blockComplete_, stageComplete_,
+                               blockHeard_, practiceOffered_, practiceEntries_, blocks_, chips_);
+    };
+    const auto before = snapshot();
 
     stageProgress_ = course::stageProgress(stage, *progress);
     stageComplete_ = stageProgress_ >= 1;
@@ -287,6 +296,14 @@ void StageViewModel::derive() {
     }
 
     considerStep();
+    const std::pair<std::string, int> place{stage_->id, block_};
+    const bool appeared = blockComplete_ && bannerFor_ != place;
+    bannerFor_ = blockComplete_ ? std::optional(place) : std::nullopt;
+    if (appeared)
+        emit bannerAppeared();
+    if (derivedFor_ == stage_->id && snapshot() == before)
+        return;
+    derivedFor_ = stage_->id;
     emit changed();
 }
 

@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ritmora::course {
@@ -165,6 +167,9 @@ signals:
     void changed();
     void selectionChanged();
     void pendingChanged();
+    // The celebration banner has just appeared: the block became complete, or a complete
+    // block was selected.
+    void bannerAppeared();
 
 private:
     struct Seen {
@@ -207,6 +212,8 @@ private:
     QVariantList blocks_;
     QVariantList chips_;
     Seen seen_;
+    std::string derivedFor_;                               // the stage last shown
+    std::optional<std::pair<std::string, int>> bannerFor_; // the stage and block celebrated
 
     QString pendingLabel_;
     std::unique_ptr<timing::Wait> pending_;

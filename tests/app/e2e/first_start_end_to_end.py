@@ -8,11 +8,11 @@ Under its own Xvfb, D-Bus session and accessibility bus, with a fresh home:
 2. typing "pu2abc" fills the field with PU2ABC, and Enter goes on to the paddle test;
 3. pressing the dot key (A) and the dash key (C) marks both pads as tried, so "Pular teste"
    goes and "Começar pelas letras" is offered; Enter (the screen's default action) takes it;
-4. the main frame shows a new learner's trail: "Começar: As letras", 0% "da trilha", with the
-   callsign in the brand block;
+4. the main frame opens the first stage, the letters, on its first lesson, with the callsign in
+   the brand block;
 5. closing the window ends the program; the database holds the callsign, the finished welcome
    and the route to the letters stage;
-6. a second start goes straight to the trail map: the welcome does not return.
+6. a second start goes straight back to the letters: the welcome does not return.
 
 A screenshot of each step is left in --screenshots. Run with the system Python (pyatspi):
 
@@ -132,17 +132,15 @@ def main():
 
                 keys(session, "tap", ENTER)
 
-                # 4. A new learner's trail.
-                wait_text(session, "Começar: As letras", "after the welcome")
-                # The ring is read as one progress bar: its percentage and its caption.
-                wait_node(session, {"role": "progress bar", "name": "0% da trilha"},
+                # 4. The first stage, on its first lesson.
+                wait_text(session, "Etapa 1 · As letras", "after the welcome")
+                wait_text(session, "Lição 1 de 7", "after the welcome")
+                wait_node(session, {"role": "progress bar", "name": "Progresso da etapa: 0%"},
                           "after the welcome")
-                wait_node(session, {"role": "push button", "name": "Etapa 1, As letras, 0%, "
-                                    "Começar"}, "after the welcome")
                 wait_text(session, "PU2ABC", "the brand block")
                 expect_absent(session, WELCOME_TITLE, "after the welcome")
                 wait_node(session, {"role": "panel", "name": "Seções"}, "the main frame")
-                shoot(session, "05-trail-map.png")
+                shoot(session, "05-first-stage.png")
 
                 # 5. Closing the window ends the program, with everything saved.
                 status = session.close_program()
@@ -155,11 +153,11 @@ def main():
                 if route != {"screen": "etapa", "stageId": "alfabeto"}:
                     raise Failed(f"saved route: {route}")
 
-                # 6. The second start: the trail, no welcome.
+                # 6. The second start: back at the letters, no welcome.
                 session.start_program()
                 session.wait_for_window()
                 wait_node(session, {"role": "frame", "states": ["active"]}, "second start")
-                wait_text(session, "Começar: As letras", "second start")
+                wait_text(session, "Etapa 1 · As letras", "second start")
                 wait_text(session, "PU2ABC", "second start")
                 time.sleep(1)
                 expect_absent(session, WELCOME_TITLE, "second start")
@@ -182,7 +180,7 @@ def main():
 
     for path in shots:
         print(f"screenshot: {path}")
-    print("first start as expected: welcome, callsign, paddle test, trail map, and no welcome "
+    print("first start as expected: welcome, callsign, paddle test, the letters, and no welcome "
           "at the second start")
     return 0
 

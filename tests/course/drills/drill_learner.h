@@ -21,21 +21,23 @@ public:
         , bridge_(std::make_unique<LearnerStateBridge>(*state_->stores)) {}
 
     LearnerStateBridge* bridge() const { return bridge_.get(); }
-    const state::ProgressRecord& progress() const { return *state_->stores->progress.get(); }
+    state::ProgressRecord progress() const { return *state_->stores->progress.get(); }
     state::ProgressStore& progressStore() { return state_->stores->progress; }
     void settle(const std::function<void(state::Settings&)>& patch) {
         state::updateSettings(state_->stores->settings, patch);
     }
     state::ItemStats item(const std::string& stageId, const std::string& text) const {
-        const auto stage = progress().items.find(stageId);
-        if (stage == progress().items.end())
+        const state::ProgressRecord record = progress();
+        const auto stage = record.items.find(stageId);
+        if (stage == record.items.end())
             return {};
         const auto found = stage->second.find(text);
         return found == stage->second.end() ? state::ItemStats{} : found->second;
     }
     state::CharStats character(const std::string& token) const {
-        const auto found = progress().chars.find(token);
-        return found == progress().chars.end() ? state::CharStats{} : found->second;
+        const state::ProgressRecord record = progress();
+        const auto found = record.chars.find(token);
+        return found == record.chars.end() ? state::CharStats{} : found->second;
     }
 
 private:

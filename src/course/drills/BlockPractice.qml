@@ -1,0 +1,401 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Audio
+import Ritmora.Decoder
+import Ritmora.Drills
+
+// The block practice: words, number groups or phrases made only of what is known, copied by
+// ear and typed, or sent on the paddle. It feeds the character statistics, not the goals.
+FocusScope {
+    id: practice
+
+    required property LearnerStateBridge learner
+    required property AudioEngine audio
+    required property KeyingTimeline keyingTimeline
+    property string stageId
+    property int blockIndex
+
+    implicitWidth: 960
+    implicitHeight: top.height + 20 + Math.max(card.implicitHeight, side.implicitHeight)
+                    + (tape.visible ? 24 + tape.height : 0)
+
+    BlockPracticeViewModel {
+        id: practiceModel
+        learner: practice.learner
+        stageId: practice.stageId
+        blockIndex: practice.blockIndex
+        onPlayRequested: text => {
+            player.play(text)
+            answerField.forceActiveFocus()
+        }
+        onPlayAtRequested: (text, wpm) => player.play(text, wpm)
+        onResultShown: ok => announcer.say(practiceModel.mode === "copiar"
+                                           ? practiceModel.spokenResult
+                                           : practiceModel.sendResultText)
+    }
+
+    TextPlayer {
+        id: player
+        engine: practice.audio
+    }
+
+    Announcer { id: announcer }
+
+    onVisibleChanged: if (!visible) player.stop()
+
+    Row {
+        id: top
+        width: parent.width
+        spacing: 24
+
+        SegmentedChoice {
+            objectName: "modeChoice"
+            width: 440
+            label: "Modo da prática"
+            value: practiceModel.mode
+            options: [{ value: "copiar", label: "Copiar de ouvido" },
+                      { value: "transmitir", label: "Transmitir com o paddle" }]
+            onActivated: value => practiceModel.mode = value
+        }
+
+        Flow {
+            id: known
+            width: parent.width - 440 - 24
+            spacing: 6
+            Accessible.role: Accessible.List
+            Accessible.name: "O que você já conhece neste capítulo"
+
+            Repeater {
+                model: practiceModel.knownItems
+
+                delegate: Rectangle {
+                    id: chip
+                    required property string modelData
+                    readonly property bool fresh: practiceModel.isNew(modelData)
+                    width: chipText.implicitWidth + 16
+                    height: 26
+                    radius: 6
+                    color: fresh ? Qt.rgba(1, 0.71, 0.28, 0.16) : Theme.surfaceRaised
+                    border.color: fresh ? Theme.amber : Theme.border
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: DrillText.shown(modelData) + (fresh ? ", novo" : "")
+
+                    AppText {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: DrillText.shown(chip.modelData)
+                        kind: "mono"
+                        font.pixelSize: 13
+                        color: chip.fresh ? Theme.amber : Theme.textMuted
+                        Accessible.ignored: true
+                    }
+                }
+            }
+
+            HoverHandler { id: knownHover }
+            T.ToolTip {
+                visible: knownHover.hovered
+                text: "O que você já conhece neste capítulo"
+                contentItem: AppText { text: "O que você já conhece neste capítulo"; kind: "caption" }
+                background: Rectangle { color: Theme.surfaceRaised; border.color: Theme.border; radius: 6 }
+                padding: 8
+            }
+        }
+    }
+
+    Panel {
+        id: card
+        anchors.top: top.bottom
+        anchors.topMargin: 20
+        anchors.left: parent.left
+        anchors.right: side.left
+        anchors.rightMargin: 24
+        spacing: 18
+
+        // Copy mode, before the first entry.
+        Column {
+            width: parent.width
+            spacing: 16
+            visible: practiceModel.mode === "copiar" && practiceModel.entry.length === 0
+
+            AppText { text: practiceModel.question; kind: "heading"; font.pixelSize: 22 }
+            AppText { width: parent.width; text: practiceModel.intro; kind: "lead" }
+            AppButton {
+                text: "Começar"
+                keyHint: "Enter"
+                enterPriority: 1
+                onClicked: practiceModel.start()
+            }
+        }
+
+        // Copy mode, with an entry.
+        Column {
+            width: parent.width
+            spacing: 16
+            visible: practiceModel.mode === "copiar" && practiceModel.entry.length > 0
+
+            Row {
+                spacing: 14
+                ListeningBars {
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: practice.audio.toneLamp
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !practiceModel.checked
+                    text: practiceModel.question
+                    kind: "heading"
+                    font.pixelSize: 20
+                }
+            }
+
+            Row {
+                width: parent.width
+                spacing: 12
+
+                T.TextField {
+                    id: answerField
+                    objectName: "answerField"
+                    width: parent.width - submit.width - again.width - 24
+                    height: 52
+                    leftPadding: 16
+                    rightPadding: 16
+                    verticalAlignment: TextInput.AlignVCenter
+                    placeholderText: "Digite o que ouviu"
+                    placeholderTextColor: Theme.textFaint
+                    color: Theme.text
+                    font.family: Theme.mono
+                    font.pixelSize: 20
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 2
+                    readOnly: practiceModel.checked
+                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    text: practiceModel.answer
+                    onTextEdited: {
+                        practiceModel.answer = text
+                        if (text !== practiceModel.answer)
+                            text = practiceModel.answer
+                    }
+                    Keys.onReturnPressed: practiceModel.submit()
+                    Keys.onEnterPressed: practiceModel.submit()
+                    Accessible.name: "Sua resposta"
+                    Accessible.description: placeholderText
+
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: "#080b11"
+                        border.color: practiceModel.checked
+                                      ? (practiceModel.lastRight ? Theme.success : Theme.danger)
+                                      : Theme.borderStrong
+                        FocusRing {
+                            shown: answerField.activeFocus
+                            innerRadius: parent.radius
+                            gap: 2
+                        }
+                    }
+                }
+
+                AppButton {
+                    id: submit
+                    height: 52
+                    text: practiceModel.submitLabel
+                    keyHint: "↵"
+                    onClicked: practiceModel.submit()
+                }
+
+                AppButton {
+                    id: again
+                    height: 52
+                    look: "secondary"
+                    text: "Ouvir de novo"
+                    onClicked: {
+                        practiceModel.replay()
+                        answerField.forceActiveFocus()
+                    }
+                }
+            }
+
+            // The check.
+            Column {
+                objectName: "checkedCard"
+                width: parent.width
+                spacing: 12
+                visible: practiceModel.checked
+
+                AppText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: DrillText.shown(practiceModel.entry)
+                    kind: "mono"
+                    font.pixelSize: practiceModel.entry.length > 12 ? 24
+                                    : practiceModel.entry.length > 7 ? 32 : 44
+                    font.weight: Font.Bold
+                    color: practiceModel.lastRight ? Theme.success : Theme.danger
+                }
+                GlyphRow {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: practiceModel.entry
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 4
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Comparação"
+
+                    Repeater {
+                        model: practiceModel.diff
+
+                        delegate: Rectangle {
+                            id: diffCell
+                            required property var modelData
+                            readonly property string mark: modelData.mark
+                            width: Math.max(30, diffText.implicitWidth + 12)
+                            height: 52
+                            radius: 6
+                            color: mark === "ok" ? Qt.rgba(0.29, 0.87, 0.5, 0.12)
+                                   : mark === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.14)
+                                   : Theme.surfaceRaised
+                            border.color: mark === "ok" ? Theme.success
+                                          : mark === "wrong" ? Theme.danger
+                                          : mark === "missing" ? Theme.amber : Theme.textFaint
+                            border.width: 1
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: {
+                                const shown = modelData.text === " " ? "espaço" : modelData.text
+                                switch (mark) {
+                                case "ok": return shown + ", certo"
+                                case "wrong": return shown + ", errado: você escreveu " + modelData.got
+                                case "missing": return shown + ", faltou"
+                                default: return shown + ", sobrou"
+                                }
+                            }
+
+                            AppText {
+                                id: diffText
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 6
+                                text: diffCell.modelData.text === " " ? "·" : diffCell.modelData.text
+                                kind: "mono"
+                                font.pixelSize: 18
+                                font.strikeout: diffCell.mark === "extra"
+                                color: diffCell.mark === "missing" ? Theme.amber : Theme.text
+                                Accessible.ignored: true
+                            }
+                            AppText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 3
+                                visible: diffCell.mark === "wrong"
+                                text: diffCell.modelData.got
+                                kind: "mono"
+                                font.pixelSize: 12
+                                color: Theme.danger
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Send mode.
+        Column {
+            width: parent.width
+            spacing: 16
+            visible: practiceModel.mode === "transmitir"
+
+            AppText { text: "Transmita com o paddle"; kind: "heading"; font.pixelSize: 22 }
+            AppText {
+                width: parent.width
+                text: "Caractere por caractere. O espaço entre eles é o que separa um do outro."
+                kind: "lead"
+            }
+            Row {
+                spacing: 14
+                AppButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Modelo"
+                    look: "secondary"
+                    iconName: "play"
+                    onClicked: practiceModel.model()
+                }
+                Switch {
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: "Mostrar código"
+                    on: practiceModel.showGuide
+                    onActivated: on => practiceModel.showGuide = on
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Código"
+                    kind: "label"
+                    Accessible.ignored: true
+                }
+            }
+
+            // A target of its own for every entry.
+            Repeater {
+                model: practiceModel.mode === "transmitir" && practiceModel.entry.length > 0
+                       ? [practiceModel.entry] : []
+
+                delegate: SendTarget {
+                    required property string modelData
+                    objectName: "sendTarget"
+                    width: parent.width
+                    audio: practice.audio
+                    text: modelData
+                    showGuide: practiceModel.showGuide
+                    size: "xl"
+                    focus: true
+                    onResult: (ok, sent, expected) => practiceModel.sendResult(ok, sent, expected)
+                }
+            }
+
+            AppText {
+                objectName: "sendResult"
+                visible: practiceModel.hasSendResult
+                text: practiceModel.sendResultText
+                kind: "body"
+                color: practiceModel.sendResultText.startsWith("Perfeito") ? Theme.success : Theme.text
+            }
+        }
+    }
+
+    Column {
+        id: side
+        anchors.top: top.bottom
+        anchors.topMargin: 20
+        anchors.right: parent.right
+        width: 300
+        spacing: 18
+
+        StatTile {
+            width: parent.width
+            label: "Acertos"
+            value: practiceModel.right + " / " + practiceModel.answers
+        }
+
+        Panel {
+            width: parent.width
+            title: practiceModel.whyHeading
+            padding: 22
+            spacing: 10
+            AppText { width: parent.width; text: practiceModel.why; kind: "caption" }
+            AppText { width: parent.width; text: practiceModel.countLine; kind: "caption"; color: Theme.textFaint }
+        }
+    }
+
+    KeyingTape {
+        id: tape
+        visible: practiceModel.mode === "transmitir"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        timeline: practice.keyingTimeline
+        keyerWpm: practiceModel.keyerWpm
+        label: "Seu manipulado"
+    }
+}

@@ -1,0 +1,213 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Audio
+import Ritmora.Drills
+
+// The listening drill of a block: an item is played and the learner picks what was heard, by
+// pointer, by the choice's key (its letter, or its digit for numbers) or by its position 1 to
+// 4; Space replays. Beside it the tally, the listening goals and, once every item of the block
+// is heard, the way on to sending.
+FocusScope {
+    id: quiz
+
+    required property LearnerStateBridge learner
+    required property AudioEngine audio
+    property string stageId
+    property int blockIndex
+
+    signal next()
+
+    implicitWidth: 960
+    implicitHeight: Math.max(card.implicitHeight, side.implicitHeight)
+
+    Keys.onPressed: event => {
+        const typed = event.key === Qt.Key_Space ? " " : event.text
+        if (quizModel.key(typed))
+            event.accepted = true
+    }
+
+    ListenQuizViewModel {
+        id: quizModel
+        learner: quiz.learner
+        stageId: quiz.stageId
+        blockIndex: quiz.blockIndex
+        onPlayRequested: text => player.play(text)
+        onResultShown: announcer.say(quizModel.spokenResult)
+    }
+
+    TextPlayer {
+        id: player
+        engine: quiz.audio
+    }
+
+    Announcer { id: announcer }
+
+    onVisibleChanged: if (!visible) player.stop()
+
+    Panel {
+        id: card
+        anchors.left: parent.left
+        anchors.right: side.left
+        anchors.rightMargin: 24
+        title: ""
+        spacing: 22
+
+        // Before the first item.
+        Column {
+            width: parent.width
+            spacing: 16
+            visible: !quizModel.started
+
+            AppText { text: "O que você ouviu?"; kind: "heading"; font.pixelSize: 24 }
+            AppText {
+                width: parent.width
+                text: "Vou tocar um item. Escolha a resposta — teclas 1 a 4 também funcionam."
+                kind: "lead"
+            }
+            AppButton {
+                objectName: "startButton"
+                text: "Começar"
+                keyHint: "Enter"
+                enterPriority: 1
+                onClicked: {
+                    quiz.forceActiveFocus()
+                    quizModel.start()
+                }
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: 22
+            visible: quizModel.started
+
+            Row {
+                spacing: 14
+                ListeningBars {
+                    anchors.verticalCenter: parent.verticalCenter
+                    on: quiz.audio.toneLamp
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "O que você ouviu?"
+                    kind: "heading"
+                    font.pixelSize: 22
+                }
+            }
+
+            // What it was, once answered.
+            Column {
+                objectName: "feedback"
+                width: parent.width
+                spacing: 12
+                visible: quizModel.answered
+
+                AppText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: quizModel.itemShown
+                    kind: "mono"
+                    font.pixelSize: 48
+                    font.weight: Font.Bold
+                    color: Theme.text
+                }
+                GlyphRow {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: quizModel.itemText
+                }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: quizModel.meaning
+                    kind: "body"
+                    color: Theme.textMuted
+                }
+            }
+
+            Flow {
+                width: parent.width
+                spacing: 12
+
+                Repeater {
+                    model: quizModel.choices.length
+
+                    delegate: AppButton {
+                        id: choice
+                        required property int index
+                        readonly property string state_: quizModel.choiceStates[index] ?? "open"
+
+                        objectName: "choice" + index
+                        width: Math.max(120, implicitWidth)
+                        height: 64
+                        look: "secondary"
+                        text: quizModel.choiceLabels[index] ?? ""
+                        keyHint: quizModel.choiceHints[index] ?? ""
+                        opacity: state_ === "faded" ? 0.4 : 1
+                        Accessible.description: state_ === "right" ? "Resposta certa"
+                                                : state_ === "wrong" ? "Sua resposta, errada" : ""
+                        onClicked: quizModel.answer(index)
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: "transparent"
+                            border.width: 2
+                            border.color: choice.state_ === "right" ? Theme.success : Theme.danger
+                            visible: choice.state_ === "right" || choice.state_ === "wrong"
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+
+            Row {
+                spacing: 12
+                AppButton {
+                    text: "Próximo"
+                    keyHint: "Enter"
+                    enterPriority: 1
+                    onClicked: quizModel.next()
+                }
+                AppButton {
+                    text: "Repetir"
+                    look: "secondary"
+                    keyHint: "espaço"
+                    onClicked: quizModel.replay()
+                }
+            }
+        }
+    }
+
+    Column {
+        id: side
+        anchors.right: parent.right
+        width: 300
+        spacing: 18
+
+        StatTile {
+            width: parent.width
+            label: "Acertos"
+            value: quizModel.right + " / " + quizModel.answers
+        }
+
+        GoalPanel {
+            width: parent.width
+            learner: quiz.learner
+            stageId: quiz.stageId
+            items: quizModel.blockItems
+            direction: "rx"
+        }
+
+        AppButton {
+            objectName: "nowSend"
+            visible: quizModel.allHeard
+            width: parent.width
+            text: "Agora transmita"
+            keyHint: "Enter"
+            enterPriority: 1
+            onClicked: quiz.next()
+        }
+    }
+}

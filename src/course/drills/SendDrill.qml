@@ -1,0 +1,143 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.State
+import Ritmora.Audio
+import Ritmora.Decoder
+import Ritmora.Drills
+
+// The sending drill of a block: the learner keys the item on the paddle and the send target
+// checks it; "Modelo" plays it at the keyer speed, the "Código" switch shows its patterns.
+FocusScope {
+    id: drill
+
+    required property LearnerStateBridge learner
+    required property AudioEngine audio
+    required property KeyingTimeline keyingTimeline
+    property string stageId
+    property int blockIndex
+
+    implicitWidth: 960
+    implicitHeight: Math.max(panel.implicitHeight, side.implicitHeight) + 24 + tape.height
+
+    SendDrillViewModel {
+        id: drillModel
+        learner: drill.learner
+        stageId: drill.stageId
+        blockIndex: drill.blockIndex
+        onPlayRequested: (text, wpm) => player.play(text, wpm)
+    }
+
+    TextPlayer {
+        id: player
+        engine: drill.audio
+    }
+
+    onVisibleChanged: if (!visible) player.stop()
+
+    Panel {
+        id: panel
+        anchors.left: parent.left
+        anchors.right: side.left
+        anchors.rightMargin: 24
+        spacing: 20
+
+        AppText { text: "Transmita com o paddle"; kind: "heading"; font.pixelSize: 22 }
+        AppText {
+            width: parent.width
+            text: drillModel.meaning
+            kind: "lead"
+        }
+
+        Row {
+            spacing: 14
+            AppButton {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Modelo"
+                look: "secondary"
+                iconName: "play"
+                onClicked: drillModel.model()
+            }
+            Switch {
+                anchors.verticalCenter: parent.verticalCenter
+                label: "Mostrar código"
+                on: drillModel.showGuide
+                onActivated: on => drillModel.showGuide = on
+            }
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Código"
+                kind: "label"
+                Accessible.ignored: true
+            }
+            AppButton {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Próxima"
+                keyHint: "Enter"
+                enterPriority: 1
+                onClicked: drillModel.skip()
+            }
+        }
+
+        SendTarget {
+            id: target
+            objectName: "sendTarget"
+            width: parent.width
+            audio: drill.audio
+            text: drillModel.itemText
+            showGuide: drillModel.showGuide
+            size: "xl"
+            focus: true
+            onResult: (ok, sent, expected) => drillModel.sendResult(ok, sent, expected)
+        }
+
+        Row {
+            objectName: "lastResult"
+            visible: drillModel.hasResult
+            spacing: 10
+            Accessible.role: Accessible.StaticText
+            Accessible.name: lastText.text
+
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: drillModel.lastOk ? "✓" : "✗"
+                kind: "heading"
+                color: drillModel.lastOk ? Theme.success : Theme.danger
+                Accessible.ignored: true
+            }
+            AppText {
+                id: lastText
+                anchors.verticalCenter: parent.verticalCenter
+                text: drillModel.lastResult
+                kind: "body"
+                color: drillModel.lastOk ? Theme.success : Theme.text
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Column {
+        id: side
+        anchors.right: parent.right
+        width: 300
+
+        GoalPanel {
+            width: parent.width
+            learner: drill.learner
+            stageId: drill.stageId
+            items: drillModel.blockItems
+            direction: "tx"
+        }
+    }
+
+    KeyingTape {
+        id: tape
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        timeline: drill.keyingTimeline
+        keyerWpm: drillModel.keyerWpm
+        label: "Seu manipulado"
+    }
+}

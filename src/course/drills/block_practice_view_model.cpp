@@ -1,0 +1,284 @@
+#include "course/drills/block_practice_view_model.h"
+
+#include "course/answer_field.h"
+#include "course/answer_text.h"
+#include "course/drill_choice.h"
+#include "course/drills/drill_text.h"
+#include "course/practice_pool.h"
+#include "state/progress_store.h"
+
+#include <QVariantMap>
+
+namespace ritmora::drills {
+
+namespace {
+
+QString lower(const std::string& text) {
+    return QString::fromStdString(text).toLower();
+}
+
+} // namespace
+
+BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
+    : QObject(parent) {
+    openedMs_ = timers_->nowMs();
+}
+
+BlockPracticeViewModel::~BlockPracticeViewModel() {
+    close();
+}
+
+void BlockPracticeViewModel::setTimers(timing::Timers& timers) {
+    timers_ = &timers;
+    openedMs_ = timers.nowMs();
+}
+
+void BlockPracticeViewModel::setLearner(LearnerStateBridge* learner) {
+    if (learner == learner_)
+        return;
+    learner_ = learner;
+    reload();
+}
+
+void BlockPracticeViewModel::setStageId(const QString& id) {
+    if (id == stageId_)
+        return;
+    stageId_ = id;
+    reload();
+}
+
+void BlockPracticeViewModel::setBlockIndex(int index) {
+    if (index == blockIndex_)
+        return;
+    blockIndex_ = index;
+    reload();
+}
+
+void BlockPracticeViewModel::reload() {
+    close();
+    closed_ = false;
+    drill_ = learner_ ? loadDrillStage(*learner_, stageId_, blockIndex_) : std::nullopt;
+    entries_.clear();
+    knownItems_.clear();
+    if (drill_) {
+        entries_ = course::practicePool(drill_->stage, drill_->blockIndex);
+        knownItems_ = textsOf(drill_->review) + textsOf(drill_->items);
+    }
+    sending_ = false;
+    entry_.reset();
+    answer_.clear();
+    alignment_.reset();
+    sendResult_.reset();
+    showGuide_ = false;
+    right_ = answers_ = chars_ = 0;
+    openedMs_ = timers_->nowMs();
+    emit changed();
+}
+
+QString BlockPracticeViewModel::label() const {
+    return available() ? QString::fromStdString(drill_->stage.practice->label) : QString();
+}
+
+QString BlockPracticeViewModel::question() const {
+    return available() ? QString::fromStdString(drill_->stage.practice->question) : QString();
+}
+
+QString BlockPracticeViewModel::intro() const {
+    return available() ? QString::fromStdString(drill_->stage.practice->intro) : QString();
+}
+
+QString BlockPracticeViewModel::whyHeading() const {
+    return available() ? QStringLiteral("Por que %1?").arg(lower(drill_->stage.practice->label))
+                       : QString();
+}
+
+QString BlockPracticeViewModel::why() const {
+    return available() ? QString::fromStdString(drill_->stage.practice->why) : QString();
+}
+
+QString BlockPracticeViewModel::countLine() const {
+    if (!available())
+        return {};
+    return QStringLiteral("%1 %2 nesta lição. O que é novo está em destaque.")
+        .arg(entries_.size())
+        .arg(lower(drill_->stage.practice->label));
+}
+
+void BlockPracticeViewModel::setMode(const QString& mode) {
+    const bool sending = mode == QStringLiteral("transmitir");
+    if (sending == sending_)
+        return;
+    sending_ = sending;
+    answer_.clear();
+    alignment_.reset();
+    sendResult_.reset();
+    showGuide_ = false;
+    entry_.reset();
+    if (sending_)
+        newEntry();
+    emit changed();
+}
+
+void BlockPracticeViewModel::setAnswer(const QString& typed) {
+    if (checked())
+        return;
+    const QString kept =
+        QString::fromStdString(course::filterAnswerField(typed.toStdString(), phrases()));
+    if (kept == answer_) {
+        // The field may hold what was filtered away: tell it again.
+        emit changed();
+        return;
+    }
+    answer_ = kept;
+    emit changed();
+}
+
+QString BlockPracticeViewModel::submitLabel() const {
+    if (checked())
+        return QStringLiteral("Próxima");
+    return answer_.isEmpty() ? QStringLiteral("Repetir") : QStringLiteral("Conferir");
+}
+
+QVariantList BlockPracticeViewModel::diff() const {
+    QVariantList cells;
+    if (!alignment_)
+        return cells;
+    for (const course::AlignedEntry& entry : alignment_->aligned) {
+        const morse::Token& shown =
+            entry.mark == course::AlignMark::Extra ? *entry.actual : *entry.expected;
+        QVariantMap cell;
+        cell.insert(QStringLiteral("text"), QString::fromStdString(shownText(shown)));
+        cell.insert(QStringLiteral("mark"),
+                    QString::fromUtf8(course::markName(entry.mark).data(),
+                                      qsizetype(course::markName(entry.mark).size())));
+        cell.insert(QStringLiteral("got"), entry.mark == course::AlignMark::Wrong
+                                               ? QString::fromStdString(shownText(*entry.actual))
+                                               : QString());
+        cells.append(cell);
+    }
+    return cells;
+}
+
+void BlockPracticeViewModel::setShowGuide(bool on) {
+    if (on == showGuide_)
+        return;
+    showGuide_ = on;
+    emit changed();
+}
+
+double BlockPracticeViewModel::keyerWpm() const {
+    return learner_ ? learner_->settings()->settings().keyerWpm : 20;
+}
+
+QString BlockPracticeViewModel::spokenResult() const {
+    if (!alignment_)
+        return {};
+    const QString expected = shownText(entry());
+    return lastRight_ ? QStringLiteral("Certo! Era %1.").arg(expected)
+                      : QStringLiteral("Não exatamente. Você escreveu %1; era %2.")
+                            .arg(answer_.isEmpty() ? QStringLiteral("nada") : answer_, expected);
+}
+
+void BlockPracticeViewModel::newEntry() {
+    if (entries_.empty())
+        return;
+    std::vector<std::string> others;
+    for (const std::string& e : entries_)
+        if (!entry_ || e != *entry_)
+            others.push_back(e);
+    if (others.empty())
+        others = entries_;
+    entry_ = others[course::uniformIndex(others.size() - 1, random_)];
+    answer_.clear();
+    alignment_.reset();
+}
+
+void BlockPracticeViewModel::start() {
+    if (!available() || sending_)
+        return;
+    newEntry();
+    emit changed();
+    replay();
+}
+
+void BlockPracticeViewModel::replay() {
+    if (entry_)
+        emit playRequested(entry());
+}
+
+void BlockPracticeViewModel::model() {
+    if (entry_)
+        emit playAtRequested(entry(), keyerWpm());
+}
+
+void BlockPracticeViewModel::submit() {
+    if (!entry_ || sending_)
+        return;
+    if (checked()) {
+        newEntry();
+        emit changed();
+        replay();
+    } else if (answer_.isEmpty()) {
+        replay();
+    } else {
+        check();
+    }
+}
+
+void BlockPracticeViewModel::check() {
+    const std::string normalized = course::normalizeAnswer(answer_.toStdString());
+    course::Alignment alignment = course::alignText(*entry_, normalized);
+    if (learner_) {
+        state::ProgressStore& store = learner_->progress()->store();
+        for (const course::AlignedEntry& e : alignment.aligned)
+            if (e.expected && *e.expected != morse::wordBreak)
+                state::recordCharResult(store, *e.expected, e.mark == course::AlignMark::Ok,
+                                        state::Direction::Rx);
+    }
+    lastRight_ = normalized == *entry_;
+    ++answers_;
+    if (lastRight_)
+        ++right_;
+    chars_ += alignment.total;
+    alignment_ = std::move(alignment);
+    emit changed();
+    emit resultShown(lastRight_);
+}
+
+void BlockPracticeViewModel::sendResult(bool ok, const QStringList& sent,
+                                        const QStringList& expected) {
+    if (!entry_ || !sending_)
+        return;
+    if (learner_) {
+        state::ProgressStore& store = learner_->progress()->store();
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            state::recordCharResult(store, expected[i].toStdString(),
+                                    i < sent.size() && sent[i] == expected[i],
+                                    state::Direction::Tx);
+    }
+    ++answers_;
+    if (ok)
+        ++right_;
+    chars_ += int(expected.size());
+    if (ok) {
+        sendResult_ = QStringLiteral("Perfeito! Próximo.");
+        newEntry();
+    } else {
+        sendResult_ =
+            QStringLiteral("Você enviou %1 — tente de novo").arg(shownText(sent.join(QString())));
+        showGuide_ = true;
+    }
+    emit changed();
+    emit resultShown(ok);
+}
+
+void BlockPracticeViewModel::close() {
+    if (closed_ || !learner_ || !available() || answers_ < sessionAnswers)
+        return;
+    closed_ = true;
+    recordDrillSession(
+        *learner_, drill_->stage.title + " · " + lower(drill_->stage.practice->label).toStdString(),
+        right_, answers_, learner_->settings()->settings().listenWpm, chars_, openedMs_, *timers_);
+}
+
+} // namespace ritmora::drills
