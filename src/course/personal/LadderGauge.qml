@@ -13,7 +13,7 @@ Item {
     implicitWidth: 260
     implicitHeight: 150
 
-    Accessible.role: Accessible.Indicator
+    Accessible.role: Accessible.StaticText
     Accessible.name: "Velocidade: " + wpm + " PPM"
 
     onFillChanged: canvas.requestPaint()

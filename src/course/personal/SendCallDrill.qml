@@ -33,6 +33,14 @@ Item {
         onHistoryChanged: announcer.say(vm.resultText)
     }
 
+    // Backspace or Delete anywhere in the drill takes back the last character sent.
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Backspace && event.key !== Qt.Key_Delete)
+            return
+        target.erase()
+        event.accepted = true
+    }
+
     Announcer { id: announcer }
 
     Column {
@@ -65,7 +73,7 @@ Item {
 
             Row {
                 spacing: 8
-                Accessible.role: Accessible.Indicator
+                Accessible.role: Accessible.StaticText
                 Accessible.name: vm.tally
                 Repeater {
                     model: vm.goalTx

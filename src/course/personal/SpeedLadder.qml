@@ -100,7 +100,7 @@ Item {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
-                    Accessible.role: Accessible.Indicator
+                    Accessible.role: Accessible.StaticText
                     Accessible.name: vm.running ? "Repetição " + vm.repetition + " de " + vm.repetitions
                                                 : "Repetições: " + vm.repetitions
                     Repeater {
