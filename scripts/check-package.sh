@@ -2,11 +2,12 @@
 # Builds the Debian package and checks it as Debian would: lintian without errors or warnings,
 # the AppStream metainfo and the desktop entry valid, then installed with apt on this machine,
 # ritmora-cw run from its installed path, and removed again. Needs root (or sudo) for apt.
+#   bash scripts/check-package.sh [build folder]   (as scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/package.sh
+bash scripts/package.sh "$@"
 bash scripts/install-packages.sh lintian appstream desktop-file-utils
-deb=$(ls build-package/ritmora_*.deb)
+deb=$(ls "${1:-build-package}"/ritmora_*.deb)
 
 lintian --fail-on error,warning "$deb"
 

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Ritmora: build-package/ritmora_<version>_<arch>.deb.
+# Builds the Debian package of Ritmora: <build folder>/ritmora_<version>_<arch>.deb.
+#   bash scripts/package.sh            a Release build of its own in build-package/
+#   bash scripts/package.sh build      from an existing build folder (CI packs the tested build)
 # Install it with `sudo apt install ./build-package/ritmora_*.deb`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 bash scripts/install-packages.sh dpkg-dev file
-cmake --preset package
-cmake --build --preset package --parallel "$(nproc)"
-(cd build-package && cpack -G DEB)
-ls build-package/ritmora_*.deb
+if [ $# -ge 1 ]; then
+  dir=$1
+  cmake --build "$dir" --target ritmora ritmora-cw ritmora_packaging_files --parallel "$(nproc)"
+else
+  dir=build-package
+  bash scripts/install-deps.sh
+  cmake --preset package
+  cmake --build --preset package --parallel "$(nproc)"
+fi
+rm -f "$dir"/ritmora_*.deb
+(cd "$dir" && cpack -G DEB)
+ls "$dir"/ritmora_*.deb
