@@ -40,13 +40,13 @@
 #include "exam/qml/certificate_services.h"
 #include "host/host_commands.h"
 #include "host/host_platform.h"
-#include "practice/qml/download_saver.h"
 #include "host/update/update_client.h"
-#include "shell/about_qml/update_notifier.h"
 #include "online/client/online_context.h"
 #include "online/client/ranking_service.h"
 #include "online/client/survey_service.h"
 #include "online/qml/online_services.h"
+#include "practice/qml/download_saver.h"
+#include "shell/about_qml/update_notifier.h"
 #include "shell/qml/default_action_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -153,6 +153,9 @@ private:
     OnlineServices onlineServices_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
+    audio::BandConditions bandConditions_;       // likewise the band conditions
+    bool bandQrm_ = false;
+    double bandQrmWpm_ = 0;
     state::SettingsStore::Unsubscribe stopFollowingSettings_;
     audio::AudioEngine::Unsubscribe stopFeedingTimeline_;
     QMetaObject::Connection startSchedulesOnFrame_;
