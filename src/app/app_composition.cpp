@@ -167,6 +167,16 @@ void AppComposition::followSettings() {
     const state::Settings& settings = *learnerState_->stores->settings.get();
     paddleHub_.keysUpdated();
     paddleHub_.setKeyerWpm(settings.keyerWpm);
+    // Band conditions, and the second station's list, only when they change.
+    const audio::BandConditions band = bandConditionsOf(settings);
+    const bool qrm = band.on && settings.bandQrm;
+    const double qrmWpm = settings.listenWpm;
+    if (band != bandConditions_ || qrm != bandQrm_ || (qrm && qrmWpm != bandQrmWpm_)) {
+        bandConditions_ = band;
+        bandQrm_ = qrm;
+        bandQrmWpm_ = qrmWpm;
+        audioEngine_.setBandConditions(band, bandInterferenceOf(settings));
+    }
     // Only a change of the keyer's and the tone's own settings reaches the engine.
     const audio::CwConfig config = keyerConfigOf(settings);
     if (keyerConfig_ == config)

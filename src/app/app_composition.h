@@ -153,6 +153,9 @@ private:
     OnlineServices onlineServices_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
+    audio::BandConditions bandConditions_;       // likewise the band conditions
+    bool bandQrm_ = false;
+    double bandQrmWpm_ = 0;
     state::SettingsStore::Unsubscribe stopFollowingSettings_;
     audio::AudioEngine::Unsubscribe stopFeedingTimeline_;
     QMetaObject::Connection startSchedulesOnFrame_;

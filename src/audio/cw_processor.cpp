@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace ritmora::audio {
@@ -11,7 +12,39 @@ constexpr double twoPi = 2 * std::numbers::pi;
 // Snaps the linear ramp onto its ends so that rounding in the repeated addition never costs
 // an extra sample: at 48000 Hz the ramp takes exactly 240 samples each way.
 constexpr double rampSnap = 1e-9;
+
+// The bandwidth a signal-to-noise ratio is quoted in.
+constexpr double reportBandHz = 500;
+// How fast a chirp settles: its glide falls by e every this many seconds.
+constexpr double chirpSettleSeconds = 0.008;
+
+std::uint64_t splitMix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// The raised-cosine shape of a linear ramp, exactly 0 and 1 at its ends.
+double shape(double gain) {
+    return gain == 0 ? 0 : gain == 1 ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * gain);
+}
+
+double ramp(double gain, bool up, double step) {
+    if (up)
+        return gain + step >= 1 - rampSnap ? 1 : gain + step;
+    return gain - step <= rampSnap ? 0 : gain - step;
+}
 } // namespace
+
+double CwProcessor::Biquad::step(double x) {
+    const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+}
 
 CwProcessor::CwProcessor(double sampleRate, MessageChannel& channel)
     : sampleRate_(sampleRate)
@@ -32,7 +65,35 @@ void CwProcessor::handle(const EngineMessage& m) {
     case EngineMessageType::Config:
         config_ = m.config;
         keyer_.configure(patchOf(m.config));
+        prepareConditions();
         break;
+    case EngineMessageType::Conditions:
+        conditions_ = m.conditions;
+        random_ = splitMix(m.conditions.seed) | 1; // xorshift's state must not be zero
+        fadePhase_ = 0;
+        if (!conditions_.on) {
+            // Back on the one shared tone at once; nothing of the played path lingers.
+            playedGain_ = bedGain_ = interferenceGain_ = 0;
+            playedOn_ = false;
+        }
+        prepareConditions();
+        break;
+    case EngineMessageType::Interference: {
+        if (interference_.list)
+            release(interference_.list);
+        interference_ = {m.play, -1, 0};
+        // A list with no sample to play would make its endless loop spin.
+        std::uint64_t samples = 0;
+        if (m.play)
+            for (const auto& segment : m.play->segments)
+                samples +=
+                    std::uint64_t(std::max(0LL, std::llround(segment.seconds * sampleRate_)));
+        if (m.play && samples == 0) {
+            release(m.play);
+            interference_ = {};
+        }
+        break;
+    }
     case EngineMessageType::Play:
         if (play_.list)
             finishPlay();
@@ -51,6 +112,10 @@ void CwProcessor::handle(const EngineMessage& m) {
 void CwProcessor::finishPlay() {
     const PlayList* list = play_.list;
     play_ = {};
+    release(list);
+}
+
+void CwProcessor::release(const PlayList* list) {
     ProcessorMessage done;
     done.type = ProcessorMessageType::Done;
     done.id = list->id;
@@ -64,7 +129,8 @@ void CwProcessor::finishPlay() {
 }
 
 bool CwProcessor::quiet() const {
-    return !play_.list && !toneOn_ && gain_ == 0 && keyer_.resting();
+    return !play_.list && !toneOn_ && gain_ == 0 && playedGain_ == 0 && bedGain_ == 0 &&
+           keyer_.resting();
 }
 
 bool CwProcessor::idle() const {
@@ -107,6 +173,126 @@ bool CwProcessor::playerStep() {
     return segments[std::size_t(play_.index)].on;
 }
 
+void CwProcessor::prepareConditions() {
+    const double nyquist = sampleRate_ / 2;
+    const double toneAmplitude = config_.volume * 0.6;
+    chirpDecay_ = std::exp(-1 / (chirpSettleSeconds * sampleRate_));
+    fadeStep_ =
+        conditions_.qsbPeriodSeconds > 0 ? twoPi / (conditions_.qsbPeriodSeconds * sampleRate_) : 0;
+    interferenceAmplitude_ = toneAmplitude * std::pow(10, conditions_.qrmLevelDb / 20);
+
+    // The band filter: two equal band-pass sections around the tone (0 dB at its centre).
+    noiseFiltered_ = conditions_.noiseBandHz > 0 && config_.toneHz < nyquist;
+    if (noiseFiltered_) {
+        const double w0 = twoPi * config_.toneHz / sampleRate_;
+        const double q = std::max(0.1, config_.toneHz / conditions_.noiseBandHz);
+        const double alpha = std::sin(w0) / (2 * q);
+        for (Biquad& b : band_) {
+            b = {};
+            b.b0 = alpha / (1 + alpha);
+            b.b2 = -alpha / (1 + alpha);
+            b.a1 = -2 * std::cos(w0) / (1 + alpha);
+            b.a2 = (1 - alpha) / (1 + alpha);
+        }
+    }
+    // White noise of variance s² has s² * 2 / rate of power per hertz; through the filter,
+    // what falls in the report band is s² * 2 / rate * the integral of |H|² over that band.
+    double bandPower = 0; // the integral over the report band, in hertz
+    const double low = std::max(0.0, config_.toneHz - reportBandHz / 2);
+    const double high = std::min(nyquist, config_.toneHz + reportBandHz / 2);
+    if (noiseFiltered_) {
+        constexpr int steps = 256;
+        const double df = (high - low) / steps;
+        for (int i = 0; i < steps; ++i) {
+            const double w = twoPi * (low + (i + 0.5) * df) / sampleRate_;
+            const std::complex<double> z = std::polar(1.0, -w);
+            const Biquad& b = band_[0];
+            const std::complex<double> h = (b.b0 + b.b2 * z * z) / (1.0 + b.a1 * z + b.a2 * z * z);
+            bandPower += std::norm(h) * std::norm(h) * df; // two sections
+        }
+    } else {
+        bandPower = high - low;
+    }
+    const double tonePower = toneAmplitude * toneAmplitude / 2;
+    const double noiseInBand = tonePower / std::pow(10, conditions_.snrDb / 10);
+    noiseScale_ = bandPower > 0 ? std::sqrt(noiseInBand * sampleRate_ / (2 * bandPower)) : 0;
+}
+
+double CwProcessor::noiseSample() {
+    // Four uniform numbers summed: near enough to Gaussian, and cheap. Unit variance.
+    double sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        random_ ^= random_ >> 12;
+        random_ ^= random_ << 25;
+        random_ ^= random_ >> 27;
+        sum += double((random_ * 0x2545f4914f6cdd1dULL) >> 11) * 0x1.0p-53;
+    }
+    return (sum - 2) * std::numbers::sqrt3;
+}
+
+bool CwProcessor::interferenceStep() {
+    if (!interference_.list)
+        return false;
+    const auto& segments = interference_.list->segments;
+    while (interference_.remaining <= 0) {
+        if (++interference_.index >= long(segments.size()))
+            interference_.index = 0; // it sends its text over and over
+        interference_.remaining =
+            std::llround(segments[std::size_t(interference_.index)].seconds * sampleRate_);
+    }
+    --interference_.remaining;
+    return segments[std::size_t(interference_.index)].on;
+}
+
+float CwProcessor::conditionedSample(bool played) {
+    const double a = config_.volume * 0.6;
+    // The text's own tone, with its chirp and fading.
+    if (played && !playedOn_)
+        chirpHz_ = conditions_.chirpHz;
+    playedOn_ = played;
+    playedGain_ = ramp(playedGain_, played, rampStep_);
+    playedPhase_ += twoPi * (config_.toneHz + chirpHz_) / sampleRate_;
+    if (playedPhase_ > twoPi)
+        playedPhase_ -= twoPi;
+    chirpHz_ *= chirpDecay_;
+    const double envelope = shape(playedGain_);
+    double out = 0;
+    if (envelope != 0) {
+        const double fade = conditions_.qsbDepth > 0
+                                ? 1 - conditions_.qsbDepth * (0.5 - 0.5 * std::cos(fadePhase_))
+                                : 1;
+        out = std::sin(playedPhase_) * envelope * a * fade;
+    }
+
+    // The band around it: only while a text plays, faded in and out like a tone.
+    const bool playing = play_.list != nullptr;
+    bedGain_ = ramp(bedGain_, playing, rampStep_);
+    if (bedGain_ == 0)
+        return float(out);
+    if (playing) {
+        fadePhase_ += fadeStep_;
+        if (fadePhase_ > twoPi)
+            fadePhase_ -= twoPi;
+    }
+    const double bed = shape(bedGain_);
+    if (conditions_.noise) {
+        double n = noiseSample() * noiseScale_;
+        if (noiseFiltered_)
+            n = band_[1].step(band_[0].step(n));
+        out += n * bed;
+    }
+    if (interference_.list) {
+        const bool other = playing && interferenceStep();
+        interferenceGain_ = ramp(interferenceGain_, other, rampStep_);
+        interferencePhase_ += twoPi * (config_.toneHz + conditions_.qrmOffsetHz) / sampleRate_;
+        if (interferencePhase_ > twoPi)
+            interferencePhase_ -= twoPi;
+        out +=
+            std::sin(interferencePhase_) * shape(interferenceGain_) * interferenceAmplitude_ * bed;
+    }
+    return float(out);
+}
+
 bool CwProcessor::process(float* const* channels, int channelCount, unsigned long frames) {
     EngineMessage incoming;
     while (channel_.toProcessor.try_dequeue(incoming)) {
@@ -121,6 +307,7 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
         const bool k = keyer_.tick();
         const bool p = playerStep();
         const bool on = k || p;
+        const bool banded = conditions_.on;
         if (on != toneOn_) {
             toneOn_ = on;
             ProcessorMessage tone;
@@ -129,7 +316,9 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
             tone.sample = sample_;
             send(tone);
         }
-        if (on)
+        // Under band conditions the shared tone is the sidetone alone.
+        const bool keyed = banded ? k : on;
+        if (keyed)
             gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
         else
             gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
@@ -141,6 +330,8 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
         if (phase_ > twoPi)
             phase_ -= twoPi;
         out[i] = s == 0 ? 0.0f : float(std::sin(phase_) * s * a);
+        if (banded)
+            out[i] += conditionedSample(p);
     }
     for (int c = 1; c < channelCount; ++c)
         std::copy(out, out + frames, channels[c]);

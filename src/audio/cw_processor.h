@@ -1,10 +1,13 @@
 #pragma once
 // The render processor: one soft-keyed sine tone, on while the iambic keyer OR the segment
-// player wants it. Called once per block on the audio thread; talks to the interface side
-// only through its message channel, whose incoming messages it applies between blocks.
+// player wants it. With band conditions on, played text takes a path of its own (noise,
+// fading, a second station, chirp) and the keyer's sidetone stays clean. Called once per block on
+// the audio thread; talks to the interface side only through its message channel, whose incoming
+// messages it applies between blocks.
 //
 // Audio thread only (after construction). Never allocates, frees, locks or waits.
 
+#include "audio/band_conditions.h"
 #include "audio/cw_config.h"
 #include "audio/iambic_keyer.h"
 #include "audio/message_channel.h"
@@ -32,6 +35,7 @@ public:
 
     double sampleRate() const { return sampleRate_; }
     const CwConfig& config() const { return config_; }
+    const BandConditions& conditions() const { return conditions_; }
     const IambicKeyer& keyer() const { return keyer_; }
     std::uint64_t samplesRendered() const { return sample_; }
 
@@ -42,9 +46,21 @@ private:
         long long remaining = 0;
     };
 
+    // A two-pole section of the noise's band filter (direct form I).
+    struct Biquad {
+        double b0 = 1, b2 = 0, a1 = 0, a2 = 0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double step(double x);
+    };
+
     void handle(const EngineMessage& m);
     bool playerStep();
+    bool interferenceStep();
     void finishPlay();
+    void release(const PlayList* list);
+    void prepareConditions();
+    double noiseSample();
+    float conditionedSample(bool played);
     void send(const ProcessorMessage& m);
     bool quiet() const;
     void publish();
@@ -58,6 +74,25 @@ private:
     double rampStep_;
     bool toneOn_ = false;
     Play play_;
+
+    // Band conditions (see BandConditions); the state below is only used while they are on.
+    BandConditions conditions_;
+    double playedPhase_ = 0;
+    double playedGain_ = 0;
+    bool playedOn_ = false;
+    double chirpHz_ = 0;    // the glide left at this sample
+    double chirpDecay_ = 1; // its factor per sample
+    double bedGain_ = 0;    // noise and second station: up while a text plays
+    double noiseScale_ = 0; // the noise's standard deviation before the band filter
+    bool noiseFiltered_ = false;
+    Biquad band_[2];
+    std::uint64_t random_ = 0; // xorshift64* state
+    double fadePhase_ = 0;
+    double fadeStep_ = 0;
+    Play interference_;
+    double interferencePhase_ = 0;
+    double interferenceGain_ = 0;
+    double interferenceAmplitude_ = 0;
     std::uint64_t sample_ = 0;  // samples rendered before the current one
     std::uint64_t handled_ = 0; // messages applied so far
 };

@@ -47,14 +47,19 @@ std::vector<float> OfflineRenderer::render(std::uint64_t frames) {
 }
 
 void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig& config,
-                    double sampleRate, const std::function<void(std::span<const float>)>& sink) {
+                    double sampleRate, const std::function<void(std::span<const float>)>& sink,
+                    const BandSetup& band) {
     constexpr unsigned long block = 4096;
     OfflineRenderer renderer(sampleRate, 1, block);
     PlayList list{1, segments};
+    PlayList other{2, band.interference};
     renderer.post(EngineMessage::configure(config));
+    renderer.post(EngineMessage::conditionsOf(band.conditions));
+    if (!other.segments.empty())
+        renderer.post(EngineMessage::interference(&other));
     renderer.post(EngineMessage::start(&list));
     const auto isDone = [](const ProcessorMessage& m) {
-        return m.type == ProcessorMessageType::Done;
+        return m.type == ProcessorMessageType::Done && m.id == 1;
     };
     std::uint64_t written = 0;
     for (;;) {
@@ -74,10 +79,12 @@ void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig&
 }
 
 std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
-                                  const CwConfig& config, double sampleRate) {
+                                  const CwConfig& config, double sampleRate,
+                                  const BandSetup& band) {
     std::vector<float> out;
-    renderSegments(segments, config, sampleRate,
-                   [&](std::span<const float> s) { out.insert(out.end(), s.begin(), s.end()); });
+    renderSegments(
+        segments, config, sampleRate,
+        [&](std::span<const float> s) { out.insert(out.end(), s.begin(), s.end()); }, band);
     return out;
 }
 
@@ -88,11 +95,18 @@ std::uint64_t sampleCount(std::span<const morse::Segment> segments, double sampl
     return total;
 }
 
-SegmentStreamRenderer::SegmentStreamRenderer(const CwConfig& config, double sampleRate, Sink sink)
+SegmentStreamRenderer::SegmentStreamRenderer(const CwConfig& config, double sampleRate, Sink sink,
+                                             const BandSetup& band)
     : sampleRate_(sampleRate)
     , sink_(std::move(sink))
     , renderer_(sampleRate, 1, block_) {
     renderer_.post(EngineMessage::configure(config));
+    renderer_.post(EngineMessage::conditionsOf(band.conditions));
+    if (!band.interference.empty()) {
+        interference_ = std::make_unique<PlayList>();
+        interference_->segments = band.interference;
+        renderer_.post(EngineMessage::interference(interference_.get()));
+    }
 }
 
 bool SegmentStreamRenderer::add(std::vector<morse::Segment> segments) {

@@ -46,14 +46,23 @@ private:
     std::vector<ProcessorMessage> messages_;
 };
 
+// What a played text goes through besides the tone settings: the band conditions and the
+// second station's segments (sent over and over while the text plays; none when empty).
+struct BandSetup {
+    BandConditions conditions;
+    std::vector<morse::Segment> interference;
+};
+
 // Renders one segment list with the given tone settings until the processor reports it
 // done: channel 0, exactly the samples before the "done" (the final gap included), handed
 // to `sink` block by block.
 void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig& config,
-                    double sampleRate, const std::function<void(std::span<const float>)>& sink);
+                    double sampleRate, const std::function<void(std::span<const float>)>& sink,
+                    const BandSetup& band = {});
 
 std::vector<float> renderSegments(const std::vector<morse::Segment>& segments,
-                                  const CwConfig& config, double sampleRate);
+                                  const CwConfig& config, double sampleRate,
+                                  const BandSetup& band = {});
 
 // The number of samples the processor plays for the segments: each segment rounded to whole
 // samples on its own, as the player does.
@@ -67,7 +76,8 @@ class SegmentStreamRenderer {
 public:
     // `sink` receives the samples block by block and returns false to stop.
     using Sink = std::function<bool(std::span<const float>)>;
-    SegmentStreamRenderer(const CwConfig& config, double sampleRate, Sink sink);
+    SegmentStreamRenderer(const CwConfig& config, double sampleRate, Sink sink,
+                          const BandSetup& band = {});
 
     // Renders all the samples of `segments` before it returns; false once the sink has
     // asked to stop.
@@ -83,6 +93,7 @@ private:
     // The list being played and the one before it: the processor lets go of a list only
     // when it starts the next one, at the first sample of the next block.
     std::unique_ptr<PlayList> current_, previous_;
+    std::unique_ptr<PlayList> interference_; // held for the whole text
     int nextId_ = 1;
     std::uint64_t rendered_ = 0;
     bool stopped_ = false;

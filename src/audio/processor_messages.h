@@ -2,6 +2,7 @@
 // The two kinds of messages between the interface side and the processor. Both are small
 // fixed-size records so that they cross the lock-free queues by copy, with no allocation.
 
+#include "audio/band_conditions.h"
 #include "audio/cw_config.h"
 #include "audio/keyer_event.h"
 #include "audio/play_list.h"
@@ -11,7 +12,15 @@
 
 namespace ritmora::audio {
 
-enum class EngineMessageType : unsigned char { Paddle, Config, Play, Stop, Reset };
+enum class EngineMessageType : unsigned char {
+    Paddle,
+    Config,
+    Play,
+    Stop,
+    Reset,
+    Conditions,
+    Interference
+};
 
 // Interface side to processor.
 struct EngineMessage {
@@ -19,22 +28,32 @@ struct EngineMessage {
     morse::Element element = morse::Element::Dit; // Paddle
     bool down = false;                            // Paddle
     CwConfig config;                              // Config: the full record
-    const PlayList* play = nullptr;               // Play: owned by the interface side
+    const PlayList* play = nullptr;               // Play, Interference: owned by the interface side
+    BandConditions conditions;                    // Conditions: the full record
 
     static EngineMessage paddle(morse::Element e, bool down) {
-        return {EngineMessageType::Paddle, e, down, {}, nullptr};
+        return {EngineMessageType::Paddle, e, down, {}, nullptr, {}};
     }
     static EngineMessage configure(const CwConfig& c) {
-        return {EngineMessageType::Config, morse::Element::Dit, false, c, nullptr};
+        return {EngineMessageType::Config, morse::Element::Dit, false, c, nullptr, {}};
     }
     static EngineMessage start(const PlayList* list) {
-        return {EngineMessageType::Play, morse::Element::Dit, false, {}, list};
+        return {EngineMessageType::Play, morse::Element::Dit, false, {}, list, {}};
     }
     static EngineMessage stop() {
-        return {EngineMessageType::Stop, morse::Element::Dit, false, {}, nullptr};
+        return {EngineMessageType::Stop, morse::Element::Dit, false, {}, nullptr, {}};
     }
     static EngineMessage reset() {
-        return {EngineMessageType::Reset, morse::Element::Dit, false, {}, nullptr};
+        return {EngineMessageType::Reset, morse::Element::Dit, false, {}, nullptr, {}};
+    }
+    static EngineMessage conditionsOf(const BandConditions& c) {
+        return {EngineMessageType::Conditions, morse::Element::Dit, false, {}, nullptr, c};
+    }
+    // The second station's segments, which it sends over and over while a text plays, on a
+    // clock of its own. The list replaced (by another or by null) is given back with a "done"
+    // of its id, as a play is.
+    static EngineMessage interference(const PlayList* list) {
+        return {EngineMessageType::Interference, morse::Element::Dit, false, {}, list, {}};
     }
 };
 

@@ -40,6 +40,13 @@ struct Settings {
     bool shareUsage = true;
     bool shareRanking = true;
     KeyerStyle keyer = KeyerStyle::Iambic;
+    // Band conditions for copying practice (the Koch copy and the listening drill).
+    bool bandOn = false;
+    double bandSnrDb = 10;
+    double bandQsbDepth = 0;
+    double bandQsbPeriod = 8; // seconds
+    bool bandQrm = false;
+    bool bandChirp = false;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

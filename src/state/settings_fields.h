@@ -19,13 +19,19 @@ namespace ritmora::state {
 // kept within [min, max] and, when `atMost` names an earlier field, at or below that field's
 // value: the effective speed never exceeds the character speed, and lowering the character
 // speed brings it down in the same change. `step` is the control's step; values between steps
-// are kept as they are (a volume of 3/8 stays 0.375).
+// are kept as they are (a volume of 3/8 stays 0.375). A field added after records were first
+// written sets `writtenWhenChanged`: its default is not written (see StoredNames).
 struct NumberRange {
     double min;
     double max;
     double step;
     double Settings::*atMost = nullptr;
+    bool writtenWhenChanged = false;
 };
+
+// A switch added after records were first written: written only once it differs from its
+// default, so that a record stays as it was until the learner turns it.
+struct WrittenWhenChanged {};
 
 // An enumeration stored as a name: the value with number i as names[i]. A field added after
 // records were first written sets `writtenWhenChosen`: its first value, the behaviour from
@@ -64,6 +70,12 @@ inline constexpr auto fieldsOf<Settings> = std::tuple{
     field("shareUsage", &Settings::shareUsage),
     field("shareRanking", &Settings::shareRanking),
     field("keyer", &Settings::keyer, StoredNames{keyerStyleNames, true}),
+    field("bandOn", &Settings::bandOn, WrittenWhenChanged{}),
+    field("bandSnrDb", &Settings::bandSnrDb, NumberRange{-6, 20, 1, nullptr, true}),
+    field("bandQsbDepth", &Settings::bandQsbDepth, NumberRange{0, 1, 0.05, nullptr, true}),
+    field("bandQsbPeriod", &Settings::bandQsbPeriod, NumberRange{2, 30, 1, nullptr, true}),
+    field("bandQrm", &Settings::bandQrm, WrittenWhenChanged{}),
+    field("bandChirp", &Settings::bandChirp, WrittenWhenChanged{}),
 };
 
 // `value` kept within the range, as the field's type; `record` gives the value of the field

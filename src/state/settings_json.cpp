@@ -76,6 +76,12 @@ Json settingsToJson(const Settings& s) {
         if constexpr (std::is_same_v<Rule, StoredNames>)
             if (row.rule.writtenWhenChosen && static_cast<std::size_t>(s.*row.member) == 0)
                 return;
+        if constexpr (std::is_same_v<Rule, NumberRange>)
+            if (row.rule.writtenWhenChanged && s.*row.member == Settings{}.*row.member)
+                return;
+        if constexpr (std::is_same_v<Rule, WrittenWhenChanged>)
+            if (s.*row.member == Settings{}.*row.member)
+                return;
         j[row.name] = valueToJson(row, s.*row.member);
     });
     return j;

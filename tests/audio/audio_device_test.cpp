@@ -277,3 +277,51 @@ TEST(CwProcessorAllocations, NoneInProcessAcrossPlayStopPaddleAndConfigure) {
     EXPECT_EQ(alloc::audioThreadFrees.load(), freesBefore);
     EXPECT_GT(processor.samplesRendered(), 0u);
 }
+
+// Band conditions on: noise, fading, chirp, the second station's hand-over and give-back, and
+// turning them off again, all without an allocation on the audio thread.
+TEST(CwProcessorAllocations, NoneUnderBandConditions) {
+    MessageChannel channel;
+    CwProcessor processor(48000, channel);
+    std::vector<float> left(256), right(256);
+    float* channels[] = {left.data(), right.data()};
+    const PlayList text{1, ritmora::morse::buildSegments("CQ CQ DE PY2", 40)};
+    const PlayList qrm{2, ritmora::morse::buildSegments("TEST DE PY3", 30)};
+    const PlayList qrm2{3, ritmora::morse::buildSegments("QRL", 30)};
+    BandConditions band;
+    band.on = true;
+    band.noise = true;
+    band.snrDb = -3;
+    band.noiseBandHz = 500;
+    band.qsbDepth = 0.7;
+    band.qsbPeriodSeconds = 2;
+    band.chirpHz = slightChirpHz;
+    const auto block = [&] {
+        alloc::countAllocations = true;
+        processor.process(channels, 2, 256);
+        alloc::countAllocations = false;
+        ProcessorMessage m;
+        while (channel.fromProcessor.try_dequeue(m)) {
+        }
+    };
+    const std::uint64_t before = alloc::audioThreadAllocations.load();
+    const std::uint64_t freesBefore = alloc::audioThreadFrees.load();
+    channel.toProcessor.enqueue(EngineMessage::conditionsOf(band));
+    channel.toProcessor.enqueue(EngineMessage::interference(&qrm));
+    channel.toProcessor.enqueue(EngineMessage::start(&text));
+    for (int i = 0; i < 200; ++i)
+        block();
+    channel.toProcessor.enqueue(EngineMessage::interference(&qrm2));
+    channel.toProcessor.enqueue(EngineMessage::paddle(Element::Dah, true));
+    for (int i = 0; i < 100; ++i)
+        block();
+    channel.toProcessor.enqueue(EngineMessage::paddle(Element::Dah, false));
+    channel.toProcessor.enqueue(EngineMessage::interference(nullptr));
+    band.on = false;
+    channel.toProcessor.enqueue(EngineMessage::conditionsOf(band));
+    for (int i = 0; i < 400; ++i)
+        block();
+    EXPECT_EQ(alloc::audioThreadAllocations.load(), before);
+    EXPECT_EQ(alloc::audioThreadFrees.load(), freesBefore);
+    EXPECT_GT(processor.samplesRendered(), 0u);
+}

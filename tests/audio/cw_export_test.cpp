@@ -100,6 +100,20 @@ std::vector<std::int16_t> expectedSamples(const std::string& text, double wpm, i
     return samples;
 }
 
+// The samples for `text` played through band conditions, rendered in this process.
+std::vector<std::int16_t> expectedBandSamples(const std::string& text, const BandSetup& band) {
+    ritmora::audio::CwConfig config;
+    config.toneHz = 600;
+    config.volume = 0.5;
+    std::vector<unsigned char> bytes;
+    appendPcm16(renderSegments(ritmora::morse::buildSegments(text, 20), config, 48000, band),
+                bytes);
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        samples.push_back(std::int16_t(bytes[i] | bytes[i + 1] << 8));
+    return samples;
+}
+
 // Random-looking words with accents, prosigns, numbers and runs of white space.
 std::string longText(int words) {
     const char* pool[] = {"cq",  "de",      "py2xx",    "ação", "você",  "<sk>",
@@ -282,7 +296,13 @@ TEST_F(RitmoraCw, BadOptionsExitWithTwoAndNameTheOption) {
          {Case{"--speed 20 -o x.wav E", "--speed"}, Case{"--wpm fast -o x.wav E", "--wpm"},
           Case{"--wpm 0 -o x.wav E", "--wpm"}, Case{"--volume 1.5 -o x.wav E", "--volume"},
           Case{"--rate 44100.5 -o x.wav E", "--rate"}, Case{"--tone 30000 -o x.wav E", "--tone"},
-          Case{"-o x.wav --effective", "--effective"}, Case{"E", "-o"}}) {
+          Case{"-o x.wav --effective", "--effective"}, Case{"E", "-o"},
+          Case{"--snr loud -o x.wav E", "--snr"}, Case{"--snr -40 -o x.wav E", "--snr"},
+          Case{"--qsb 0.5 -o x.wav E", "--qsb"}, Case{"--qsb 1.5,4 -o x.wav E", "--qsb"},
+          Case{"--qsb 0.5,0 -o x.wav E", "--qsb"}, Case{"--seed -1 -o x.wav E", "--seed"},
+          Case{"--seed 1.5 -o x.wav E", "--seed"}, Case{"--qrm= -o x.wav E", "--qrm"},
+          Case{"--qrm ~~ -o x.wav E", "--qrm"}, Case{"--noise-band 300 -o x.wav E", "--snr"},
+          Case{"--snr 3 --noise-band 10 -o x.wav E", "--noise-band"}}) {
         EXPECT_EQ(run(c.args), 2) << c.args;
         EXPECT_NE(err.find(c.named), std::string::npos) << c.args << ": " << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -300,6 +320,37 @@ TEST_F(RitmoraCw, UnwritableOutputExitsWithOneAndLeavesNoFile) {
     EXPECT_FALSE(err.empty());
     EXPECT_EQ(files(), (std::vector<std::string>{"taken.wav"}));
     EXPECT_TRUE(fs::is_directory(dir / "taken.wav"));
+}
+
+// Each band option reaches the processor as the conditions it names: the file holds exactly
+// the samples of the same conditions rendered here, and one seed always gives one file.
+TEST_F(RitmoraCw, BandOptionsGiveTheConditionsTheyName) {
+    BandSetup band;
+    band.conditions.on = true;
+    band.conditions.noise = true;
+    band.conditions.snrDb = 3;
+    band.conditions.noiseBandHz = 600;
+    band.conditions.qsbDepth = 0.5;
+    band.conditions.qsbPeriodSeconds = 2;
+    band.conditions.chirpHz = slightChirpHz;
+    band.conditions.seed = 9;
+    band.interference =
+        ritmora::morse::buildSegments("TEST", 20 * qrmSpeedFactor, 20 * qrmSpeedFactor);
+    const char* options = "--snr 3 --noise-band 600 --qsb 0.5,2 --qrm test --chirp --seed 9";
+    ASSERT_EQ(run(std::string(options) + " -o a.wav PARIS"), 0) << err;
+    const Wav a = readWav(dir / "a.wav");
+    EXPECT_EQ(a.samples, expectedBandSamples("PARIS", band));
+    ASSERT_EQ(run(std::string(options) + " -o b.wav PARIS"), 0) << err;
+    EXPECT_EQ(readWav(dir / "b.wav").samples, a.samples);
+    ASSERT_EQ(run("--snr 3 --seed 10 -o c.wav PARIS"), 0) << err;
+    EXPECT_NE(readWav(dir / "c.wav").samples, a.samples);
+    // The text alone decides the length; with no band option the sound is the clean one.
+    ASSERT_EQ(run("--seed 9 -o clean.wav PARIS"), 0) << err;
+    const Wav clean = readWav(dir / "clean.wav");
+    EXPECT_EQ(clean.samples.size(), a.samples.size());
+    EXPECT_EQ(clean.samples, expectedSamples("PARIS", 20, 48000));
+    EXPECT_EQ(toneBursts(clean.samples), 14);
+    EXPECT_EQ(toneBursts(a.samples), 1); // the noise fills every gap
 }
 
 TEST(ExportOptions, DefaultsAndTextFromTheArguments) {

@@ -100,6 +100,42 @@ TEST_F(SettingsFieldsTest, TheKindOfKeyIsWrittenOnlyOnceChosen) {
     EXPECT_EQ(settingJson(older, "keyer"), "iambic");
 }
 
+// The band conditions came after the first records: each of their fields is written only while
+// it differs from its default, and reads back as written; a stored value out of range is kept
+// within the control's.
+TEST_F(SettingsFieldsTest, BandConditionsAreWrittenOnlyOnceChanged) {
+    const char* fields[] = {"bandOn",        "bandSnrDb", "bandQsbDepth",
+                            "bandQsbPeriod", "bandQrm",   "bandChirp"};
+    const Json defaults = settingsToJson(Settings{});
+    for (const char* f : fields)
+        EXPECT_FALSE(defaults.contains(f)) << f;
+
+    Settings changed;
+    changed.bandOn = true;
+    changed.bandSnrDb = -3;
+    changed.bandQsbDepth = 0.5;
+    changed.bandQsbPeriod = 12;
+    changed.bandQrm = true;
+    changed.bandChirp = true;
+    const Json written = settingsToJson(changed);
+    for (const char* f : fields)
+        EXPECT_TRUE(written.contains(f)) << f;
+    EXPECT_EQ(settingsFromJson(written, Settings{}), changed);
+
+    // One changed field alone is the only one written; set back to its default, it goes.
+    Settings snr;
+    snr.bandSnrDb = 0;
+    EXPECT_EQ(settingsToJson(snr).size(), defaults.size() + 1);
+    snr.bandSnrDb = Settings{}.bandSnrDb;
+    EXPECT_EQ(settingsToJson(snr), defaults);
+
+    const Settings clamped = settingsFromJson(
+        Json::parse(R"({"bandSnrDb":-40,"bandQsbDepth":3,"bandQsbPeriod":0})"), Settings{});
+    EXPECT_EQ(clamped.bandSnrDb, -6);
+    EXPECT_EQ(clamped.bandQsbDepth, 1);
+    EXPECT_EQ(clamped.bandQsbPeriod, 2);
+}
+
 TEST_F(SettingsFieldsTest, PatchesStayWithinTheRanges) {
     auto settings = createSettingsStore(*kv);
     updateSettings(settings, Json{{"keyerWpm", 0}, {"toneHz", 1e9}, {"groupSize", -3}});

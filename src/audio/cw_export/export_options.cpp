@@ -18,6 +18,20 @@ std::optional<double> number(const std::string& s) {
 
 } // namespace
 
+BandConditions ExportOptions::conditions() const {
+    BandConditions b;
+    b.on = banded();
+    b.noise = snrDb.has_value();
+    b.snrDb = snrDb.value_or(b.snrDb);
+    b.noiseBandHz = noiseBandHz.value_or(0);
+    b.qsbDepth = qsbDepth.value_or(0);
+    if (qsbDepth)
+        b.qsbPeriodSeconds = qsbPeriodSeconds;
+    b.chirpHz = chirp ? slightChirpHz : 0;
+    b.seed = seed;
+    return b;
+}
+
 std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<std::string>& args) {
     ExportOptions o;
     std::vector<std::string> words;
@@ -36,6 +50,10 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
             o.help = true;
             return o;
         }
+        if (arg == "--chirp") { // a switch: takes no value
+            o.chirp = true;
+            continue;
+        }
         // "--wpm=20" and "--wpm 20" alike.
         std::optional<std::string> value;
         if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
@@ -44,7 +62,8 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
         }
         const bool known = arg == "-o" || arg == "--output" || arg == "--wpm" ||
                            arg == "--effective" || arg == "--tone" || arg == "--volume" ||
-                           arg == "--rate";
+                           arg == "--rate" || arg == "--snr" || arg == "--noise-band" ||
+                           arg == "--qsb" || arg == "--qrm" || arg == "--seed";
         if (!known)
             return OptionError{"unknown option " + arg};
         if (!value) {
@@ -58,8 +77,36 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
             o.output = *value;
             continue;
         }
-        const std::optional<double> v = number(*value);
         const auto bad = [&] { return OptionError{"bad value for " + arg + ": " + *value}; };
+        if (arg == "--qrm") {
+            if (value->find_first_not_of(' ') == std::string::npos)
+                return OptionError{"empty text for --qrm"};
+            o.qrmText = *value;
+            continue;
+        }
+        if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            const char* end = value->data() + value->size();
+            const auto [ptr, ec] = std::from_chars(value->data(), end, seed);
+            if (ec != std::errc() || ptr != end || value->empty())
+                return bad();
+            o.seed = seed;
+            continue;
+        }
+        if (arg == "--qsb") {
+            // DEPTH,PERIOD: how deep the fades go (0 to 1) and how many seconds apart.
+            const auto comma = value->find(',');
+            if (comma == std::string::npos)
+                return OptionError{"bad value for --qsb: " + *value + " (expected DEPTH,PERIOD)"};
+            const auto depth = number(value->substr(0, comma));
+            const auto period = number(value->substr(comma + 1));
+            if (!depth || !period || *depth < 0 || *depth > 1 || *period < 0.5 || *period > 300)
+                return bad();
+            o.qsbDepth = *depth;
+            o.qsbPeriodSeconds = *period;
+            continue;
+        }
+        const std::optional<double> v = number(*value);
         if (!v)
             return bad();
         if (arg == "--wpm") {
@@ -82,12 +129,22 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
             if (*v != std::floor(*v) || *v < 8000 || *v > 384000)
                 return bad();
             o.sampleRate = int(*v);
+        } else if (arg == "--snr") {
+            if (*v < -30 || *v > 60)
+                return bad();
+            o.snrDb = *v;
+        } else if (arg == "--noise-band") {
+            if (*v < 50 || *v > 20000)
+                return bad();
+            o.noiseBandHz = *v;
         }
     }
     if (o.output.empty())
         return OptionError{"missing -o FILE.wav"};
     if (o.toneHz >= o.sampleRate / 2.0)
         return OptionError{"bad value for --tone: above half the sample rate"};
+    if (o.noiseBandHz && !o.snrDb)
+        return OptionError{"--noise-band needs --snr"};
     if (!words.empty()) {
         std::string text;
         for (const auto& w : words)

@@ -1,8 +1,12 @@
 #pragma once
 // The command line of ritmora-cw:
 //   ritmora-cw [--wpm N] [--effective N] [--tone HZ] [--volume 0..1] [--rate HZ]
-//              -o FILE.wav|- [TEXT...]
+//              [--snr DB] [--noise-band HZ] [--qsb DEPTH,PERIOD] [--qrm TEXT] [--chirp]
+//              [--seed N] -o FILE.wav|- [TEXT...]
 
+#include "audio/band_conditions.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,7 +23,22 @@ struct ExportOptions {
     std::string output;
     std::optional<std::string> text; // read from standard input when not given
     bool help = false;
+
+    // Band conditions; any of them turns them on.
+    std::optional<double> snrDb;
+    std::optional<double> noiseBandHz;
+    std::optional<double> qsbDepth;
+    double qsbPeriodSeconds = 0;
+    std::optional<std::string> qrmText;
+    bool chirp = false;
+    std::uint64_t seed = 1;
+
+    bool banded() const { return snrDb || qsbDepth || qrmText || chirp; }
+    BandConditions conditions() const;
 };
+
+// The second station keys a little slower than the text, so that the two never run in step.
+inline constexpr double qrmSpeedFactor = 0.85;
 
 // One line naming the bad option or value.
 struct OptionError {
@@ -30,6 +49,7 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
 
 inline constexpr const char* exportUsage =
     "usage: ritmora-cw [--wpm N] [--effective N] [--tone HZ] [--volume 0..1] [--rate HZ] "
+    "[--snr DB] [--noise-band HZ] [--qsb DEPTH,PERIOD] [--qrm TEXT] [--chirp] [--seed N] "
     "-o FILE.wav|- [TEXT...]";
 
 } // namespace ritmora::audio

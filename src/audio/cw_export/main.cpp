@@ -41,6 +41,20 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    BandSetup band;
+    band.conditions = o.conditions();
+    if (o.qrmText) {
+        // The same folding and tokenising as the text itself.
+        TextInput qrm = TextInput::fromText(*o.qrmText);
+        const double qrmWpm = o.wpm * qrmSpeedFactor;
+        forEachSegmentList(qrm, qrmWpm, qrmWpm, [&](std::vector<ritmora::morse::Segment> s) {
+            band.interference.insert(band.interference.end(), s.begin(), s.end());
+            return true;
+        });
+        if (band.interference.empty())
+            return fail(2, "nothing to play in --qrm: no character of its text has a Morse code");
+    }
+
     // Opened first, so that an output that cannot be written is told at once, before a long
     // standard input has been read.
     auto opened = WavOutput::open(o.output);
@@ -78,11 +92,14 @@ int main(int argc, char* argv[]) {
     config.toneHz = o.toneHz;
     config.volume = o.volume;
     std::vector<unsigned char> bytes;
-    SegmentStreamRenderer renderer(config, o.sampleRate, [&](std::span<const float> block) {
-        bytes.clear();
-        appendPcm16(block, bytes);
-        return out.write(bytes);
-    });
+    SegmentStreamRenderer renderer(
+        config, o.sampleRate,
+        [&](std::span<const float> block) {
+            bytes.clear();
+            appendPcm16(block, bytes);
+            return out.write(bytes);
+        },
+        band);
     forEachSegmentList(input, o.wpm, o.effectiveWpm, [&](std::vector<ritmora::morse::Segment> s) {
         return renderer.add(std::move(s));
     });

@@ -207,6 +207,24 @@ void AudioEngine::configure(const CwConfig& config) {
     post(EngineMessage::configure(config));
 }
 
+void AudioEngine::setBandConditions(const BandConditions& conditions,
+                                    std::vector<morse::Segment> interference) {
+    post(EngineMessage::conditionsOf(conditions));
+    if (interference.empty()) {
+        if (interferenceId_ != 0)
+            post(EngineMessage::interference(nullptr));
+        interferenceId_ = 0;
+        return;
+    }
+    auto list = std::make_unique<PlayList>();
+    list->id = nextId_++;
+    list->segments = std::move(interference);
+    const PlayList* raw = list.get();
+    interferenceId_ = list->id;
+    lists_.emplace(list->id, std::move(list));
+    post(EngineMessage::interference(raw));
+}
+
 void AudioEngine::paddle(morse::Element element, bool down) {
     start();
     post(EngineMessage::paddle(element, down));

@@ -77,6 +77,10 @@ public:
     Unsubscribe onKeyer(KeyerListener listener);
 
     void configure(const CwConfig& config);
+    // What played text goes through from now on, and the second station's segments (none
+    // when empty). The list handed over before is freed once the processor gives it back.
+    void setBandConditions(const BandConditions& conditions,
+                           std::vector<morse::Segment> interference);
     void paddle(morse::Element element, bool down);
     Q_INVOKABLE void resetKeyer();
     // Returns the play's id.
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<CwProcessor> processor_;
     std::unique_ptr<AudioOutput> output_;
     std::optional<CwConfig> config_;
+    int interferenceId_ = 0; // the second station's list held for the processor, 0 = none
     util::SubscriberList<ProcessorMessage> listeners_;
     int nextId_ = 1;
     std::unordered_map<int, Completion> waiters_;

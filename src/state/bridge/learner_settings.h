@@ -49,6 +49,12 @@ class LearnerSettings : public StoreObserver {
     RITMORA_SETTING(bool, shareUsage, setShareUsage)
     RITMORA_SETTING(bool, shareRanking, setShareRanking)
     RITMORA_SETTING(QString, keyer, setKeyer)
+    RITMORA_SETTING(bool, bandOn, setBandOn)
+    RITMORA_SETTING(double, bandSnrDb, setBandSnrDb)
+    RITMORA_SETTING(double, bandQsbDepth, setBandQsbDepth)
+    RITMORA_SETTING(double, bandQsbPeriod, setBandQsbPeriod)
+    RITMORA_SETTING(bool, bandQrm, setBandQrm)
+    RITMORA_SETTING(bool, bandChirp, setBandChirp)
 
 public:
     LearnerSettings(ritmora::state::SettingsStore& store, QObject* parent = nullptr);
