@@ -21,6 +21,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript qt6-qpa-plugins
   libqt6svg6 libicu-dev nlohmann-json3-dev libsqlite3-dev portaudio19-dev libreaderwriterqueue-dev
   libxcb1-dev libsodium-dev libqrencode-dev
+  # ritmora-cw's compressed formats: MP3, Opus, Ogg Vorbis
+  libmp3lame-dev libopusenc-dev libvorbis-dev
 )
 # Node.js may come from elsewhere than Debian; only its absence needs Debian's packages.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
@@ -40,6 +42,8 @@ if $with_tests; then
     qpdf poppler-utils
     # updates signed at test time and served over HTTPS on loopback; the QR Code read back
     minisign openssl zbar-tools
+    # ritmora-cw's MP3, Opus and Vorbis files decoded back
+    mpg123 opus-tools vorbis-tools
     # CI: the format check and the ThreadSanitizer build
     clang-format clang libclang-rt-14-dev
   )

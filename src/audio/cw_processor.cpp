@@ -293,18 +293,13 @@ float CwProcessor::conditionedSample(bool played) {
     return float(out);
 }
 
-bool CwProcessor::process(float* const* channels, int channelCount, unsigned long frames) {
-    EngineMessage incoming;
-    while (channel_.toProcessor.try_dequeue(incoming)) {
-        handle(incoming);
-        ++handled_;
-    }
-
+template <bool withKeyer>
+void CwProcessor::render(float* out, unsigned long frames) {
     const double w = twoPi * config_.toneHz / sampleRate_;
+    const double turnCos = std::cos(w), turnSin = std::sin(w);
     const double a = config_.volume * 0.6;
-    float* out = channels[0];
     for (unsigned long i = 0; i < frames; ++i, ++sample_) {
-        const bool k = keyer_.tick();
+        const bool k = withKeyer && keyer_.tick();
         const bool p = playerStep();
         const bool on = k || p;
         const bool banded = conditions_.on;
@@ -322,16 +317,42 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
             gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
         else
             gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
-        // Off the ramp the envelope is exactly 0 or 1: no cosine, and no sine for silence.
+        // Off the ramp the envelope is exactly 0 or 1: no cosine.
         const double s = gain_ == 0   ? 0
                          : gain_ == 1 ? 1
                                       : 0.5 - 0.5 * std::cos(std::numbers::pi * gain_);
-        phase_ += w;
-        if (phase_ > twoPi)
-            phase_ -= twoPi;
-        out[i] = s == 0 ? 0.0f : float(std::sin(phase_) * s * a);
+        // Every 1024 samples of the processor's clock, not of the block, so that any block
+        // size renders the same samples. One Newton step towards length 1: what is left of
+        // the error is the square of the drift.
+        if ((sample_ & 1023) == 0) {
+            const double norm = 1.5 - 0.5 * (phaseCos_ * phaseCos_ + phaseSin_ * phaseSin_);
+            phaseCos_ *= norm;
+            phaseSin_ *= norm;
+        }
+        const double c = phaseCos_ * turnCos - phaseSin_ * turnSin;
+        phaseSin_ = phaseSin_ * turnCos + phaseCos_ * turnSin;
+        phaseCos_ = c;
+        out[i] = s == 0 ? 0.0f : float(phaseSin_ * s * a);
         if (banded)
             out[i] += conditionedSample(p);
+    }
+}
+
+bool CwProcessor::process(float* const* channels, int channelCount, unsigned long frames) {
+    EngineMessage incoming;
+    while (channel_.toProcessor.try_dequeue(incoming)) {
+        handle(incoming);
+        ++handled_;
+    }
+
+    float* out = channels[0];
+    // Paddles reach the keyer only through messages, between blocks: a keyer resting now
+    // rests through the whole block (an export never wakes it), so its ticks are skipped.
+    if (keyer_.resting()) {
+        keyer_.rest(frames);
+        render<false>(out, frames);
+    } else {
+        render<true>(out, frames);
     }
     for (int c = 1; c < channelCount; ++c)
         std::copy(out, out + frames, channels[c]);

@@ -64,12 +64,17 @@ private:
     void send(const ProcessorMessage& m);
     bool quiet() const;
     void publish();
+    template <bool withKeyer>
+    void render(float* out, unsigned long frames);
 
     double sampleRate_;
     MessageChannel& channel_;
     CwConfig config_;
     IambicKeyer keyer_;
-    double phase_ = 0;
+    // The tone's phase as a unit phasor, turned by one sample's angle per sample: a complex
+    // multiplication instead of a sine. Its length is put back to 1 every 1024 samples, long
+    // before the rounding of the multiplications can move it (about 1e-16 a sample).
+    double phaseCos_ = 1, phaseSin_ = 0;
     double gain_ = 0;
     double rampStep_;
     bool toneOn_ = false;

@@ -43,6 +43,12 @@ public:
     void reset();
     // One sample; true while the tone must sound.
     bool tick();
+    // Exactly `samples` ticks of a resting keyer, which stays resting and silent: its clocks
+    // move on and nothing else happens.
+    void rest(std::uint64_t samples) {
+        clock_ += samples;
+        silence_ += long(samples);
+    }
 
     std::span<const KeyerEvent> events() const { return {events_.data(), eventCount_}; }
     void clearEvents() { eventCount_ = 0; }

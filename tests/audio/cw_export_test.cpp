@@ -576,3 +576,164 @@ TEST_F(RitmoraCw, PortugueseTextKeepsItsLetters) {
             << c.text;
     }
 }
+
+namespace {
+
+struct Pcm {
+    int rate = 0;
+    std::vector<std::int16_t> samples;
+};
+
+// A 16-bit mono WAV file as decoders write it: the chunks walked, whatever comes before "data".
+Pcm readPcm(const fs::path& path) {
+    const std::string b = contents(path);
+    Pcm p;
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") || b.compare(8, 4, "WAVE"))
+        return p;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::string id = b.substr(at, 4);
+        const std::size_t size = le(b, at + 4, 4);
+        if (id == "fmt " && (le(b, at + 10, 2) != 1 || le(b, at + 22, 2) != 16))
+            return {}; // not mono 16-bit
+        if (id == "fmt ")
+            p.rate = int(le(b, at + 12, 4));
+        if (id == "data") {
+            for (std::size_t i = at + 8; i + 1 < std::min(b.size(), at + 8 + size); i += 2)
+                p.samples.push_back(std::int16_t(le(b, i, 2)));
+            return p;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+// The times, in seconds, where the tone comes on and goes off: where the loudest sample of the
+// 2 ms around crosses half the peak. The same on the render and on a decoded copy of it, since
+// codecs keep a tone's envelope though not its samples.
+std::vector<double> toneEdges(const Pcm& p) {
+    std::vector<double> edges;
+    if (p.samples.empty())
+        return edges;
+    int peak = 0;
+    for (std::int16_t v : p.samples)
+        peak = std::max(peak, std::abs(int(v)));
+    const auto half = std::size_t(p.rate / 1000);
+    bool on = false;
+    for (std::size_t i = 0; i < p.samples.size(); ++i) {
+        int loudest = 0;
+        for (std::size_t j = i > half ? i - half : 0; j < std::min(p.samples.size(), i + half); ++j)
+            loudest = std::max(loudest, std::abs(int(p.samples[j])));
+        if ((loudest * 2 > peak) != on) {
+            on = !on;
+            edges.push_back(double(i) / p.rate);
+        }
+    }
+    return edges;
+}
+
+} // namespace
+
+// Each compressed format decodes, with Debian's own decoders, to the sound of the WAV render:
+// the same length and every tone edge within 3 ms of the render's.
+TEST_F(RitmoraCw, CompressedFormatsDecodeToTheRender) {
+    struct Case {
+        const char* output;
+        int rate;
+        const char* decode; // writes d.wav
+    };
+    for (const Case c : {Case{"x.mp3", 48000, "mpg123 -q -w d.wav x.mp3"},
+                         Case{"X.MP3", 8000, "mpg123 -q -w d.wav X.MP3"},
+                         Case{"x.opus", 48000, "opusdec --quiet x.opus d.wav"},
+                         Case{"x.opus", 44100, "opusdec --quiet x.opus d.wav"},
+                         Case{"x.ogg", 48000, "oggdec -Q -o d.wav x.ogg"},
+                         Case{"x.ogg", 22050, "oggdec -Q -o d.wav x.ogg"}}) {
+        const std::string rate = std::to_string(c.rate);
+        SCOPED_TRACE(std::string(c.output) + " at " + rate);
+        ASSERT_EQ(run("--wpm 30 --rate " + rate + " -o ref.wav 'PARIS 73 = K'"), 0) << err;
+        ASSERT_EQ(run("--wpm 30 --rate " + rate + " -o " + c.output + " 'PARIS 73 = K'"), 0) << err;
+        EXPECT_EQ(err.find("resampled") != std::string::npos, c.rate == 44100) << err;
+        ASSERT_EQ(sh(c.decode), 0) << err;
+        const Pcm ref = readPcm(dir / "ref.wav"), decoded = readPcm(dir / "d.wav");
+        ASSERT_FALSE(decoded.samples.empty());
+        EXPECT_NEAR(double(decoded.samples.size()) / decoded.rate,
+                    double(ref.samples.size()) / ref.rate, 0.003);
+        const auto expected = toneEdges(ref), got = toneEdges(decoded);
+        ASSERT_EQ(got.size(), expected.size());
+        EXPECT_EQ(expected.size(), 2u * (14 + 10 + 5 + 3));
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], expected[i], 0.003) << "edge " << i;
+        std::vector<std::string> written{c.output, "d.wav", "ref.wav"};
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(files(), written);
+        for (const auto& f : files())
+            fs::remove(dir / f);
+    }
+}
+
+// A FIFO cannot be written over, so an MP3 sent into one has no info frame at its start; what
+// its reader gets still decodes to every tone of the text.
+TEST_F(RitmoraCw, Mp3IntoAFifo) {
+    ASSERT_EQ(run("--wpm 30 -o ref.wav PARIS"), 0) << err;
+    ASSERT_EQ(::mkfifo((dir / "fifo.mp3").c_str(), 0644), 0);
+    ASSERT_EQ(sh("timeout 20 cat fifo.mp3 >got.mp3 & \"$CW\" --wpm 30 -o fifo.mp3 PARIS; s=$?; "
+                 "wait; exit $s"),
+              0)
+        << err;
+    ASSERT_EQ(sh("mpg123 -q -w d.wav got.mp3"), 0) << err;
+    EXPECT_EQ(toneEdges(readPcm(dir / "d.wav")).size(), toneEdges(readPcm(dir / "ref.wav")).size());
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.mp3"));
+}
+
+// Whatever the format, an output that cannot be written fails with the system's message and
+// leaves nothing behind: a missing folder, a folder in the way of the rename, a full device.
+TEST_F(RitmoraCw, CompressedFormatsFailLikeWav) {
+    fs::create_symlink("/dev/full", dir / "full");
+    for (const std::string ext : {".mp3", ".opus", ".ogg"}) {
+        SCOPED_TRACE(ext);
+        EXPECT_EQ(run("-o missing/x" + ext + " PARIS"), 1);
+        EXPECT_EQ(err, "ritmora-cw: missing/x" + ext + ": No such file or directory\n");
+        fs::create_directories(dir / ("taken" + ext) / "inside");
+        EXPECT_EQ(run("-o taken" + ext + " PARIS"), 1);
+        EXPECT_EQ(err, "ritmora-cw: taken" + ext + ": Is a directory\n");
+        fs::create_symlink("/dev/full", dir / ("full" + ext));
+        EXPECT_EQ(run("-o full" + ext + " PARIS"), 1);
+        EXPECT_EQ(err, "ritmora-cw: full" + ext + ": No space left on device\n");
+        fs::remove(dir / ("full" + ext));
+        EXPECT_EQ(files(), (std::vector<std::string>{"full", "taken" + ext}));
+        fs::remove_all(dir / ("taken" + ext));
+    }
+}
+
+// An extension no format has, or a rate the format cannot hold, is a bad option: status 2, one
+// line that names it, and nothing written.
+TEST_F(RitmoraCw, UnknownExtensionsAndRatesAreRefused) {
+    struct Case {
+        const char* args;
+        const char* named;
+    };
+    for (const Case c : {Case{"-o x.flac E", ".flac"}, Case{"-o sub.d/x.M4A E", ".M4A"},
+                         Case{"-o x.wav.gz E", ".gz"}, Case{"--rate 96000 -o x.mp3 E", "96000"},
+                         Case{"--rate 384000 -o x.ogg E", "384000"}}) {
+        EXPECT_EQ(run(c.args), 2) << c.args;
+        EXPECT_NE(err.find(c.named), std::string::npos) << c.args << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    EXPECT_TRUE(files().empty());
+}
+
+TEST(ExportOptions, TheExtensionChoosesTheFormat) {
+    struct Case {
+        const char* output;
+        AudioFormat format;
+    };
+    for (const Case c :
+         {Case{"a.wav", AudioFormat::Wav}, Case{"-", AudioFormat::Wav},
+          Case{"/dev/stdout", AudioFormat::Wav}, Case{"dir.mp3/take", AudioFormat::Wav},
+          Case{".mp3", AudioFormat::Wav}, Case{"sub/..", AudioFormat::Wav},
+          Case{"a.Mp3", AudioFormat::Mp3}, Case{"a.b.opus", AudioFormat::Opus},
+          Case{"a.OGG", AudioFormat::Vorbis}, Case{"a.oga", AudioFormat::Vorbis}}) {
+        const auto parsed = parseExportOptions({"-o", c.output, "E"});
+        ASSERT_TRUE(std::holds_alternative<ExportOptions>(parsed)) << c.output;
+        EXPECT_EQ(std::get<ExportOptions>(parsed).format, c.format) << c.output;
+    }
+}

@@ -421,3 +421,44 @@ TEST(CwProcessor, SkippedSilenceMovesTheSampleClock) {
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].sample, 48128u);
 }
+
+// The tone comes from a turning phasor, not from a sine per sample. Over three minutes of
+// steady tone it stays within 1e-4 of the sine at the same phase, and at the end, where its
+// rounding has had longest to build up, what is left once the best-fitting sine at the tone's
+// frequency is taken away (every spurious component together) stays below -90 dBc.
+TEST(CwProcessor, ThePhasorToneStaysASineOverMinutes) {
+    for (const auto& [toneHz, rate] :
+         {std::pair{600.0, 48000.0}, std::pair{440.0, 8000.0}, std::pair{15000.0, 44100.0}}) {
+        SCOPED_TRACE(std::to_string(toneHz) + " Hz at " + std::to_string(rate));
+        const auto out = renderSegments({Segment{180, true, std::nullopt}}, loud(1, toneHz), rate);
+        ASSERT_EQ(out.size(), std::size_t(180 * rate));
+        const double w = 2 * std::numbers::pi * toneHz / rate;
+        const auto sine = [&](std::size_t n) { // the phase after sample n, reduced exactly
+            const long double phase =
+                std::fmod((long double)(n + 1) * w, 2 * std::numbers::pi_v<long double>);
+            return double(phase);
+        };
+        const std::size_t ramp = std::size_t(0.005 * rate);
+        double worst = 0;
+        for (std::size_t n = ramp; n < out.size(); ++n)
+            worst = std::max(worst, std::abs(out[n] - 0.6 * std::sin(sine(n))));
+        EXPECT_LT(worst, 1e-4);
+
+        // Least squares of the last 65536 samples on cos and sin of the tone.
+        double cc = 0, ss = 0, cs = 0, xc = 0, xs = 0;
+        const std::size_t from = out.size() - 65536;
+        for (std::size_t n = from; n < out.size(); ++n) {
+            const double c = std::cos(sine(n)), s = std::sin(sine(n));
+            cc += c * c, ss += s * s, cs += c * s, xc += out[n] * c, xs += out[n] * s;
+        }
+        const double det = cc * ss - cs * cs;
+        const double a = (xc * ss - xs * cs) / det, b = (xs * cc - xc * cs) / det;
+        double tone = 0, rest = 0;
+        for (std::size_t n = from; n < out.size(); ++n) {
+            const double fit = a * std::cos(sine(n)) + b * std::sin(sine(n));
+            tone += fit * fit;
+            rest += (out[n] - fit) * (out[n] - fit);
+        }
+        EXPECT_LT(10 * std::log10(rest / tone), -90);
+    }
+}

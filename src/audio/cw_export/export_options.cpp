@@ -1,5 +1,6 @@
 #include "audio/cw_export/export_options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +15,28 @@ std::optional<double> number(const std::string& s) {
     if (ec != std::errc() || ptr != end || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+// The format an output name asks for, or nothing for an extension ritmora-cw does not write.
+std::optional<AudioFormat> formatOf(const std::string& output) {
+    if (output == "-")
+        return AudioFormat::Wav;
+    const std::string name = output.substr(output.find_last_of('/') + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot == 0 || name == "..")
+        return AudioFormat::Wav;
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "wav")
+        return AudioFormat::Wav;
+    if (extension == "mp3")
+        return AudioFormat::Mp3;
+    if (extension == "opus")
+        return AudioFormat::Opus;
+    if (extension == "ogg" || extension == "oga")
+        return AudioFormat::Vorbis;
+    return std::nullopt;
 }
 
 } // namespace
@@ -141,6 +164,13 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
     }
     if (o.output.empty())
         return OptionError{"missing -o FILE.wav"};
+    const auto format = formatOf(o.output);
+    if (!format) {
+        const std::string name = o.output.substr(o.output.find_last_of('/') + 1);
+        return OptionError{"unknown file type " + name.substr(name.find_last_of('.')) + " of " +
+                           o.output + ": the name must end in .wav, .mp3, .opus or .ogg"};
+    }
+    o.format = *format;
     if (o.toneHz >= o.sampleRate / 2.0)
         return OptionError{"bad value for --tone: above half the sample rate"};
     if (o.noiseBandHz && !o.snrDb)

@@ -2,7 +2,9 @@
 // The command line of ritmora-cw:
 //   ritmora-cw [--wpm N] [--effective N] [--tone HZ] [--volume 0..1] [--rate HZ]
 //              [--snr DB] [--noise-band HZ] [--qsb DEPTH,PERIOD] [--qrm TEXT] [--chirp]
-//              [--seed N] -o FILE.wav|- [TEXT...]
+//              [--seed N] -o FILE.wav|FILE.mp3|FILE.opus|FILE.ogg|- [TEXT...]
+// The output's format follows its extension (any case); a name without one, such as a device's,
+// and standard output get WAV.
 
 #include "audio/band_conditions.h"
 
@@ -14,6 +16,8 @@
 
 namespace ritmora::audio {
 
+enum class AudioFormat { Wav, Mp3, Opus, Vorbis };
+
 struct ExportOptions {
     double wpm = 20;
     std::optional<double> effectiveWpm; // the character speed when not given
@@ -21,6 +25,7 @@ struct ExportOptions {
     double volume = 0.5;
     int sampleRate = 48000;
     std::string output;
+    AudioFormat format = AudioFormat::Wav;
     std::optional<std::string> text; // read from standard input when not given
     bool help = false;
 
@@ -50,6 +55,6 @@ std::variant<ExportOptions, OptionError> parseExportOptions(const std::vector<st
 inline constexpr const char* exportUsage =
     "usage: ritmora-cw [--wpm N] [--effective N] [--tone HZ] [--volume 0..1] [--rate HZ] "
     "[--snr DB] [--noise-band HZ] [--qsb DEPTH,PERIOD] [--qrm TEXT] [--chirp] [--seed N] "
-    "-o FILE.wav|- [TEXT...]";
+    "-o FILE.wav|FILE.mp3|FILE.opus|FILE.ogg|- [TEXT...]";
 
 } // namespace ritmora::audio

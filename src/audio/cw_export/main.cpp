@@ -1,18 +1,20 @@
-// ritmora-cw: renders text as Morse code into a WAV file (16-bit PCM, mono) with the same
-// render processor the program plays through, offline and as fast as the machine goes.
+// ritmora-cw: renders text as Morse code into a sound file (WAV as 16-bit PCM, MP3, Opus or
+// Ogg Vorbis, mono) with the same render processor the program plays through, offline and as
+// fast as the machine goes.
 //
 // The text is read twice, a piece at a time: first to measure the sound, whose length the
-// timing fixes exactly, so that the header is right before the first sample is written (also
-// on standard output or a device, which cannot be rewound); then to render it. Memory stays
-// that of one piece however long the text.
+// timing fixes exactly, so that a WAV header is right before the first sample is written (also
+// on standard output or a device, which cannot be rewound) and nothing is written for a text
+// with nothing to play; then to render and encode it. Memory stays that of one piece however
+// long the text.
 
+#include "audio/cw_export/audio_encoder.h"
 #include "audio/cw_export/export_options.h"
 #include "audio/cw_export/ignored_characters.h"
+#include "audio/cw_export/output_file.h"
 #include "audio/cw_export/text_input.h"
 #include "audio/cw_export/text_segments.h"
-#include "audio/cw_export/wav_output.h"
 #include "audio/offline_renderer.h"
-#include "audio/wav_writer.h"
 
 #include <cstdio>
 #include <string>
@@ -41,6 +43,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    if (const auto problem = sampleRateProblem(o.format, o.sampleRate))
+        return fail(2, *problem);
     BandSetup band;
     band.conditions = o.conditions();
     if (o.qrmText) {
@@ -57,10 +61,10 @@ int main(int argc, char* argv[]) {
 
     // Opened first, so that an output that cannot be written is told at once, before a long
     // standard input has been read.
-    auto opened = WavOutput::open(o.output);
+    auto opened = OutputFile::open(o.output);
     if (const auto* error = std::get_if<std::string>(&opened))
         return fail(1, *error);
-    WavOutput& out = *std::get<std::unique_ptr<WavOutput>>(opened);
+    OutputFile& out = *std::get<std::unique_ptr<OutputFile>>(opened);
 
     TextInput input =
         o.text ? TextInput::fromText(*o.text) : TextInput::fromStream(stdin, "standard input");
@@ -84,27 +88,32 @@ int main(int argc, char* argv[]) {
     if (ignored.count() > 0)
         std::fprintf(stderr, "%s\n", ignored.message().c_str());
 
-    const auto header = wavHeader(samples, o.sampleRate);
-    if (!out.write(header) || !input.rewind())
-        return fail(1, out.error() ? *out.error() : *input.error());
+    if (const auto note = sampleRateNote(o.format, o.sampleRate))
+        std::fprintf(stderr, "ritmora-cw: %s\n", note->c_str());
+
+    auto created = createEncoder(o.format, o.sampleRate, samples, out);
+    if (const auto* error = std::get_if<std::string>(&created))
+        return fail(1, *error);
+    AudioEncoder& encoder = *std::get<std::unique_ptr<AudioEncoder>>(created);
+    if (!input.rewind())
+        return fail(1, *input.error());
 
     CwConfig config;
     config.toneHz = o.toneHz;
     config.volume = o.volume;
-    std::vector<unsigned char> bytes;
     SegmentStreamRenderer renderer(
-        config, o.sampleRate,
-        [&](std::span<const float> block) {
-            bytes.clear();
-            appendPcm16(block, bytes);
-            return out.write(bytes);
-        },
+        config, o.sampleRate, [&](std::span<const float> block) { return encoder.add(block); },
         band);
     forEachSegmentList(input, o.wpm, o.effectiveWpm, [&](std::vector<ritmora::morse::Segment> s) {
         return renderer.add(std::move(s));
     });
+    // A failed finish leaves its reason in one of the two errors below.
+    if (!out.error() && !encoder.error() && !input.error())
+        encoder.finish();
     if (out.error())
         return fail(1, *out.error());
+    if (encoder.error())
+        return fail(1, *encoder.error());
     if (input.error())
         return fail(1, *input.error());
     if (renderer.samplesRendered() != samples)

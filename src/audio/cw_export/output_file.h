@@ -1,5 +1,6 @@
 #pragma once
-// Where ritmora-cw writes, by what -o names (POSIX: file kinds, signals and descriptors):
+// Where ritmora-cw writes its sound file, whatever its format, by what -o names (POSIX: file
+// kinds, signals and descriptors):
 // - a new or existing regular file: written under a hidden temporary name in the same folder
 //   (".NAME.N.part", shortened to fit the folder's name limit) and renamed over it at the end,
 //   so that no partial file is left, neither after a failure nor after SIGHUP, SIGINT,
@@ -10,6 +11,7 @@
 // - "-": standard output (never a terminal).
 // A Windows port needs its own version of this file.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,18 +26,24 @@ namespace ritmora::audio {
 // except for signals the program was started with ignored.
 void prepareProcess();
 
-class WavOutput {
+class OutputFile {
 public:
     // Opens what `path` names, or gives the line to print: the path and the system's
     // message, "out: Is a directory" for a folder.
-    static std::variant<std::unique_ptr<WavOutput>, std::string> open(const std::string& path);
-    ~WavOutput(); // removes the temporary file unless committed
+    static std::variant<std::unique_ptr<OutputFile>, std::string> open(const std::string& path);
+    ~OutputFile(); // removes the temporary file unless committed
 
-    WavOutput(const WavOutput&) = delete;
-    WavOutput& operator=(const WavOutput&) = delete;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
 
     // Writes all of `bytes`; false from the first failure on.
     bool write(std::span<const unsigned char> bytes);
+    // True when bytes already written can be written over: a regular file, under its
+    // temporary name. Standard output, a device or a FIFO only goes forward.
+    bool rewritable() const { return !temporary_.empty(); }
+    // Writes `bytes` over what was written at `offset` (only when rewritable), leaving the
+    // position of `write` where it was; false from the first failure on.
+    bool writeAt(std::uint64_t offset, std::span<const unsigned char> bytes);
     // The line to print for the first failed write.
     const std::optional<std::string>& error() const { return error_; }
 
@@ -44,7 +52,7 @@ public:
     std::optional<std::string> commit();
 
 private:
-    WavOutput() = default;
+    OutputFile() = default;
 
     std::string path_;       // as given, for messages
     int fd_ = -1;            // -1 once closed

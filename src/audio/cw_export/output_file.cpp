@@ -1,4 +1,4 @@
-#include "audio/cw_export/wav_output.h"
+#include "audio/cw_export/output_file.h"
 
 #include <array>
 #include <cerrno>
@@ -119,8 +119,8 @@ void prepareProcess() {
     }
 }
 
-std::variant<std::unique_ptr<WavOutput>, std::string> WavOutput::open(const std::string& path) {
-    std::unique_ptr<WavOutput> out(new WavOutput);
+std::variant<std::unique_ptr<OutputFile>, std::string> OutputFile::open(const std::string& path) {
+    std::unique_ptr<OutputFile> out(new OutputFile);
     out->path_ = path;
     if (path == "-") {
         if (::isatty(STDOUT_FILENO))
@@ -188,7 +188,7 @@ std::variant<std::unique_ptr<WavOutput>, std::string> WavOutput::open(const std:
     return message(path, EEXIST);
 }
 
-WavOutput::~WavOutput() {
+OutputFile::~OutputFile() {
     if (ownsFd_ && fd_ >= 0)
         ::close(fd_);
     if (!temporary_.empty()) {
@@ -200,7 +200,7 @@ WavOutput::~WavOutput() {
         ::close(folder_);
 }
 
-bool WavOutput::write(std::span<const unsigned char> bytes) {
+bool OutputFile::write(std::span<const unsigned char> bytes) {
     if (error_)
         return false;
     while (!bytes.empty()) {
@@ -216,7 +216,28 @@ bool WavOutput::write(std::span<const unsigned char> bytes) {
     return true;
 }
 
-std::optional<std::string> WavOutput::commit() {
+bool OutputFile::writeAt(std::uint64_t offset, std::span<const unsigned char> bytes) {
+    if (error_)
+        return false;
+    if (!rewritable()) {
+        error_ = message(path_, ESPIPE);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error_ = message(path_, n < 0 ? errno : EIO);
+            return false;
+        }
+        bytes = bytes.subspan(std::size_t(n));
+        offset += std::uint64_t(n);
+    }
+    return true;
+}
+
+std::optional<std::string> OutputFile::commit() {
     if (error_)
         return error_;
     if (ownsFd_) {
