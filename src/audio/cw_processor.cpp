@@ -126,6 +126,7 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
             ProcessorMessage tone;
             tone.type = ProcessorMessageType::Tone;
             tone.on = on;
+            tone.keyed = on && k;
             tone.sample = sample_;
             send(tone);
         }
