@@ -79,7 +79,8 @@ Panel {
                     color: Theme.textMuted
                     Accessible.ignored: true
                 }
-                // One bar per half unit; the amber line marks the ideal.
+                // One bar per half unit from 0 to 10 (the last holds the longer ones); the
+                // amber line marks the ideal.
                 Item {
                     id: chart
                     width: parent.width
@@ -91,6 +92,13 @@ Panel {
                         width: parent.width
                         height: 1
                         color: Theme.border
+                    }
+                    Rectangle {
+                        x: Math.min(chart.width - 2, gap.modelData.ideal / 0.5 * chart.barWidth - 1)
+                        width: 2
+                        height: chart.height
+                        color: Theme.amber
+                        opacity: 0.8
                     }
                     Repeater {
                         model: gap.counts
@@ -106,16 +114,10 @@ Panel {
                             opacity: 0.85
                         }
                     }
-                    Rectangle {
-                        x: Math.min(chart.width - 2, gap.modelData.ideal / 0.5 * chart.barWidth
-                                    + chart.barWidth / 2 - 1)
-                        width: 2
-                        height: chart.height
-                        color: Theme.amber
-                    }
                 }
                 AppText {
-                    text: gap.modelData.count === 1 ? "1 pausa" : gap.modelData.count + " pausas"
+                    text: (gap.modelData.count === 1 ? "1 pausa" : gap.modelData.count + " pausas")
+                          + " · escala de 0 a 10 unidades"
                     kind: "caption"
                     Accessible.ignored: true
                 }
