@@ -563,7 +563,7 @@ private slots:
         auto vm = freePractice();
         vm->setKeyingTimeline(&timeline);
         const practice::KeyingRhythm& rhythm = *vm->keyingRhythm();
-        QSignalSpy advice(&rhythm, &practice::KeyingRhythm::adviceChanged);
+        QSignalSpy advice(&rhythm, &practice::KeyingRhythm::adviceTopicChanged);
         Timing t;
         t.characterGap = characterGap;
         t.wordGap = wordGap;
@@ -590,10 +590,10 @@ private slots:
                                            QString::number(score) + QStringLiteral(" de 100.")));
         QVERIFY(rhythm.spoken().contains(spokenCharacterGaps));
         QVERIFY(rhythm.spoken().endsWith(rhythm.advice()));
-        // Told once per change of the advice, not once per tone.
+        // Told when the advice first shows and when its subject changes, not once per tone.
         const int told = int(advice.count());
         QVERIFY(told >= 1);
-        QVERIFY(told < 10);
+        QVERIFY2(told <= 4, qPrintable(QString::number(told)));
     }
 
     // A session keeps the score of its own keying; one with too little keying has none.

@@ -7,7 +7,8 @@ import Ritmora.Practice
 // "Ritmo do seu manipulado": how evenly the learner keys, measured from their own tones of
 // this run: the score, the dah-to-dit ratio, each kind of gap against its ideal with a small
 // histogram in half units, and one line of advice. Shown once there is enough keying; a
-// screen reader hears the advice whenever it changes, and reads every figure in words.
+// screen reader hears the advice when what it is about changes (not with every tone), and
+// reads every figure in words.
 Panel {
     id: panel
 
@@ -23,7 +24,7 @@ Panel {
 
     Connections {
         target: panel.rhythm
-        function onAdviceChanged() { announcer.say(panel.rhythm.advice) }
+        function onAdviceTopicChanged() { announcer.say(panel.rhythm.advice) }
     }
 
     Row {

@@ -82,11 +82,17 @@ void KeyingRhythm::collect() {
 }
 
 void KeyingRhythm::analyze() {
-    const QString adviceBefore = advice();
+    // None while hidden; shown, the part that strays most, if any.
+    const auto topic = [this]() -> std::optional<std::optional<RhythmPart>> {
+        if (!analysis_)
+            return std::nullopt;
+        return analysis_->worst;
+    };
+    const auto before = topic();
     analysis_ = analyzeSendingRhythm(collector_.tones());
     emit changed();
-    if (advice() != adviceBefore)
-        emit adviceChanged();
+    if (topic() != before)
+        emit adviceTopicChanged();
 }
 
 QString KeyingRhythm::ratio() const {

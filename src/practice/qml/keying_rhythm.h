@@ -44,7 +44,10 @@ class KeyingRhythm : public QObject {
     Q_PROPERTY(QString marks READ marks NOTIFY changed)
     // The three gaps, each {name, ideal, mean, count, counts (per half unit), spoken}.
     Q_PROPERTY(QVariantList gaps READ gaps NOTIFY changed)
-    Q_PROPERTY(QString advice READ advice NOTIFY adviceChanged)
+    // One line of advice; its figures follow every tone, and `adviceTopicChanged` tells when
+    // what it is about changes (shown, hidden, or another part strays most): the moment to
+    // speak it.
+    Q_PROPERTY(QString advice READ advice NOTIFY changed)
     // The whole panel in words, for a screen reader.
     Q_PROPERTY(QString spoken READ spoken NOTIFY changed)
 
@@ -73,7 +76,7 @@ public:
 
 signals:
     void changed();
-    void adviceChanged();
+    void adviceTopicChanged();
 
 private:
     void collect();
