@@ -308,6 +308,7 @@ void CwProcessor::render(float* out, unsigned long frames) {
             ProcessorMessage tone;
             tone.type = ProcessorMessageType::Tone;
             tone.on = on;
+            tone.keyed = on && k;
             tone.sample = sample_;
             send(tone);
         }

@@ -69,6 +69,8 @@ struct ProcessorMessage {
     // The processor's sample count at the sample the message belongs to (for Keyer: the
     // end of the block that raised it). Lets tests and the exporter place messages exactly.
     std::uint64_t sample = 0;
+    // Tone, on: the keyer sounds it (the learner keys), not playback.
+    bool keyed = false;
 };
 
 } // namespace ritmora::audio

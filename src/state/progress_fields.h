@@ -34,7 +34,7 @@ inline constexpr auto fieldsOf<SessionEntry> = std::tuple{
     field("date", &SessionEntry::date),       field("kind", &SessionEntry::kind),
     field("detail", &SessionEntry::detail),   field("accuracy", &SessionEntry::accuracy),
     field("wpm", &SessionEntry::wpm),         field("chars", &SessionEntry::chars),
-    field("seconds", &SessionEntry::seconds),
+    field("seconds", &SessionEntry::seconds), field("rhythm", &SessionEntry::rhythm),
 };
 
 template <>

@@ -4,6 +4,7 @@
 #include "state/progress_fields.h"
 
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -16,6 +17,11 @@ template <class T>
 inline constexpr bool isList<std::vector<T>> = true;
 
 template <class>
+inline constexpr bool isOptional = false;
+template <class T>
+inline constexpr bool isOptional<std::optional<T>> = true;
+
+template <class>
 inline constexpr bool isTextMap = false;
 template <class T>
 inline constexpr bool isTextMap<std::map<std::string, T>> = true;
@@ -26,8 +32,17 @@ void write(JsonTextWriter& w, const T& value) {
     if constexpr (TabledRecord<T>) {
         w.beginObject();
         forEachField(fieldsOf<T>, [&](const auto& row) {
-            w.key(row.name);
-            write(w, value.*row.member);
+            // An optional field is stored only when it holds a value, so a record written
+            // before the field existed reads and writes back unchanged.
+            if constexpr (isOptional<typename std::remove_cvref_t<decltype(row)>::Value>) {
+                if (!(value.*row.member))
+                    return;
+                w.key(row.name);
+                write(w, *(value.*row.member));
+            } else {
+                w.key(row.name);
+                write(w, value.*row.member);
+            }
         });
         w.endObject();
     } else if constexpr (isTextMap<T>) {
@@ -68,6 +83,11 @@ std::optional<T> read(const Json& v, Rule = {}) {
         std::optional<T> record(std::in_place);
         readFields(v, *record);
         return record;
+    } else if constexpr (isOptional<T>) {
+        // An unreadable value leaves the field absent.
+        if (auto inner = read<typename T::value_type>(v))
+            return T(std::move(*inner));
+        return std::nullopt;
     } else if constexpr (isTextMap<T>) {
         if (!v.is_object())
             return std::nullopt;

@@ -3,6 +3,7 @@
 // of every stage, the practice sessions and the total practice time.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct SessionEntry {
     double wpm = 0;
     int chars = 0;
     int seconds = 0;
+    std::optional<int> rhythm =
+        std::nullopt; // the score of the learner's keying rhythm, 0 to 100, if measured
 
     friend bool operator==(const SessionEntry&, const SessionEntry&) = default;
 };

@@ -3,6 +3,7 @@
 // handing the engine the keyer's messages as the processor sends them.
 
 #include "../audio/pumped_output.h"
+#include "audio/decoder/viewmodel/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"
 #include "audio/offline_renderer.h"
@@ -12,6 +13,7 @@
 #include "morse/segments.h"
 #include "practice/qml/download_saver.h"
 #include "practice/qml/free_practice_view_model.h"
+#include "practice/qml/keying_rhythm.h"
 #include "practice/qml/reference_view_model.h"
 #include "practice/qml/sending_practice_view_model.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -47,6 +49,45 @@ public:
     }
     std::optional<std::string> openInBrowser(std::string_view) override { return "not here"; }
 };
+
+// The lengths of a keyed (or played) text, in units of 60 ms.
+struct Timing {
+    double dahUnits = 3;
+    double elementGap = 1;
+    double characterGap = 3;
+    double wordGap = 7;
+};
+
+constexpr double unitMs = 60;
+
+// Puts the tones of `patterns` (".-- .-.", "/" between words) on the timeline from `at`, as
+// keyed or played; the time its last tone ended.
+double sound(audio::KeyingTimelineModel& timeline, const std::string& patterns, double at,
+             bool keyed, const Timing& t = {}) {
+    bool first = true;
+    double gap = 0;
+    for (char c : patterns) {
+        if (c == ' ' || c == '/') {
+            gap = c == '/' ? t.wordGap : std::max(gap, t.characterGap);
+            continue;
+        }
+        if (!first)
+            at += (gap > 0 ? gap : t.elementGap) * unitMs;
+        first = false;
+        gap = 0;
+        timeline.tone(true, at, keyed);
+        at += (c == '-' ? t.dahUnits : 1) * unitMs;
+        timeline.tone(false, at, keyed);
+    }
+    return at;
+}
+
+std::vector<std::pair<double, double>> spans(const std::vector<practice::KeyedTone>& tones) {
+    std::vector<std::pair<double, double>> out;
+    for (const auto& tone : tones)
+        out.emplace_back(tone.startMs, tone.endMs);
+    return out;
+}
 
 } // namespace
 
@@ -446,6 +487,141 @@ private slots:
         playOut();
         QCOMPARE(vm.playing(), QString());
         QVERIFY(!vm.play(QStringLiteral("1"))); // not a card of the letters
+    }
+    // --- the rhythm of the learner's keying ---
+
+    // Played text, tones from before the run and a tone still sounding stay out; the keyed
+    // ones are kept past the timeline's window; "Limpar" starts afresh.
+    void onlyKeyedTonesAreCollectedAndClearingStartsAfresh() {
+        audio::KeyingTimelineModel timeline;
+        sound(timeline, "-.-", 0, true); // before the screen followed the timeline
+        auto vm = freePractice();
+        vm->setKeyingTimeline(&timeline);
+        practice::KeyingRhythm& rhythm = *vm->keyingRhythm();
+        QVERIFY(rhythm.tones().empty());
+
+        sound(timeline, "-.-.", 1000, false); // the model played back
+        const double end = sound(timeline, "--.-", 3000, true);
+        timeline.tone(true, end + 500, true); // still held
+        const std::vector<std::pair<double, double>> q{
+            {3000, 3180}, {3240, 3420}, {3480, 3540}, {3600, 3780}};
+        QCOMPARE(spans(rhythm.tones()), q);
+        QVERIFY(rhythm.shown());
+        timeline.tone(false, end + 560, true);
+        QCOMPARE(rhythm.tones().size(), std::size_t(5));
+        QCOMPARE(rhythm.tones().back().startMs, end + 500);
+
+        QSignalSpy changed(&rhythm, &practice::KeyingRhythm::changed);
+        vm->clear();
+        QVERIFY(rhythm.tones().empty());
+        QVERIFY(!rhythm.shown());
+        QVERIFY(changed.count() > 0);
+        QVERIFY(rhythm.advice().isEmpty());
+
+        // Half a minute of keyed dits: twice the timeline's window, all of them kept.
+        double at = 10000;
+        for (int i = 0; i < 250; ++i)
+            at = sound(timeline, ".", at + unitMs, true);
+        QVERIFY(timeline.timeline().tones().size() < 250);
+        QCOMPARE(rhythm.tones().size(), std::size_t(250));
+        QCOMPARE(rhythm.tones().front().startMs, 10000 + unitMs);
+    }
+
+    void knownGapsGiveThePanelsFigures_data() {
+        QTest::addColumn<double>("characterGap");
+        QTest::addColumn<double>("wordGap");
+        QTest::addColumn<QStringList>("means");
+        QTest::addColumn<QList<int>>("bins"); // the half unit each kind of gap falls in
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("spokenCharacterGaps");
+        QTest::addColumn<QString>("adviceHas");
+        QTest::newRow("on time") << 3.0 << 7.0 << QStringList{"1,0", "3,0", "7,0"}
+                                 << QList<int>{2, 6, 14} << 100
+                                 << "Entre letras: 8 pausas, média 3,0 unidades, ideal 3,0 "
+                                    "unidades; a maioria entre 3,0 e 3,5 unidades."
+                                 << "Ritmo muito bom";
+        QTest::newRow("short letter gaps")
+            << 2.1 << 7.0 << QStringList{"1,0", "2,1", "7,0"} << QList<int>{2, 4, 14} << 90
+            << "Entre letras: 8 pausas, média 2,1 unidades, ideal 3,0 unidades; a maioria "
+               "entre 2,0 e 2,5 unidades."
+            << "entre letras";
+        QTest::newRow("short word gap")
+            << 3.0 << 5.6 << QStringList{"1,0", "3,0", "5,6"} << QList<int>{2, 6, 11} << 96
+            << "Entre letras: 8 pausas, média 3,0 unidades, ideal 3,0 unidades; a maioria "
+               "entre 3,0 e 3,5 unidades."
+            << "palavras";
+    }
+    void knownGapsGiveThePanelsFigures() {
+        QFETCH(double, characterGap);
+        QFETCH(double, wordGap);
+        QFETCH(QStringList, means);
+        QFETCH(QList<int>, bins);
+        QFETCH(int, score);
+        QFETCH(QString, spokenCharacterGaps);
+        QFETCH(QString, adviceHas);
+        audio::KeyingTimelineModel timeline;
+        auto vm = freePractice();
+        vm->setKeyingTimeline(&timeline);
+        const practice::KeyingRhythm& rhythm = *vm->keyingRhythm();
+        QSignalSpy advice(&rhythm, &practice::KeyingRhythm::adviceTopicChanged);
+        Timing t;
+        t.characterGap = characterGap;
+        t.wordGap = wordGap;
+        sound(timeline, ".--. .- .-. .. ... / .--. .- .-. .. ...", 1000, true, t);
+
+        QVERIFY(rhythm.shown());
+        QCOMPARE(rhythm.score(), score);
+        QCOMPARE(rhythm.ratio(), QStringLiteral("1:3,0"));
+        QCOMPARE(rhythm.marks(), QStringLiteral("ponto 60 ms · traço 180 ms"));
+        const QVariantList gaps = rhythm.gaps();
+        QCOMPARE(gaps.size(), 3);
+        const QList<int> counts{18, 8, 1}; // PARIS twice
+        for (int i = 0; i < 3; ++i) {
+            const QVariantMap gap = gaps[i].toMap();
+            QCOMPARE(gap[QStringLiteral("mean")].toString(), means[i]);
+            QCOMPARE(gap[QStringLiteral("count")].toInt(), counts[i]);
+            const QVariantList histogram = gap[QStringLiteral("counts")].toList();
+            QCOMPARE(histogram.size(), practice::RhythmHistogram::binCount);
+            QCOMPARE(histogram[bins[i]].toInt(), counts[i]);
+        }
+        QCOMPARE(gaps[1].toMap()[QStringLiteral("spoken")].toString(), spokenCharacterGaps);
+        QVERIFY2(rhythm.advice().contains(adviceHas), qPrintable(rhythm.advice()));
+        QVERIFY(rhythm.spoken().startsWith(QStringLiteral("Nota de ritmo ") +
+                                           QString::number(score) + QStringLiteral(" de 100.")));
+        QVERIFY(rhythm.spoken().contains(spokenCharacterGaps));
+        QVERIFY(rhythm.spoken().endsWith(rhythm.advice()));
+        // Told when the advice first shows and when its subject changes, not once per tone.
+        const int told = int(advice.count());
+        QVERIFY(told >= 1);
+        QVERIFY2(told <= 4, qPrintable(QString::number(told)));
+    }
+
+    // A session keeps the score of its own keying; one with too little keying has none.
+    void theSendingSessionKeepsItsRhythmScore() {
+        audio::KeyingTimelineModel timeline;
+        auto vm = sendingPractice();
+        vm->setKeyingTimeline(&timeline);
+        const auto sessions = [&] { return stores().progress.get()->sessions; };
+        const QStringList two{QStringLiteral("C"), QStringLiteral("Q")};
+        Timing shortGaps;
+        shortGaps.characterGap = 2.1;
+        double at =
+            sound(timeline, ".--. .- .-. .. ... / .--. .- .-. .. ...", 1000, true, shortGaps);
+        for (int i = 1; i <= 10; ++i)
+            vm->handleResult(true, two, two);
+        QCOMPARE(sessions().size(), std::size_t(1));
+        QCOMPARE(sessions()[0].rhythm, std::optional<int>(90));
+
+        // The next ten texts with two keyed tones only: too few to measure.
+        at = sound(timeline, "..", at + 2000, true);
+        for (int i = 1; i <= 10; ++i)
+            vm->handleResult(true, two, two);
+        QCOMPARE(sessions().size(), std::size_t(2));
+        QCOMPARE(sessions()[0].rhythm, std::optional<int>());
+        QCOMPARE(sessions()[1].rhythm, std::optional<int>(90));
+        // The panel still shows the whole run.
+        QVERIFY(vm->keyingRhythm()->shown());
+        QCOMPARE(vm->keyingRhythm()->tones().size(), std::size_t(30));
     }
 };
 

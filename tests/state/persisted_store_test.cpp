@@ -341,6 +341,39 @@ TEST(RecordJson, ProgressTextReadsBackAsTheRecordItWasWrittenFrom) {
               R"({"chars":{},"items":{},"sessions":[],"seconds":0})");
 }
 
+// A session's keying-rhythm score is stored after its other fields when it was measured and
+// not at all when it was not, so that records from before it existed keep their text.
+TEST_F(PersistedStoreTest, ASessionsRhythmScoreIsStoredOnlyWhenMeasured) {
+    const std::string older =
+        R"({"chars":{},"items":{},"sessions":[{"date":"2026-12-19T20:00:00.000Z",)"
+        R"("kind":"transmissao","detail":"Rádio","accuracy":0.5,"wpm":15,"chars":20,)"
+        R"("seconds":40}],"seconds":40})";
+    kv->set("cw.progress.v1", older);
+    {
+        auto progress = createProgressStore(*kv);
+        ASSERT_EQ(progress.get()->sessions.size(), 1u);
+        EXPECT_EQ(progress.get()->sessions[0].rhythm, std::nullopt);
+        EXPECT_EQ(progressToText(*progress.get()), older) << "written back byte for byte";
+
+        SessionEntry measured{"2026-12-20T08:20:00.000Z", "transmissao", "Rádio", 1, 15, 20, 30};
+        measured.rhythm = 87;
+        recordSession(progress, measured);
+    }
+    const std::string text = storedText("cw.progress.v1").value();
+    EXPECT_NE(text.find(R"("chars":20,"seconds":30,"rhythm":87})"), std::string::npos) << text;
+    EXPECT_EQ(text.find("rhythm"), text.rfind("rhythm")) << "the older session has none";
+
+    auto reopened = createProgressStore(*kv);
+    ASSERT_EQ(reopened.get()->sessions.size(), 2u);
+    EXPECT_EQ(reopened.get()->sessions[0].rhythm, 87); // newest first
+    EXPECT_EQ(reopened.get()->sessions[1].rhythm, std::nullopt);
+
+    // A value of the wrong kind reads as not measured.
+    std::string odd = text;
+    odd.replace(odd.find("87"), 2, R"("alto")");
+    EXPECT_EQ(progressFromJson(Json::parse(odd)).sessions[0].rhythm, std::nullopt);
+}
+
 TEST_F(PersistedStoreTest, UnknownFieldsFollowTheKnownOnesInTheWrittenText) {
     kv->set("cw.progress.v1", R"({"future":{"a":[1]},"seconds":5,"note":"ç"})");
     auto progress = createProgressStore(*kv);

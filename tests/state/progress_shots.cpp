@@ -65,6 +65,8 @@ void fillRecord(state::LearnerStores& stores) {
         s.wpm = i % 3 == 2 ? 15 : 18;
         s.chars = 60 + i;
         s.seconds = 240 + 30 * i;
+        if (s.kind == "transmissao")
+            s.rhythm = 70 + (i * 5) % 27;
         progress = state::withSession(progress, s);
     }
     stores.progress.set(progress);

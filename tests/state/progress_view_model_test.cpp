@@ -158,6 +158,17 @@ private slots:
         QCOMPARE(row.kind, QString("Transmissão"));
     }
 
+    // The sending practice's sessions keep their keying rhythm; the table shows it where kept.
+    void theHistoryShowsTheRhythmWhereMeasured() {
+        state::SessionEntry measured = session(0.9, 15, 60, "transmissao");
+        measured.rhythm = 87;
+        storeSessions(stores().progress, {measured, session(0.8, 15, 60, "transmissao")});
+        const QList<state::HistoryRowItem> rows = vm->history();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].rhythm, QString("Ritmo 87"));
+        QCOMPARE(rows[1].rhythm, QString());
+    }
+
     void charactersAreColouredFromThreeRecentResults() {
         // K: two results, scores shown but no colour. M: right, right, wrong: mastery 2/3.
         state::recordCharResult(stores().progress, "K", true, state::Direction::Rx);

@@ -4,9 +4,9 @@
 
 namespace ritmora::audio {
 
-void KeyingTimeline::tone(bool on, double nowMs) {
+void KeyingTimeline::tone(bool on, double nowMs, bool keyed) {
     if (on)
-        tones_.push_back(ToneInterval{nowMs, std::nullopt});
+        tones_.push_back(ToneInterval{nowMs, std::nullopt, keyed});
     else if (!tones_.empty() && !tones_.back().end)
         tones_.back().end = nowMs;
 

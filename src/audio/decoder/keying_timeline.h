@@ -16,6 +16,7 @@ namespace ritmora::audio {
 struct ToneInterval {
     double start = 0;
     std::optional<double> end; // none while the tone is still sounding
+    bool keyed = false;        // the learner keyed it (the keyer sounded it), not playback
 
     friend bool operator==(const ToneInterval&, const ToneInterval&) = default;
 };
@@ -32,9 +33,9 @@ public:
     static constexpr double windowMs = 15000;
     static constexpr std::size_t decoderLimit = 100;
 
-    // A "tone" message at `nowMs`: opens or closes an interval, then drops what is older than
-    // the window.
-    void tone(bool on, double nowMs);
+    // A "tone" message at `nowMs`: opens (keyed or played) or closes an interval, then drops
+    // what is older than the window.
+    void tone(bool on, double nowMs, bool keyed = false);
     // A "keyer" message at `nowMs`: labels each character it completes. The timeline's own
     // decoder is cleared once it holds more than 100 entries and nothing is pending.
     void keyer(const KeyerEvent& event, double nowMs);

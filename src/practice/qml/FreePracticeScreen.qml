@@ -30,6 +30,7 @@ Item {
         learner: screen.learner
         audio: screen.audio
         downloads: screen.downloads
+        keyingTimeline: screen.keyingTimeline
         fieldFocused: field.activeFocus
         onSaveChanged: if (saveNote.length > 0) announcer.say(saveNote)
     }
@@ -322,6 +323,12 @@ Item {
                     }
                 }
             }
+        }
+
+        KeyingRhythmPanel {
+            objectName: "freeRhythmPanel"
+            width: parent.width
+            rhythm: vm.keyingRhythm
         }
     }
 }

@@ -25,6 +25,7 @@ Item {
     SendingPracticeViewModel {
         id: vm
         learner: screen.learner
+        keyingTimeline: screen.keyingTimeline
         onFiguresChanged: announcer.say(lastResult)
     }
 
@@ -33,7 +34,13 @@ Item {
         engine: screen.audio
     }
 
-    onVisibleChanged: if (!visible) player.stop()
+    // Leaving stops the sound; coming back is a new run of the rhythm panel.
+    onVisibleChanged: {
+        if (visible)
+            vm.keyingRhythm.clear()
+        else
+            player.stop()
+    }
 
     Announcer { id: announcer }
 
@@ -179,6 +186,12 @@ Item {
             timeline: screen.keyingTimeline
             keyerWpm: vm.keyerWpm
             label: "Seu manipulado"
+        }
+
+        KeyingRhythmPanel {
+            objectName: "sendingRhythmPanel"
+            width: parent.width
+            rhythm: vm.keyingRhythm
         }
     }
 }

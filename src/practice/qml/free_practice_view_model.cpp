@@ -87,7 +87,15 @@ void FreePracticeViewModel::setDownloads(DownloadSaver* downloads) {
     emit downloadsChanged();
 }
 
+void FreePracticeViewModel::setKeyingTimeline(audio::KeyingTimelineModel* timeline) {
+    if (keyingRhythm_.timeline() == timeline)
+        return;
+    keyingRhythm_.follow(timeline);
+    emit keyingTimelineChanged();
+}
+
 void FreePracticeViewModel::openSession() {
+    keyingRhythm_.clear();
     session_.reset();
     feed_.reset();
     startMs_.reset();
@@ -387,6 +395,7 @@ void FreePracticeViewModel::clear() {
     tick_.reset();
     lastTyped_.reset();
     setSaveResult({}, false);
+    keyingRhythm_.clear();
     if (session_)
         session_->clear();
 }

@@ -11,6 +11,7 @@
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
 #include "practice/qml/download_saver.h"
+#include "practice/qml/keying_rhythm.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
@@ -33,6 +34,11 @@ class FreePracticeViewModel : public QObject {
         ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged REQUIRED)
     Q_PROPERTY(ritmora::practice::DownloadSaver* downloads READ downloads WRITE setDownloads NOTIFY
                    downloadsChanged)
+    // The interface-wide timeline the learner's keyed tones are taken from, and their rhythm
+    // over this run (cleared with "Limpar").
+    Q_PROPERTY(ritmora::audio::KeyingTimelineModel* keyingTimeline READ keyingTimeline WRITE
+                   setKeyingTimeline NOTIFY keyingTimelineChanged)
+    Q_PROPERTY(ritmora::practice::KeyingRhythm* keyingRhythm READ keyingRhythm CONSTANT)
 
     // The header's lead, with the learner's paddle keys.
     Q_PROPERTY(QString lead READ lead NOTIFY settingsChanged)
@@ -88,6 +94,9 @@ public:
     void setAudio(audio::AudioEngine* engine);
     DownloadSaver* downloads() const { return downloads_; }
     void setDownloads(DownloadSaver* downloads);
+    audio::KeyingTimelineModel* keyingTimeline() const { return keyingRhythm_.timeline(); }
+    void setKeyingTimeline(audio::KeyingTimelineModel* timeline);
+    KeyingRhythm* keyingRhythm() { return &keyingRhythm_; }
     // The loop's pauses and the rhythm's clock; the real ones unless a test sets others.
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
 
@@ -145,6 +154,7 @@ signals:
     void learnerChanged();
     void audioChanged();
     void downloadsChanged();
+    void keyingTimelineChanged();
     void settingsChanged();
     void outputChanged();
     void rhythmChanged();
@@ -189,6 +199,8 @@ private:
 
     QString saveNote_;
     bool saveFailed_ = false;
+
+    KeyingRhythm keyingRhythm_;
 };
 
 } // namespace ritmora::practice

@@ -158,6 +158,13 @@ void SendingPracticeViewModel::handleResult(bool ok, const QStringList& sent,
         nextText();
 }
 
+void SendingPracticeViewModel::setKeyingTimeline(audio::KeyingTimelineModel* timeline) {
+    if (keyingRhythm_.timeline() == timeline)
+        return;
+    keyingRhythm_.follow(timeline);
+    emit keyingTimelineChanged();
+}
+
 void SendingPracticeViewModel::recordSession() {
     const double now = timers_->nowMs();
     state::SessionEntry entry;
@@ -172,6 +179,7 @@ void SendingPracticeViewModel::recordSession() {
     entry.wpm = std::round(keyerWpm());
     entry.chars = sessionExpected_;
     entry.seconds = int(std::lround((now - sessionStartMs_) / 1000));
+    entry.rhythm = keyingRhythm_.takeSessionScore();
     state::recordSession(learner_->progress()->store(), entry);
     sessionExpected_ = 0;
     sessionRight_ = 0;

@@ -4,6 +4,7 @@
 // target recorded as they come, with a session logged after every tenth text. Interface
 // thread only.
 
+#include "practice/qml/keying_rhythm.h"
 #include "practice/sending_text.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "text/random_source.h"
@@ -33,6 +34,11 @@ class SendingPracticeViewModel : public QObject {
     Q_PROPERTY(int textsRight READ textsRight NOTIFY figuresChanged)
     Q_PROPERTY(int textsSent READ textsSent NOTIFY figuresChanged)
     Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY learnerChanged)
+    // The interface-wide timeline the learner's keyed tones are taken from, and their rhythm
+    // since the screen opened; each recorded session keeps the score of its own tones.
+    Q_PROPERTY(ritmora::audio::KeyingTimelineModel* keyingTimeline READ keyingTimeline WRITE
+                   setKeyingTimeline NOTIFY keyingTimelineChanged)
+    Q_PROPERTY(ritmora::practice::KeyingRhythm* keyingRhythm READ keyingRhythm CONSTANT)
     // What a screen reader hears after each text.
     Q_PROPERTY(QString lastResult READ lastResult NOTIFY figuresChanged)
 
@@ -43,6 +49,9 @@ public:
     void setLearner(LearnerStateBridge* learner);
     void setRandom(text::RandomSource random);
     void setTimers(timing::Timers& timers);
+    audio::KeyingTimelineModel* keyingTimeline() const { return keyingRhythm_.timeline(); }
+    void setKeyingTimeline(audio::KeyingTimelineModel* timeline);
+    KeyingRhythm* keyingRhythm() { return &keyingRhythm_; }
 
     QVariantList sources() const;
     QString source() const;
@@ -69,6 +78,7 @@ public:
 
 signals:
     void learnerChanged();
+    void keyingTimelineChanged();
     void textChanged();
     void ownTextChanged();
     void showGuideChanged();
@@ -96,6 +106,8 @@ private:
     int sessionExpected_ = 0;
     int sessionRight_ = 0;
     double sessionStartMs_ = 0;
+
+    KeyingRhythm keyingRhythm_;
 };
 
 } // namespace ritmora::practice

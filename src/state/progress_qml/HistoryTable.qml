@@ -5,7 +5,8 @@ import Ritmora.Controls
 import Ritmora.Progress
 
 // The recent sessions, newest first: when, kind, what, accuracy in a badge coloured by how
-// good it was, speed and duration. Each row is read as one line.
+// good it was, speed and duration; the keying rhythm's score beside the detail where the
+// session measured it. Each row is read as one line.
 Column {
     id: table
 
@@ -59,6 +60,7 @@ Column {
             Accessible.name: modelData.when + ", " + modelData.kind + ", " + modelData.detail
                              + ", precisão " + modelData.accuracy + ", velocidade "
                              + modelData.speed + ", duração " + modelData.duration
+                             + (modelData.rhythm.length > 0 ? ", " + modelData.rhythm.toLowerCase() : "")
 
             Rectangle {
                 anchors.top: parent.top
@@ -71,12 +73,33 @@ Column {
                 height: parent.height
                 Cell { column: 0; text: row.modelData.when; kind: "mono"; font.pixelSize: 13 }
                 Cell { column: 1; text: row.modelData.kind; kind: "label"; font.weight: Font.Normal }
-                Cell {
-                    column: 2
-                    text: row.modelData.detail
-                    kind: "label"
-                    font.weight: Font.Normal
-                    color: Theme.textMuted
+                Item {
+                    width: table.width * table.shares[2]
+                    height: parent.height
+                    AppText {
+                        id: detailText
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width - (rhythmText.visible
+                                                                       ? rhythmText.width + 10 : 0))
+                        text: row.modelData.detail
+                        kind: "label"
+                        font.weight: Font.Normal
+                        color: Theme.textMuted
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                    AppText {
+                        id: rhythmText
+                        objectName: "historyRhythm"
+                        visible: text.length > 0
+                        x: detailText.width + 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.rhythm
+                        kind: "mono"
+                        font.pixelSize: 12
+                        color: Theme.dit
+                        Accessible.ignored: true
+                    }
                 }
                 Item {
                     width: table.width * table.shares[3]

@@ -130,7 +130,8 @@ ProgressReport progressReport(const Settings& settings, const ProgressRecord& pr
         const SessionEntry& s = progress.sessions[i];
         report.history.push_back({s.date, course::sessionKindLabel(s.kind), s.detail,
                                   percentText(s.accuracy), gradeOf(s.accuracy), speedText(s.wpm),
-                                  course::formatDuration(s.seconds)});
+                                  course::formatDuration(s.seconds),
+                                  s.rhythm ? "Ritmo " + std::to_string(*s.rhythm) : std::string()});
     }
     return report;
 }

@@ -59,6 +59,7 @@ struct HistoryRow {
     Grade grade = Grade::Mid;
     std::string speed; // "18 PPM" or "—"
     std::string duration;
+    std::string rhythm = {}; // "Ritmo 87" where the session measured the keying rhythm, else ""
 
     friend bool operator==(const HistoryRow&, const HistoryRow&) = default;
 };

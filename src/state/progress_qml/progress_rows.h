@@ -75,6 +75,8 @@ class HistoryRowItem {
     Q_PROPERTY(QString grade MEMBER grade CONSTANT)
     Q_PROPERTY(QString speed MEMBER speed CONSTANT)
     Q_PROPERTY(QString duration MEMBER duration CONSTANT)
+    // "Ritmo 87", or empty when the session did not measure the keying rhythm.
+    Q_PROPERTY(QString rhythm MEMBER rhythm CONSTANT)
 
 public:
     HistoryRowItem() = default;
@@ -87,7 +89,8 @@ public:
                 : row.grade == Grade::Bad ? QStringLiteral("bad")
                                           : QStringLiteral("mid"))
         , speed(QString::fromStdString(row.speed))
-        , duration(QString::fromStdString(row.duration)) {}
+        , duration(QString::fromStdString(row.duration))
+        , rhythm(QString::fromStdString(row.rhythm)) {}
 
     QString when;
     QString kind;
@@ -96,6 +99,7 @@ public:
     QString grade;
     QString speed;
     QString duration;
+    QString rhythm;
 };
 
 } // namespace ritmora::state

@@ -16,7 +16,7 @@ class TimelineTimingTest : public QObject {
 
 private slots:
     // Keyed dits and a played text, all drained at one moment long after they sounded: the
-    // tape still has each tone and label where its samples were.
+    // tape still has each tone and label where its samples were, and knows which were keyed.
     void tapeTimesAreTheStampsTimes() {
         DefaultListeningSpeeds speeds;
         PumpedOutput* out = nullptr;
@@ -51,8 +51,9 @@ private slots:
         const auto at = [](const ProcessorMessage& m) { return 5000 + double(m.sample) / 48; };
         QCOMPARE(tones.size(), 6u); // dit, dit, T
         std::deque<ToneInterval> expected;
+        // The two dits were keyed, the T was played.
         for (std::size_t i = 0; i < tones.size(); i += 2)
-            expected.push_back({at(tones[i]), at(tones[i + 1])});
+            expected.push_back({at(tones[i]), at(tones[i + 1]), i < 4});
         QCOMPARE(timeline.timeline().tones(), expected);
         // The keyed dits last exactly one unit; the drain came much later.
         QCOMPARE(tones[1].sample - tones[0].sample, 960u);

@@ -27,7 +27,7 @@ private:
 inline std::function<void()> followEngine(AudioEngine& engine, KeyingTimelineModel& timeline) {
     return engine.subscribe([&engine, &timeline](const ProcessorMessage& message) {
         if (message.type == ProcessorMessageType::Tone)
-            timeline.tone(message.on, engine.timeOfSample(message.sample));
+            timeline.tone(message.on, engine.timeOfSample(message.sample), message.keyed);
         else if (message.type == ProcessorMessageType::Keyer)
             timeline.keyer(message.event, engine.timeOfSample(message.sample));
     });

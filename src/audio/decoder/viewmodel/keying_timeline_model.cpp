@@ -11,8 +11,8 @@ double KeyingTimelineModel::now() const {
     return interfaceMilliseconds();
 }
 
-void KeyingTimelineModel::tone(bool on, double ms) {
-    timeline_.tone(on, ms);
+void KeyingTimelineModel::tone(bool on, double ms, bool keyed) {
+    timeline_.tone(on, ms, keyed);
     emit changed();
 }
 

@@ -27,8 +27,9 @@ public:
     // Milliseconds of the monotonic clock the timeline is kept in.
     Q_INVOKABLE double now() const;
 
-    // A "tone" message and a "keyer" message of the engine, at `ms` on that clock.
-    void tone(bool on, double ms);
+    // A "tone" message (keyed by the learner or played) and a "keyer" message of the engine,
+    // at `ms` on that clock.
+    void tone(bool on, double ms, bool keyed = false);
     void keyer(const KeyerEvent& event, double ms);
 
     const KeyingTimeline& timeline() const { return timeline_; }
