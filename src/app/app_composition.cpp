@@ -168,14 +168,11 @@ void AppComposition::followSettings() {
     paddleHub_.keysUpdated();
     paddleHub_.setKeyerWpm(settings.keyerWpm);
     // Band conditions, and the second station's list, only when they change.
-    const audio::BandConditions band = bandConditionsOf(settings);
-    const bool qrm = band.on && settings.bandQrm;
-    const double qrmWpm = settings.listenWpm;
-    if (band != bandConditions_ || qrm != bandQrm_ || (qrm && qrmWpm != bandQrmWpm_)) {
-        bandConditions_ = band;
-        bandQrm_ = qrm;
-        bandQrmWpm_ = qrmWpm;
-        audioEngine_.setBandConditions(band, bandInterferenceOf(settings));
+    audio::BandSetup band = practice::copyingBand(settings);
+    if (band.conditions != bandConditions_ || band.interference != bandInterference_) {
+        bandConditions_ = band.conditions;
+        bandInterference_ = band.interference;
+        audioEngine_.setBandConditions(band.conditions, std::move(band.interference));
     }
     // Only a change of the keyer's and the tone's own settings reaches the engine.
     const audio::CwConfig config = keyerConfigOf(settings);

@@ -45,6 +45,7 @@
 #include "online/client/ranking_service.h"
 #include "online/client/survey_service.h"
 #include "online/qml/online_services.h"
+#include "practice/copying_band.h"
 #include "practice/qml/download_saver.h"
 #include "shell/about_qml/update_notifier.h"
 #include "shell/qml/default_action_filter.h"
@@ -59,6 +60,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QGuiApplication;
 class QQmlApplicationEngine;
@@ -152,10 +154,9 @@ private:
     online::SurveyService survey_;
     OnlineServices onlineServices_;
     Schedules schedules_;
-    std::optional<audio::CwConfig> keyerConfig_; // what the engine was last given
-    audio::BandConditions bandConditions_;       // likewise the band conditions
-    bool bandQrm_ = false;
-    double bandQrmWpm_ = 0;
+    std::optional<audio::CwConfig> keyerConfig_;   // what the engine was last given
+    audio::BandConditions bandConditions_;         // likewise the band conditions
+    std::vector<morse::Segment> bandInterference_; // and the second station's text
     state::SettingsStore::Unsubscribe stopFollowingSettings_;
     audio::AudioEngine::Unsubscribe stopFeedingTimeline_;
     QMetaObject::Connection startSchedulesOnFrame_;

@@ -43,23 +43,4 @@ audio::CwConfig keyerConfigOf(const state::Settings& settings) {
     return config;
 }
 
-audio::BandConditions bandConditionsOf(const state::Settings& settings) {
-    audio::BandConditions band;
-    band.on = settings.bandOn;
-    band.noise = true;
-    band.snrDb = settings.bandSnrDb;
-    band.noiseBandHz = 500; // as through a receiver's CW filter
-    band.qsbDepth = settings.bandQsbDepth;
-    band.qsbPeriodSeconds = settings.bandQsbPeriod;
-    band.chirpHz = settings.bandChirp ? audio::slightChirpHz : 0;
-    return band;
-}
-
-std::vector<morse::Segment> bandInterferenceOf(const state::Settings& settings) {
-    if (!settings.bandOn || !settings.bandQrm)
-        return {};
-    const double wpm = settings.listenWpm * 0.85;
-    return morse::buildSegments(bandQrmText, wpm, wpm);
-}
-
 } // namespace ritmora::app

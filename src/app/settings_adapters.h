@@ -4,16 +4,11 @@
 // the settings store the learner's state holds at the time, so they stay right when the stores
 // are rebuilt after starting over. Interface thread only.
 
-#include "audio/band_conditions.h"
 #include "audio/cw_config.h"
 #include "audio/keying/paddle_keys.h"
 #include "audio/listening_speeds.h"
-#include "morse/segments.h"
 #include "state/learner_state.h"
 #include "state/settings_store.h"
-
-#include <string_view>
-#include <vector>
 
 namespace ritmora::app {
 
@@ -45,11 +40,5 @@ private:
 
 // The keyer and tone configuration the engine gets from the settings.
 audio::CwConfig keyerConfigOf(const state::Settings& settings);
-
-// The band conditions the learner chose for copying practice. The second station sends
-// `bandQrmText` a little slower than the listening speed.
-audio::BandConditions bandConditionsOf(const state::Settings& settings);
-inline constexpr std::string_view bandQrmText = "CQ CQ DE PY3ZZ PY3ZZ K";
-std::vector<morse::Segment> bandInterferenceOf(const state::Settings& settings);
 
 } // namespace ritmora::app

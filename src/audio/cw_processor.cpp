@@ -71,11 +71,8 @@ void CwProcessor::handle(const EngineMessage& m) {
         conditions_ = m.conditions;
         random_ = splitMix(m.conditions.seed) | 1; // xorshift's state must not be zero
         fadePhase_ = 0;
-        if (!conditions_.on) {
-            // Back on the one shared tone at once; nothing of the played path lingers.
-            playedGain_ = bedGain_ = interferenceGain_ = 0;
-            playedOn_ = false;
-        }
+        if (!conditions_.on)
+            leaveBand();
         prepareConditions();
         break;
     case EngineMessageType::Interference: {
@@ -94,11 +91,16 @@ void CwProcessor::handle(const EngineMessage& m) {
         }
         break;
     }
-    case EngineMessageType::Play:
+    case EngineMessageType::Play: {
         if (play_.list)
             finishPlay();
         play_ = {m.play, -1, 0};
+        const bool throughBand = m.play && m.play->throughBand;
+        if (throughBand_ && !throughBand)
+            leaveBand();
+        throughBand_ = throughBand;
         break;
+    }
     case EngineMessageType::Stop:
         if (play_.list)
             finishPlay();
@@ -107,6 +109,12 @@ void CwProcessor::handle(const EngineMessage& m) {
         keyer_.reset();
         break;
     }
+}
+
+void CwProcessor::leaveBand() {
+    // Back on the one shared tone at once; nothing of the played path lingers.
+    playedGain_ = bedGain_ = interferenceGain_ = 0;
+    playedOn_ = false;
 }
 
 void CwProcessor::finishPlay() {
@@ -302,7 +310,8 @@ void CwProcessor::render(float* out, unsigned long frames) {
         const bool k = withKeyer && keyer_.tick();
         const bool p = playerStep();
         const bool on = k || p;
-        const bool banded = conditions_.on;
+        // A play that ends keeps the band path while its noise fades out.
+        const bool banded = conditions_.on && throughBand_;
         if (on != toneOn_) {
             toneOn_ = on;
             ProcessorMessage tone;

@@ -1,9 +1,9 @@
 #pragma once
 // The render processor: one soft-keyed sine tone, on while the iambic keyer OR the segment
-// player wants it. With band conditions on, played text takes a path of its own (noise,
-// fading, a second station, chirp) and the keyer's sidetone stays clean. Called once per block on
-// the audio thread; talks to the interface side only through its message channel, whose incoming
-// messages it applies between blocks.
+// player wants it. With band conditions on, played text that asks for them takes a path of its
+// own (noise, fading, a second station, chirp) and the keyer's sidetone stays clean. Called once
+// per block on the audio thread; talks to the interface side only through its message channel,
+// whose incoming messages it applies between blocks.
 //
 // Audio thread only (after construction). Never allocates, frees, locks or waits.
 
@@ -57,6 +57,7 @@ private:
     bool playerStep();
     bool interferenceStep();
     void finishPlay();
+    void leaveBand();
     void release(const PlayList* list);
     void prepareConditions();
     double noiseSample();
@@ -82,6 +83,7 @@ private:
 
     // Band conditions (see BandConditions); the state below is only used while they are on.
     BandConditions conditions_;
+    bool throughBand_ = false; // the latest play asked for the conditions
     double playedPhase_ = 0;
     double playedGain_ = 0;
     bool playedOn_ = false;

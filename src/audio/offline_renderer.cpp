@@ -51,7 +51,7 @@ void renderSegments(const std::vector<morse::Segment>& segments, const CwConfig&
                     const BandSetup& band) {
     constexpr unsigned long block = 4096;
     OfflineRenderer renderer(sampleRate, 1, block);
-    PlayList list{1, segments};
+    PlayList list{1, segments, true};
     PlayList other{2, band.interference};
     renderer.post(EngineMessage::configure(config));
     renderer.post(EngineMessage::conditionsOf(band.conditions));
@@ -119,6 +119,7 @@ bool SegmentStreamRenderer::add(std::vector<morse::Segment> segments) {
     current_ = std::make_unique<PlayList>();
     current_->id = nextId_++;
     current_->segments = std::move(segments);
+    current_->throughBand = true;
     // The list before has just played its last sample: the processor replaces it at the
     // start of the next block, before that block's first sample.
     renderer_.post(EngineMessage::start(current_.get()));

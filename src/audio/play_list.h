@@ -14,6 +14,9 @@ namespace ritmora::audio {
 struct PlayList {
     int id = 0;
     std::vector<morse::Segment> segments;
+    // Whether the text goes through the band conditions (when they are on): copying
+    // practice asks for it; every other play stays clean whatever the conditions.
+    bool throughBand = false;
 
     // The one part the audio thread writes: when the queue to the interface is full as the
     // play ends, the processor leaves its "done" here instead, so that it is never lost.

@@ -93,8 +93,9 @@ Item {
                 id: unitText
                 anchors.right: parent.right
                 anchors.baseline: valueText.baseline
+                // Not `visible`, which is false with a hidden parent: the width would follow it.
                 visible: root.unit.length > 0
-                width: visible ? implicitWidth : 0
+                width: root.unit.length > 0 ? implicitWidth : 0
                 text: root.unit
                 kind: "caption"
                 color: Theme.textFaint
@@ -103,7 +104,7 @@ Item {
             AppText {
                 id: valueText
                 anchors.right: unitText.left
-                anchors.rightMargin: unitText.visible ? 5 : 0
+                anchors.rightMargin: root.unit.length > 0 ? 5 : 0
                 anchors.bottom: parent.bottom
                 text: root.valueText
                 kind: "mono"

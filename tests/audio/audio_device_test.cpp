@@ -285,7 +285,7 @@ TEST(CwProcessorAllocations, NoneUnderBandConditions) {
     CwProcessor processor(48000, channel);
     std::vector<float> left(256), right(256);
     float* channels[] = {left.data(), right.data()};
-    const PlayList text{1, ritmora::morse::buildSegments("CQ CQ DE PY2", 40)};
+    const PlayList text{1, ritmora::morse::buildSegments("CQ CQ DE PY2", 40), true};
     const PlayList qrm{2, ritmora::morse::buildSegments("TEST DE PY3", 30)};
     const PlayList qrm2{3, ritmora::morse::buildSegments("QRL", 30)};
     BandConditions band;

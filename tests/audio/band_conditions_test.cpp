@@ -280,9 +280,9 @@ TEST(BandConditions, TheSameSeedGivesTheSameSamples) {
     EXPECT_NE(renderSegments(text, tone(), rate, other), first);
 }
 
-// Off, or with only the learner's keying, the processor renders exactly what it renders with
-// no conditions at all.
-TEST(BandConditions, OffOrOnTheSidetoneTheSamplesAreUnchanged) {
+// Off, with only the learner's keying, or for a play that does not ask for them, the
+// processor renders exactly what it renders with no conditions at all.
+TEST(BandConditions, OffOnTheSidetoneOrForACleanPlayTheSamplesAreUnchanged) {
     BandConditions off = bandOn();
     off.on = false;
     off.noise = true;
@@ -292,9 +292,9 @@ TEST(BandConditions, OffOrOnTheSidetoneTheSamplesAreUnchanged) {
     const auto text = ritmora::morse::buildSegments("PARIS 73", 20);
     const auto interference = ritmora::morse::buildSegments("QRM", 25);
 
-    const auto render = [&](const BandConditions* conditions, bool keyer) {
+    const auto render = [&](const BandConditions* conditions, bool keyer, bool throughBand = true) {
         OfflineRenderer r(rate, 1, 128);
-        PlayList list{1, text};
+        PlayList list{1, text, throughBand};
         PlayList other{2, interference};
         r.post(EngineMessage::configure(tone()));
         if (conditions) {
@@ -317,13 +317,49 @@ TEST(BandConditions, OffOrOnTheSidetoneTheSamplesAreUnchanged) {
     const std::vector<float> keyed = render(nullptr, true);
     EXPECT_EQ(render(&on, true), keyed);
     EXPECT_NE(render(&on, false), played);
+    EXPECT_EQ(render(&on, false, false), played);
+}
+
+// A clean play right after one through the band sounds clean from its first sample, and the
+// next play through the band has its noise again.
+TEST(BandConditions, EachPlayTakesItsOwnRoute) {
+    OfflineRenderer r(rate, 1, 128);
+    const auto text = ritmora::morse::buildSegments("EE", 30);
+    PlayList banded{1, text, true};
+    PlayList clean{2, text, false};
+    PlayList again{3, text, true};
+    BandConditions b = bandOn();
+    b.noise = true;
+    b.snrDb = 0;
+    r.post(EngineMessage::configure(tone()));
+    r.post(EngineMessage::conditionsOf(b));
+    r.post(EngineMessage::start(&banded));
+    r.render(4800);
+    r.post(EngineMessage::start(&clean));
+    const std::vector<float> cleanSamples = r.render(sampleCount(text, rate));
+    r.post(EngineMessage::start(&again));
+    const std::vector<float> noisy = r.render(4800);
+
+    OfflineRenderer reference(rate, 1, 128);
+    PlayList alone{4, text};
+    reference.post(EngineMessage::configure(tone()));
+    reference.post(EngineMessage::start(&alone));
+    const std::vector<float> expected = reference.render(sampleCount(text, rate));
+    ASSERT_EQ(cleanSamples.size(), expected.size());
+    // The clean play's tone starts from the phase the processor has reached by then, so the
+    // samples are compared by their envelope: silent exactly where the reference is.
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(cleanSamples[i] == 0, expected[i] == 0) << "sample " << i;
+    // Noise fills the gaps of a play through the band.
+    const std::size_t gapStart = std::size_t(std::llround(text[0].seconds * rate)) + 480;
+    EXPECT_GT(meanSquare(noisy, gapStart, gapStart + 480), 1e-4);
 }
 
 TEST(BandConditions, SecondStationListIsGivenBackAndTheProcessorRestsAfterThePlay) {
     OfflineRenderer r(rate, 1, 128);
     PlayList first{5, ritmora::morse::buildSegments("AB", 30)};
     PlayList empty{6, {{0, true, std::nullopt}}};
-    PlayList text{7, mark(0.1)};
+    PlayList text{7, mark(0.1), true};
     BandConditions b = bandOn();
     b.noise = true;
     r.post(EngineMessage::configure(tone()));

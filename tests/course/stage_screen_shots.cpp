@@ -1,6 +1,6 @@
 // The stage screen over a real composition, in the states worth looking at: a lesson with
-// its cards, each drill phase, the celebration of a completed lesson and the bonus stage's
-// row of twenty lessons scrolled to the selected one. With --out DIR it saves each at
+// its cards, each drill phase, the celebration of a completed lesson, the bonus stage's row of
+// twenty lessons scrolled to the selected one, and the listening drill with band conditions. With --out DIR it saves each at
 // 1440 x 1000 as a PNG; with --check it fails when showing them logs a QML warning.
 
 #include "course/curriculum.h"
@@ -68,5 +68,22 @@ int main(int argc, char* argv[]) {
              }},
             {"stage_bonus_row.png",
              [](app::AppComposition& c) { testing::navigate(c, "etapa", "abreviacoes"); }},
+            {"stage_ouvir_band.png",
+             [](app::AppComposition& c) {
+                 state::updateSettings(c.learnerState().stores->settings, [](state::Settings& s) {
+                     s.bandOn = true;
+                     s.bandSnrDb = 0;
+                     s.bandChirp = true;
+                 });
+                 testing::navigate(c, "etapa", "alfabeto");
+                 stage(c).setPhase("ouvir");
+             }},
+            {"stage_ouvir_band_lower.png",
+             [](app::AppComposition& c) {
+                 if (auto* content = c.frame()->findChild<QQuickItem*>("contentFlickable"))
+                     content->setProperty("contentY",
+                                          content->property("contentHeight").toDouble() -
+                                              content->height());
+             }},
         });
 }

@@ -1,6 +1,7 @@
 // The Koch copy practice over a real composition (a fresh database, the engine on the null
 // device), in each of its phases: ready in lesson 5 with strength bars under the learned
-// characters, a copy being typed, a passed and a failed correction. With --out DIR it saves
+// characters, a copy being typed, a passed and a failed correction, and the band conditions
+// turned on. With --out DIR it saves
 // each at 1440 x 1000 as a PNG; with --check it fails when showing them logs a QML warning.
 
 #include "screen_shots.h"
@@ -85,6 +86,28 @@ int main(int argc, char* argv[]) {
                  call(c, "start");
                  typeCopy(c, 4);
                  call(c, "check");
+             }},
+            {"koch_band.png",
+             [](app::AppComposition& c) {
+                 // Back to the ready view of the same lesson, the band conditions turned on
+                 // and set through the panel's own model.
+                 call(c, "previousLesson");
+                 call(c, "nextLesson");
+                 auto* panel = c.frame()->findChild<QQuickItem*>("bandPanel");
+                 QObject* band = panel ? panel->property("viewModel").value<QObject*>() : nullptr;
+                 if (!band)
+                     return;
+                 band->setProperty("on", true);
+                 band->setProperty("snrDb", 3);
+                 band->setProperty("qsbPercent", 40);
+                 band->setProperty("qrm", true);
+             }},
+            {"koch_band_lower.png",
+             [](app::AppComposition& c) {
+                 if (auto* content = c.frame()->findChild<QQuickItem*>("contentFlickable"))
+                     content->setProperty("contentY",
+                                          content->property("contentHeight").toDouble() -
+                                              content->height());
              }},
         });
 }

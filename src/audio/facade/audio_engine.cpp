@@ -238,7 +238,8 @@ void AudioEngine::stop() {
     post(EngineMessage::stop());
 }
 
-int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done) {
+int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done,
+                      PlayRoute route) {
     const int id = nextId_++;
     if (!start()) {
         // Asynchronous like every other completion, so callers see one behaviour.
@@ -264,6 +265,7 @@ int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark,
     auto list = std::make_unique<PlayList>();
     list->id = id;
     list->segments = std::move(segments);
+    list->throughBand = route == PlayRoute::ThroughBand;
     const PlayList* raw = list.get();
     lists_.emplace(id, std::move(list));
     post(EngineMessage::start(raw));
@@ -271,11 +273,11 @@ int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark,
 }
 
 int AudioEngine::playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,
-                          Completion done) {
+                          Completion done, PlayRoute route) {
     std::vector<morse::Segment> segments =
         wpm ? morse::buildSegments(text, *wpm, *wpm)
             : morse::buildSegments(text, speeds_.listenWpm(), speeds_.effectiveWpm());
-    return play(std::move(segments), std::move(onMark), std::move(done));
+    return play(std::move(segments), std::move(onMark), std::move(done), route);
 }
 
 } // namespace ritmora::audio

@@ -33,6 +33,10 @@ namespace ritmora::audio {
 
 class CwProcessor;
 
+// How a played text reaches the ear: as sent, or through the band conditions the learner
+// chose for copying practice (which change nothing while they are off).
+enum class PlayRoute { Clean, ThroughBand };
+
 class AudioEngine : public QObject {
     Q_OBJECT
     // The composition root makes the one instance; screens get it as a required property.
@@ -84,14 +88,15 @@ public:
     void paddle(morse::Element element, bool down);
     Q_INVOKABLE void resetKeyer();
     // Returns the play's id.
-    int play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done);
+    int play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done,
+             PlayRoute route = PlayRoute::Clean);
     // Ends whatever play is running, whichever screen started it.
     Q_INVOKABLE void stop();
 
     // Plays text at the learner's listening speeds, or at `wpm` for both character speed
     // and spacing.
     int playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,
-                 Completion done);
+                 Completion done, PlayRoute route = PlayRoute::Clean);
 
     // The clock that sample stamps are mapped onto (by default the interface's clock,
     // `interfaceMilliseconds`). Set it before the engine starts.

@@ -21,6 +21,13 @@ void TextPlayer::setEngine(AudioEngine* engine) {
     emit engineChanged();
 }
 
+void TextPlayer::setThroughBand(bool throughBand) {
+    if (throughBand_ == throughBand)
+        return;
+    throughBand_ = throughBand;
+    emit throughBandChanged();
+}
+
 void TextPlayer::play(const QString& text) {
     start(text, std::nullopt);
 }
@@ -50,7 +57,8 @@ void TextPlayer::start(const QString& text, std::optional<double> wpm) {
         [self, generation](const std::optional<std::string>&) {
             if (self && self->generation_ == generation)
                 self->setState(false, -1);
-        });
+        },
+        throughBand_ ? PlayRoute::ThroughBand : PlayRoute::Clean);
 }
 
 void TextPlayer::setState(bool playing, int mark) {

@@ -21,6 +21,9 @@ class TextPlayer : public QObject {
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     // The token index of the character sounding now, -1 when none.
     Q_PROPERTY(int mark READ mark NOTIFY markChanged)
+    // Whether what it plays from now on goes through the learner's band conditions (copying
+    // practice); off, its texts sound clean whatever the conditions.
+    Q_PROPERTY(bool throughBand READ throughBand WRITE setThroughBand NOTIFY throughBandChanged)
 
 public:
     explicit TextPlayer(QObject* parent = nullptr);
@@ -30,6 +33,8 @@ public:
     void setEngine(AudioEngine* engine);
     bool playing() const { return playing_; }
     int mark() const { return mark_; }
+    bool throughBand() const { return throughBand_; }
+    void setThroughBand(bool throughBand);
 
     // At the learner's listening speeds.
     Q_INVOKABLE void play(const QString& text);
@@ -41,6 +46,7 @@ signals:
     void engineChanged();
     void playingChanged();
     void markChanged();
+    void throughBandChanged();
 
 private:
     void start(const QString& text, std::optional<double> wpm);
@@ -49,6 +55,7 @@ private:
     QPointer<AudioEngine> engine_;
     bool playing_ = false;
     int mark_ = -1;
+    bool throughBand_ = false;
     // Only the latest play may change the state: the completion of a play that a newer
     // one replaced arrives while the newer one is still sounding.
     int generation_ = 0;

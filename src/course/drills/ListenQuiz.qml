@@ -4,6 +4,7 @@ import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
+import Ritmora.Setup
 import Ritmora.Drills
 
 // The listening drill of a block: an item is played and the learner picks what was heard, by
@@ -21,7 +22,7 @@ FocusScope {
     signal next()
 
     implicitWidth: 960
-    implicitHeight: Math.max(card.implicitHeight, side.implicitHeight)
+    implicitHeight: Math.max(leftColumn.implicitHeight, side.implicitHeight)
 
     Keys.onPressed: event => {
         const typed = event.key === Qt.Key_Space ? " " : event.text
@@ -38,145 +39,161 @@ FocusScope {
         onResultShown: announcer.say(quizModel.spokenResult)
     }
 
+    // Copying by ear: the items go through the band conditions the learner chose.
     TextPlayer {
         id: player
         engine: quiz.audio
+        throughBand: true
     }
 
     Announcer { id: announcer }
 
     onVisibleChanged: if (!visible) player.stop()
 
-    Panel {
-        id: card
+    Column {
+        id: leftColumn
         anchors.left: parent.left
         anchors.right: side.left
         anchors.rightMargin: 24
-        title: ""
-        spacing: 22
+        spacing: 24
 
-        // Before the first item.
-        Column {
+        Panel {
+            id: card
             width: parent.width
-            spacing: 16
-            visible: !quizModel.started
-
-            AppText { text: "O que você ouviu?"; kind: "heading"; font.pixelSize: 24 }
-            AppText {
-                width: parent.width
-                text: "Vou tocar um item. Escolha a resposta — teclas 1 a 4 também funcionam."
-                kind: "lead"
-            }
-            AppButton {
-                objectName: "startButton"
-                text: "Começar"
-                keyHint: "Enter"
-                enterPriority: 1
-                onClicked: {
-                    quiz.forceActiveFocus()
-                    quizModel.start()
-                }
-            }
-        }
-
-        Column {
-            width: parent.width
+            title: ""
             spacing: 22
-            visible: quizModel.started
 
-            Row {
-                spacing: 14
-                ListeningBars {
-                    anchors.verticalCenter: parent.verticalCenter
-                    on: quiz.audio.toneLamp
-                }
-                AppText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "O que você ouviu?"
-                    kind: "heading"
-                    font.pixelSize: 22
-                }
-            }
-
-            // What it was, once answered.
+            // Before the first item.
             Column {
-                objectName: "feedback"
                 width: parent.width
-                spacing: 12
-                visible: quizModel.answered
+                spacing: 16
+                visible: !quizModel.started
 
-                AppText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: quizModel.itemShown
-                    kind: "mono"
-                    font.pixelSize: 48
-                    font.weight: Font.Bold
-                    color: Theme.text
-                }
-                GlyphRow {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: quizModel.itemText
-                }
+                AppText { text: "O que você ouviu?"; kind: "heading"; font.pixelSize: 24 }
                 AppText {
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: quizModel.meaning
-                    kind: "body"
-                    color: Theme.textMuted
+                    text: "Vou tocar um item. Escolha a resposta — teclas 1 a 4 também funcionam."
+                    kind: "lead"
                 }
-            }
-
-            Flow {
-                width: parent.width
-                spacing: 12
-
-                Repeater {
-                    model: quizModel.choices.length
-
-                    delegate: AppButton {
-                        id: choice
-                        required property int index
-                        readonly property string state_: quizModel.choiceStates[index] ?? "open"
-
-                        objectName: "choice" + index
-                        width: Math.max(120, implicitWidth)
-                        height: 64
-                        look: "secondary"
-                        text: quizModel.choiceLabels[index] ?? ""
-                        keyHint: quizModel.choiceHints[index] ?? ""
-                        opacity: state_ === "faded" ? 0.4 : 1
-                        Accessible.description: state_ === "right" ? "Resposta certa"
-                                                : state_ === "wrong" ? "Sua resposta, errada" : ""
-                        onClicked: quizModel.answer(index)
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: Theme.radius
-                            color: "transparent"
-                            border.width: 2
-                            border.color: choice.state_ === "right" ? Theme.success : Theme.danger
-                            visible: choice.state_ === "right" || choice.state_ === "wrong"
-                            Accessible.ignored: true
-                        }
+                AppButton {
+                    objectName: "startButton"
+                    text: "Começar"
+                    keyHint: "Enter"
+                    enterPriority: 1
+                    onClicked: {
+                        quiz.forceActiveFocus()
+                        quizModel.start()
                     }
                 }
             }
 
-            Row {
-                spacing: 12
-                AppButton {
-                    text: "Próximo"
-                    keyHint: "Enter"
-                    enterPriority: 1
-                    onClicked: quizModel.next()
+            Column {
+                width: parent.width
+                spacing: 22
+                visible: quizModel.started
+
+                Row {
+                    spacing: 14
+                    ListeningBars {
+                        anchors.verticalCenter: parent.verticalCenter
+                        on: quiz.audio.toneLamp
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "O que você ouviu?"
+                        kind: "heading"
+                        font.pixelSize: 22
+                    }
                 }
-                AppButton {
-                    text: "Repetir"
-                    look: "secondary"
-                    keyHint: "espaço"
-                    onClicked: quizModel.replay()
+
+                // What it was, once answered.
+                Column {
+                    objectName: "feedback"
+                    width: parent.width
+                    spacing: 12
+                    visible: quizModel.answered
+
+                    AppText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: quizModel.itemShown
+                        kind: "mono"
+                        font.pixelSize: 48
+                        font.weight: Font.Bold
+                        color: Theme.text
+                    }
+                    GlyphRow {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: quizModel.itemText
+                    }
+                    AppText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: quizModel.meaning
+                        kind: "body"
+                        color: Theme.textMuted
+                    }
+                }
+
+                Flow {
+                    width: parent.width
+                    spacing: 12
+
+                    Repeater {
+                        model: quizModel.choices.length
+
+                        delegate: AppButton {
+                            id: choice
+                            required property int index
+                            readonly property string state_: quizModel.choiceStates[index] ?? "open"
+
+                            objectName: "choice" + index
+                            width: Math.max(120, implicitWidth)
+                            height: 64
+                            look: "secondary"
+                            text: quizModel.choiceLabels[index] ?? ""
+                            keyHint: quizModel.choiceHints[index] ?? ""
+                            opacity: state_ === "faded" ? 0.4 : 1
+                            Accessible.description: state_ === "right" ? "Resposta certa"
+                                                    : state_ === "wrong" ? "Sua resposta, errada" : ""
+                            onClicked: quizModel.answer(index)
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Theme.radius
+                                color: "transparent"
+                                border.width: 2
+                                border.color: choice.state_ === "right" ? Theme.success : Theme.danger
+                                visible: choice.state_ === "right" || choice.state_ === "wrong"
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+
+                Row {
+                    spacing: 12
+                    AppButton {
+                        text: "Próximo"
+                        keyHint: "Enter"
+                        enterPriority: 1
+                        onClicked: quizModel.next()
+                    }
+                    AppButton {
+                        text: "Repetir"
+                        look: "secondary"
+                        keyHint: "espaço"
+                        onClicked: quizModel.replay()
+                    }
                 }
             }
+        }
+
+        BandConditionsPanel {
+            objectName: "bandPanel"
+            width: parent.width
+            learner: quiz.learner
+            audio: quiz.audio
+            samplesAllowed: !player.playing
         }
     }
 

@@ -6,6 +6,7 @@ import Ritmora.Morse
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Practice
+import Ritmora.Setup
 import Ritmora.Koch
 
 // The Koch copy practice ("koch"): the lesson with its buttons, the strip of every Koch
@@ -99,55 +100,69 @@ Item {
             readonly property real gap: 24
             readonly property real sideWidth: wide ? 320 : width
             width: parent.width
-            height: wide ? Math.max(main.height, side.height) : side.y + side.height
+            height: wide ? Math.max(mainColumn.height, side.height) : side.y + side.height
 
-            Panel {
-                id: main
-                objectName: "mainPanel"
+            Column {
+                id: mainColumn
                 width: columns.wide ? columns.width - columns.sideWidth - columns.gap : columns.width
+                spacing: columns.gap
 
-                LazyItem {
-                    id: readyBody
-                    objectName: "readyBody"
+                Panel {
+                    id: main
+                    objectName: "mainPanel"
                     width: parent.width
-                    keep: false
-                    wanted: screen.visible && vm.phase === "pronto"
-                    visible: wanted
-                    component: Component {
-                        KochReadyBody {
-                            width: readyBody.width
-                            viewModel: vm
+
+                    LazyItem {
+                        id: readyBody
+                        objectName: "readyBody"
+                        width: parent.width
+                        keep: false
+                        wanted: screen.visible && vm.phase === "pronto"
+                        visible: wanted
+                        component: Component {
+                            KochReadyBody {
+                                width: readyBody.width
+                                viewModel: vm
+                            }
+                        }
+                    }
+                    LazyItem {
+                        id: copyBody
+                        objectName: "copyBody"
+                        width: parent.width
+                        keep: false
+                        wanted: screen.visible && vm.phase === "tocando"
+                        visible: wanted
+                        component: Component {
+                            KochCopyBody {
+                                width: copyBody.width
+                                viewModel: vm
+                                audio: screen.audio
+                            }
+                        }
+                    }
+                    LazyItem {
+                        id: resultBody
+                        objectName: "resultBody"
+                        width: parent.width
+                        keep: false
+                        wanted: screen.visible && vm.phase === "resultado"
+                        visible: wanted
+                        component: Component {
+                            KochResultBody {
+                                width: resultBody.width
+                                viewModel: vm
+                            }
                         }
                     }
                 }
-                LazyItem {
-                    id: copyBody
-                    objectName: "copyBody"
+
+                BandConditionsPanel {
+                    objectName: "bandPanel"
                     width: parent.width
-                    keep: false
-                    wanted: screen.visible && vm.phase === "tocando"
-                    visible: wanted
-                    component: Component {
-                        KochCopyBody {
-                            width: copyBody.width
-                            viewModel: vm
-                            audio: screen.audio
-                        }
-                    }
-                }
-                LazyItem {
-                    id: resultBody
-                    objectName: "resultBody"
-                    width: parent.width
-                    keep: false
-                    wanted: screen.visible && vm.phase === "resultado"
-                    visible: wanted
-                    component: Component {
-                        KochResultBody {
-                            width: resultBody.width
-                            viewModel: vm
-                        }
-                    }
+                    learner: screen.learner
+                    audio: screen.audio
+                    samplesAllowed: !vm.playing
                 }
             }
 
@@ -155,8 +170,8 @@ Item {
                 id: side
                 objectName: "sidePanel"
                 title: "Caracteres desta lição"
-                x: columns.wide ? main.width + columns.gap : 0
-                y: columns.wide ? 0 : main.height + columns.gap
+                x: columns.wide ? mainColumn.width + columns.gap : 0
+                y: columns.wide ? 0 : mainColumn.height + columns.gap
                 width: columns.sideWidth
 
                 Flow {

@@ -3,6 +3,7 @@
 #include "audio/offline_renderer.h"
 #include "audio/wav_writer.h"
 #include "morse/segments.h"
+#include "practice/copying_band.h"
 
 namespace ritmora::practice {
 
@@ -13,7 +14,8 @@ std::vector<std::uint8_t> kochWav(std::string_view text, const state::Settings& 
     audio::CwConfig config;
     config.toneHz = settings.toneHz;
     config.volume = settings.volume;
-    const std::vector<float> samples = audio::renderSegments(segments, config, sampleRate);
+    const std::vector<float> samples =
+        audio::renderSegments(segments, config, sampleRate, copyingBand(settings));
     std::vector<unsigned char> bytes = audio::wavHeader(samples.size(), sampleRate);
     bytes.reserve(bytes.size() + samples.size() * 2);
     audio::appendPcm16(samples, bytes);

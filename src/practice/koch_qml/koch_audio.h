@@ -1,6 +1,7 @@
 #pragma once
 // A Koch copy as a sound file: the text rendered offline, as the engine would play it at the
-// listening speeds, in the learner's tone and volume, as a 16-bit mono WAV file.
+// listening speeds, in the learner's tone and volume and through the band conditions when they
+// are on, as a 16-bit mono WAV file.
 
 #include "state/settings.h"
 

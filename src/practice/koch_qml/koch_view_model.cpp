@@ -242,6 +242,9 @@ void KochViewModel::start() {
     emit resultChanged();
     emit saveChanged();
     focusWait_ = timers_->after(50, [this] { emit copyFocusRequested(); });
+    // The copy is what the band conditions are for; the characters heard on their own stay
+    // clean.
+    player_->setThroughBand(true);
     player_->play(qs(playedText(groups_)));
 }
 
@@ -316,11 +319,13 @@ void KochViewModel::advance() {
 void KochViewModel::playCharacter(const QString& character) {
     if (phase_ == Phase::Playing)
         return;
+    player_->setThroughBand(false);
     player_->play(character);
 }
 
 void KochViewModel::listenNewest() {
     const QString c = newest();
+    player_->setThroughBand(false);
     player_->play(c + ' ' + c + ' ' + c);
 }
 
