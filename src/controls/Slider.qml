@@ -150,7 +150,7 @@ Item {
             Accessible.name: root.label
             Accessible.description: enabled || root.hint.length === 0
                                     ? (enabled ? root.hint : "indisponível")
-                                    : root.hint + ", indisponível"
+                                    : root.hint.replace(/\.$/, "") + ", indisponível"
 
             onMoved: root.report(valueAt(position))
             onPressedChanged: {

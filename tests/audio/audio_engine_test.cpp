@@ -363,6 +363,38 @@ private slots:
         unsubscribe();
     }
 
+    // The band conditions reach only the plays that ask for them: a player routed through
+    // the band is heard in noise, one that is not sounds as if there were no conditions, its
+    // gaps exact silence.
+    void textPlayerGoesThroughTheBandOnlyWhenAsked() {
+        FixedSpeeds speeds;
+        PumpedOutput* out = nullptr;
+        AudioEngine engine(pumpedOutput(out), speeds);
+        BandConditions band;
+        band.on = true;
+        band.noise = true;
+        band.snrDb = 0;
+        engine.setBandConditions(band, {});
+        TextPlayer player;
+        player.setEngine(&engine);
+        const auto silentShare = [&](bool throughBand) {
+            player.setThroughBand(throughBand);
+            player.play(QStringLiteral("E E"), 40);
+            std::size_t silent = 0, total = 0;
+            while (player.playing() && total < 48000 * 5) {
+                out->pump();
+                engine.drain();
+                for (float sample : out->lastBlock())
+                    silent += sample == 0 ? 1 : 0;
+                total += out->lastBlock().size();
+            }
+            return double(silent) / double(total);
+        };
+        QVERIFY(silentShare(false) > 0.5);
+        QVERIFY(silentShare(true) < 0.01);
+        QVERIFY(silentShare(false) > 0.5);
+    }
+
     // State follows the latest play only; a play's completion or failure resets it.
     void textPlayerStateFollowsItsLatestPlay() {
         FixedSpeeds speeds;

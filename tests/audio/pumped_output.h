@@ -46,6 +46,8 @@ public:
     }
 
     CwProcessor& processor() const { return *processor_; }
+    // Channel 0 of the block rendered last.
+    const std::vector<float>& lastBlock() const { return left_; }
     // How often the engine woke the output (it does after each message it queues).
     int wakes() const { return wakes_; }
 

@@ -1,7 +1,8 @@
 // The stage screen over a real composition, in the states worth looking at: a lesson with
 // its cards, each drill phase, the celebration of a completed lesson, the bonus stage's row of
-// twenty lessons scrolled to the selected one, and the listening drill with band conditions. With --out DIR it saves each at
-// 1440 x 1000 as a PNG; with --check it fails when showing them logs a QML warning.
+// twenty lessons scrolled to the selected one, and the listening drill with band conditions. With
+// --out DIR it saves each at 1440 x 1000 as a PNG; with --check it fails when showing them logs a
+// QML warning.
 
 #include "course/curriculum.h"
 #include "course/qml/stage_view_model.h"

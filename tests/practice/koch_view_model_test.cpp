@@ -3,6 +3,7 @@
 // correction and what it records, the pass at 90 %, the lesson buttons, and saving the copy
 // as a WAV file in a Downloads folder of the test's own.
 
+#include "../audio/pumped_output.h"
 #include "audio/device/null_output.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"
@@ -22,8 +23,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace ritmora;
 using practice::KochViewModel;
@@ -45,6 +49,12 @@ text::RandomSource spread() {
         *next = std::fmod(*next + 0.618034, 1.0);
         return *next;
     };
+}
+
+// The share of exactly silent samples: the gaps of a clean sound, almost none under noise.
+double silentShare(const std::vector<float>& samples) {
+    const auto silent = std::count(samples.begin(), samples.end(), 0.0f);
+    return samples.empty() ? 0 : double(silent) / double(samples.size());
 }
 
 std::set<QChar> charactersOf(const QString& groups) {
@@ -343,6 +353,51 @@ private slots:
         QCOMPARE(bytes.mid(8, 4), QByteArray("WAVE"));
         // "VVV = " and five groups of two at 18/10 PPM last well over three seconds.
         QVERIFY(bytes.size() > 44 + 2 * 3 * practice::kochWavRate);
+    }
+
+    // The band conditions are for the copy: it sounds through them, and so does its saved
+    // file; the characters heard on their own stay clean.
+    void onlyTheCopyGoesThroughTheBand() {
+        audio::DefaultListeningSpeeds speeds;
+        audio::PumpedOutput* out = nullptr;
+        audio::AudioEngine engine(audio::pumpedOutput(out), speeds);
+        audio::BandConditions band;
+        band.on = true;
+        band.noise = true;
+        band.snrDb = 0;
+        engine.setBandConditions(band, {});
+        vm->setAudio(&engine);
+        const auto heard = [&](int blocks) {
+            std::vector<float> samples;
+            for (int i = 0; i < blocks; ++i) {
+                out->pump();
+                engine.drain();
+                samples.insert(samples.end(), out->lastBlock().begin(), out->lastBlock().end());
+            }
+            return samples;
+        };
+
+        vm->playCharacter(QStringLiteral("K"));
+        QVERIFY(silentShare(heard(200)) > 0.1);
+        vm->start();
+        QVERIFY(silentShare(heard(400)) < 0.01);
+        vm->check();
+        heard(2);
+        vm->listenNewest();
+        QVERIFY(silentShare(heard(200)) > 0.1);
+        vm->setAudio(nullptr);
+
+        state::Settings settings = *stores().settings.get();
+        const std::string text = "VVV = KMKM +";
+        const auto pcm = [](const std::vector<std::uint8_t>& wav) {
+            std::vector<float> samples;
+            for (std::size_t i = 44; i + 1 < wav.size(); i += 2)
+                samples.push_back(float(std::int16_t(wav[i] | wav[i + 1] << 8)));
+            return samples;
+        };
+        QVERIFY(silentShare(pcm(practice::kochWav(text, settings))) > 0.2);
+        settings.bandOn = true;
+        QVERIFY(silentShare(pcm(practice::kochWav(text, settings))) < 0.01);
     }
 
     void aFailedSaveSaysWhyInPortuguese() {

@@ -32,6 +32,7 @@ An expectation file is a JSON object:
       "require_descriptions": ["Tecla do ponto"],  showing nodes whose description is this
       "absent_texts": ["Pular teste"],             no showing node has this name or text
       "require_nodes": [{"role": "push button", "name": "A — trocar", "states": ["focused"]}],
+                                                   (a node may also name its "description")
       "named_controls": true                       every showing focusable or actionable node
     }                                              has a name and a role a reader can say
 
@@ -163,6 +164,9 @@ def node_matches(node, wanted):
     if "role" in wanted and node["role"] != wanted["role"]:
         return False
     if "name" in wanted and not text_matches(wanted["name"], node["name"]):
+        return False
+    if "description" in wanted and not text_matches(wanted["description"],
+                                                    node.get("description", "")):
         return False
     return all(state in node["states"] for state in wanted.get("states", []))
 

@@ -4,6 +4,7 @@
 // button, the name, and the confirmation before starting over.
 
 #include "setup_parts.h"
+#include "state/qml/band_conditions_view_model.h"
 #include "state/qml/onboarding_view_model.h"
 #include "state/qml/preview_tiles_model.h"
 #include "state/qml/settings_view_model.h"
@@ -395,6 +396,51 @@ private slots:
         state::Settings expected;
         expected.myCall = "PU2ABC";
         QCOMPARE(*settings().get(), expected);
+    }
+
+    // The band conditions panel: each control writes its one field (the fading as a
+    // fraction), an unchanged value writes nothing, a value past the slider is kept at its
+    // end, a change made elsewhere is shown, and the words follow.
+    void bandConditionsWriteTheSettingsAndSayWhatIsOn() {
+        setup::BandConditionsViewModel vm;
+        vm.setLearner(parts->learner());
+        QSignalSpy changed(&vm, &setup::BandConditionsViewModel::changed);
+        QCOMPARE(vm.on(), false);
+        QCOMPARE(vm.summary(), QStringLiteral("Desligadas: o sinal chega limpo."));
+        QCOMPARE(vm.snrRange(), (setup::SliderRangeRow(state::SliderRange{-6, 20, 1})));
+        QCOMPARE(vm.qsbRange(), (setup::SliderRangeRow(state::SliderRange{0, 100, 5})));
+        QCOMPARE(vm.periodRange(), (setup::SliderRangeRow(state::SliderRange{2, 30, 1})));
+
+        WriteCounter writes(settings());
+        vm.setOn(true);
+        vm.setSnrDb(-3);
+        vm.setQsbPercent(35);
+        vm.setQsbPeriod(12);
+        vm.setQrm(true);
+        vm.setChirp(true);
+        QCOMPARE(writes.count, 6);
+        const state::Settings& s = *settings().get();
+        QCOMPARE(s.bandOn, true);
+        QCOMPARE(s.bandSnrDb, -3.0);
+        QCOMPARE(s.bandQsbDepth, 0.35);
+        QCOMPARE(s.bandQsbPeriod, 12.0);
+        QCOMPARE(s.bandQrm, true);
+        QCOMPARE(s.bandChirp, true);
+        QCOMPARE(vm.summary(),
+                 QStringLiteral(
+                     "Sinal 3 dB abaixo do ruído · QSB de 35% a cada 12 s · QRM · chirp leve"));
+        QVERIFY(vm.snrHint().startsWith(QStringLiteral("Muito difícil:")));
+        QCOMPARE(vm.snrText(-3), QStringLiteral("\u22123"));
+
+        vm.setSnrDb(-3);
+        vm.setQrm(true);
+        QCOMPARE(writes.count, 6);
+        vm.setSnrDb(40);
+        QCOMPARE(vm.snrDb(), 20);
+
+        store([](state::Settings& st) { st.bandOn = false; });
+        QCOMPARE(vm.on(), false);
+        QCOMPARE(changed.count(), 8);
     }
 };
 
