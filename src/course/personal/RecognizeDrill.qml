@@ -4,6 +4,7 @@ import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
+import Ritmora.Setup
 import Ritmora.Personal
 
 // Was it the learner's own call? The call or a look-alike is played, faster with every right
@@ -47,123 +48,137 @@ Item {
         width: parent.width
         spacing: 24
 
-        Panel {
-            id: card
+        Column {
             width: parent.width - side.width - parent.spacing
-            title: vm.started ? vm.question : vm.prompt
+            spacing: 24
 
-            AppText {
+            Panel {
+                id: card
                 width: parent.width
-                visible: !vm.started
-                kind: "lead"
-                text: vm.intro
-            }
-            AppButton {
-                objectName: "beginButton"
-                visible: !vm.started
-                text: "Começar"
-                iconName: "play"
-                keyHint: "Enter"
-                enterPriority: 1
-                onClicked: {
-                    drill.forceActiveFocus()
-                    vm.begin()
-                }
-            }
+                title: vm.started ? vm.question : vm.prompt
 
-            Item {
-                visible: vm.started
-                width: parent.width
-                height: 24
-                ListeningBars {
-                    anchors.verticalCenter: parent.verticalCenter
-                    on: drill.audio ? drill.audio.toneLamp : false
-                }
-            }
-
-            // What was played, once answered: the characters that differ from the call lit.
-            Row {
-                objectName: "playedText"
-                visible: vm.answered
-                spacing: 6
-                Accessible.role: Accessible.StaticText
-                Accessible.name: "Tocado: " + vm.playedText
-                Repeater {
-                    model: vm.playedChars
-                    delegate: Rectangle {
-                        id: cell
-                        required property var modelData
-                        width: 44
-                        height: 56
-                        radius: Theme.radiusSmall
-                        color: modelData.differs ? Qt.rgba(0.97, 0.44, 0.44, 0.16) : Theme.surfaceRaised
-                        border.color: modelData.differs ? Theme.danger : Theme.border
-                        Accessible.ignored: true
-                        AppText {
-                            anchors.centerIn: parent
-                            kind: "mono"
-                            text: cell.modelData.text
-                            font.pixelSize: 28
-                            font.weight: Font.Bold
-                            color: cell.modelData.differs ? Theme.danger : Theme.text
-                            Accessible.ignored: true
-                        }
-                    }
-                }
-            }
-
-            Flow {
-                visible: vm.started
-                width: parent.width
-                spacing: 12
-
-                AppButton {
-                    id: yesButton
-                    objectName: "yesButton"
-                    text: "Sim, é o meu"
-                    look: vm.answered && vm.playedCall ? "primary" : "secondary"
-                    keyHint: "S"
-                    enabled: !vm.answered || vm.playedCall
-                    onClicked: vm.answer(true)
+                AppText {
+                    width: parent.width
+                    visible: !vm.started
+                    kind: "lead"
+                    text: vm.intro
                 }
                 AppButton {
-                    objectName: "noButton"
-                    text: "Não é"
-                    look: vm.answered && !vm.playedCall ? "primary" : "secondary"
-                    keyHint: "N"
-                    enabled: !vm.answered || !vm.playedCall
-                    onClicked: vm.answer(false)
-                }
-                AppButton {
-                    objectName: "replayButton"
-                    text: "Repetir"
-                    look: "ghost"
-                    iconName: "refresh"
-                    keyHint: "espaço"
-                    onClicked: vm.replay()
-                }
-                AppButton {
-                    objectName: "nextTrialButton"
-                    visible: vm.showNext
-                    text: "Próximo"
-                    iconName: "arrowRight"
-                    iconAfter: true
+                    objectName: "beginButton"
+                    visible: !vm.started
+                    text: "Começar"
+                    iconName: "play"
                     keyHint: "Enter"
                     enterPriority: 1
                     onClicked: {
                         drill.forceActiveFocus()
-                        vm.next()
+                        vm.begin()
                     }
+                }
+
+                Item {
+                    visible: vm.started
+                    width: parent.width
+                    height: 24
+                    ListeningBars {
+                        anchors.verticalCenter: parent.verticalCenter
+                        on: drill.audio ? drill.audio.toneLamp : false
+                    }
+                }
+
+                // What was played, once answered: the characters that differ from the call lit.
+                Row {
+                    objectName: "playedText"
+                    visible: vm.answered
+                    spacing: 6
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Tocado: " + vm.playedText
+                    Repeater {
+                        model: vm.playedChars
+                        delegate: Rectangle {
+                            id: cell
+                            required property var modelData
+                            width: 44
+                            height: 56
+                            radius: Theme.radiusSmall
+                            color: modelData.differs ? Qt.rgba(0.97, 0.44, 0.44, 0.16) : Theme.surfaceRaised
+                            border.color: modelData.differs ? Theme.danger : Theme.border
+                            Accessible.ignored: true
+                            AppText {
+                                anchors.centerIn: parent
+                                kind: "mono"
+                                text: cell.modelData.text
+                                font.pixelSize: 28
+                                font.weight: Font.Bold
+                                color: cell.modelData.differs ? Theme.danger : Theme.text
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+
+                Flow {
+                    visible: vm.started
+                    width: parent.width
+                    spacing: 12
+
+                    AppButton {
+                        id: yesButton
+                        objectName: "yesButton"
+                        text: "Sim, é o meu"
+                        look: vm.answered && vm.playedCall ? "primary" : "secondary"
+                        keyHint: "S"
+                        enabled: !vm.answered || vm.playedCall
+                        onClicked: vm.answer(true)
+                    }
+                    AppButton {
+                        objectName: "noButton"
+                        text: "Não é"
+                        look: vm.answered && !vm.playedCall ? "primary" : "secondary"
+                        keyHint: "N"
+                        enabled: !vm.answered || !vm.playedCall
+                        onClicked: vm.answer(false)
+                    }
+                    AppButton {
+                        objectName: "replayButton"
+                        text: "Repetir"
+                        look: "ghost"
+                        iconName: "refresh"
+                        keyHint: "espaço"
+                        onClicked: vm.replay()
+                    }
+                    AppButton {
+                        objectName: "nextTrialButton"
+                        visible: vm.showNext
+                        text: "Próximo"
+                        iconName: "arrowRight"
+                        iconAfter: true
+                        keyHint: "Enter"
+                        enterPriority: 1
+                        onClicked: {
+                            drill.forceActiveFocus()
+                            vm.next()
+                        }
+                    }
+                }
+
+                AppText {
+                    objectName: "trialResult"
+                    width: parent.width
+                    visible: vm.answered
+                    kind: "label"
+                    text: vm.resultText
+                    color: vm.lastRight ? Theme.success : Theme.danger
                 }
             }
 
-            AppText {
-                objectName: "trialResult"
+            // On the air a call is picked out of the noise.
+            BandConditionsPanel {
+                objectName: "bandPanel"
                 width: parent.width
-                visible: vm.answered
-                kind: "label"
-                text: vm.resultText
-                color: vm.lastRight ? Theme.success : Theme.danger
+                learner: drill.learner
+                audio: drill.audio
+                samplesAllowed: !vm.started || vm.answered
             }
         }
 

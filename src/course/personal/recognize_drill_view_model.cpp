@@ -19,8 +19,10 @@ RecognizeDrillViewModel::RecognizeDrillViewModel(QObject* parent)
             done();
             return;
         }
-        audio_->playText(text, {}, wpm,
-                         [done = std::move(done)](const std::optional<std::string>&) { done(); });
+        // Picking one's own call out of a noisy band is the skill: the band conditions apply.
+        audio_->playText(
+            text, {}, wpm, [done = std::move(done)](const std::optional<std::string>&) { done(); },
+            audio::PlayRoute::ThroughBand);
     };
     stopSound_ = [this] {
         if (audio_)
