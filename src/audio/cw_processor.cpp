@@ -71,8 +71,6 @@ void CwProcessor::handle(const EngineMessage& m) {
         conditions_ = m.conditions;
         random_ = splitMix(m.conditions.seed) | 1; // xorshift's state must not be zero
         fadePhase_ = 0;
-        if (!conditions_.on)
-            leaveBand();
         prepareConditions();
         break;
     case EngineMessageType::Interference: {
@@ -95,10 +93,7 @@ void CwProcessor::handle(const EngineMessage& m) {
         if (play_.list)
             finishPlay();
         play_ = {m.play, -1, 0};
-        const bool throughBand = m.play && m.play->throughBand;
-        if (throughBand_ && !throughBand)
-            leaveBand();
-        throughBand_ = throughBand;
+        throughBand_ = m.play && m.play->throughBand;
         break;
     }
     case EngineMessageType::Stop:
@@ -109,12 +104,6 @@ void CwProcessor::handle(const EngineMessage& m) {
         keyer_.reset();
         break;
     }
-}
-
-void CwProcessor::leaveBand() {
-    // Back on the one shared tone at once; nothing of the played path lingers.
-    playedGain_ = bedGain_ = interferenceGain_ = 0;
-    playedOn_ = false;
 }
 
 void CwProcessor::finishPlay() {
@@ -252,7 +241,7 @@ bool CwProcessor::interferenceStep() {
     return segments[std::size_t(interference_.index)].on;
 }
 
-float CwProcessor::conditionedSample(bool played) {
+float CwProcessor::conditionedSample(bool played, bool playing) {
     const double a = config_.volume * 0.6;
     // The text's own tone, with its chirp and fading.
     if (played && !playedOn_)
@@ -273,7 +262,6 @@ float CwProcessor::conditionedSample(bool played) {
     }
 
     // The band around it: only while a text plays, faded in and out like a tone.
-    const bool playing = play_.list != nullptr;
     bedGain_ = ramp(bedGain_, playing, rampStep_);
     if (bedGain_ == 0)
         return float(out);
@@ -343,8 +331,10 @@ void CwProcessor::render(float* out, unsigned long frames) {
         phaseSin_ = phaseSin_ * turnCos + phaseCos_ * turnSin;
         phaseCos_ = c;
         out[i] = s == 0 ? 0.0f : float(phaseSin_ * s * a);
-        if (banded)
-            out[i] += conditionedSample(p);
+        // Leaving the band (conditions turned off, or a clean play next) fades its path out
+        // while the shared tone fades in: no step either way.
+        if (banded || playedGain_ != 0 || bedGain_ != 0)
+            out[i] += conditionedSample(banded && p, banded && play_.list != nullptr);
     }
 }
 

@@ -57,11 +57,10 @@ private:
     bool playerStep();
     bool interferenceStep();
     void finishPlay();
-    void leaveBand();
     void release(const PlayList* list);
     void prepareConditions();
     double noiseSample();
-    float conditionedSample(bool played);
+    float conditionedSample(bool played, bool playing);
     void send(const ProcessorMessage& m);
     bool quiet() const;
     void publish();

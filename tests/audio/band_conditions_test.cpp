@@ -347,12 +347,32 @@ TEST(BandConditions, EachPlayTakesItsOwnRoute) {
     const std::vector<float> expected = reference.render(sampleCount(text, rate));
     ASSERT_EQ(cleanSamples.size(), expected.size());
     // The clean play's tone starts from the phase the processor has reached by then, so the
-    // samples are compared by their envelope: silent exactly where the reference is.
-    for (std::size_t i = 0; i < expected.size(); ++i)
+    // samples are compared by their envelope: after the band's 5 ms fading out, silent exactly
+    // where the reference is.
+    for (std::size_t i = 240; i < expected.size(); ++i)
         ASSERT_EQ(cleanSamples[i] == 0, expected[i] == 0) << "sample " << i;
     // Noise fills the gaps of a play through the band.
     const std::size_t gapStart = std::size_t(std::llround(text[0].seconds * rate)) + 480;
     EXPECT_GT(meanSquare(noisy, gapStart, gapStart + 480), 1e-4);
+}
+
+// Turned off in the middle of a mark, the text goes on in the clean tone without a step.
+TEST(BandConditions, TurnedOffMidMarkTheToneGoesOnWithoutAClick) {
+    OfflineRenderer r(rate, 1, 128);
+    PlayList text{1, mark(1), true};
+    BandConditions b = bandOn(); // no noise: the text's own tone path alone
+    r.post(EngineMessage::configure(tone()));
+    r.post(EngineMessage::conditionsOf(b));
+    r.post(EngineMessage::start(&text));
+    std::vector<float> x = r.render(4800);
+    b.on = false;
+    r.post(EngineMessage::conditionsOf(b));
+    const std::vector<float> after = r.render(4800);
+    x.insert(x.end(), after.begin(), after.end());
+    const double steepest = 0.3 * twoPi * 600 / rate;
+    for (std::size_t i = 1; i < x.size(); ++i)
+        ASSERT_LE(std::abs(x[i] - x[i - 1]), steepest * 1.2) << i;
+    EXPECT_GT(meanSquare(x, 9000, 9600), 0.04); // still sounding, now as the shared tone
 }
 
 TEST(BandConditions, SecondStationListIsGivenBackAndTheProcessorRestsAfterThePlay) {
