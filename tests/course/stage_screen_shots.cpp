@@ -79,12 +79,6 @@ int main(int argc, char* argv[]) {
                  testing::navigate(c, "etapa", "alfabeto");
                  stage(c).setPhase("ouvir");
              }},
-            {"stage_ouvir_band_lower.png",
-             [](app::AppComposition& c) {
-                 if (auto* content = c.frame()->findChild<QQuickItem*>("contentFlickable"))
-                     content->setProperty("contentY",
-                                          content->property("contentHeight").toDouble() -
-                                              content->height());
-             }},
+            {"stage_ouvir_band_lower.png", [](app::AppComposition& c) { testing::scrollToEnd(c); }},
         });
 }

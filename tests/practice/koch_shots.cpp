@@ -102,12 +102,6 @@ int main(int argc, char* argv[]) {
                  band->setProperty("qsbPercent", 40);
                  band->setProperty("qrm", true);
              }},
-            {"koch_band_lower.png",
-             [](app::AppComposition& c) {
-                 if (auto* content = c.frame()->findChild<QQuickItem*>("contentFlickable"))
-                     content->setProperty("contentY",
-                                          content->property("contentHeight").toDouble() -
-                                              content->height());
-             }},
+            {"koch_band_lower.png", [](app::AppComposition& c) { testing::scrollToEnd(c); }},
         });
 }

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +31,12 @@ void countWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
 void navigate(app::AppComposition& composition, const std::string& screen,
               std::optional<std::string> stageId) {
     composition.learnerState().stores->route.navigate({screen, std::move(stageId)});
+}
+
+void scrollToEnd(app::AppComposition& composition) {
+    if (auto* content = composition.frame()->findChild<QQuickItem*>("contentFlickable"))
+        content->setProperty("contentY",
+                             content->property("contentHeight").toDouble() - content->height());
 }
 
 int runScreenShots(int argc, char* argv[], const char* what,

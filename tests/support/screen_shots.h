@@ -37,4 +37,7 @@ int runScreenShots(int argc, char* argv[], const char* what,
 void navigate(app::AppComposition& composition, const std::string& screen,
               std::optional<std::string> stageId = std::nullopt);
 
+// Scrolls the frame's content to its bottom, to show what lies below the fold.
+void scrollToEnd(app::AppComposition& composition);
+
 } // namespace ritmora::testing
