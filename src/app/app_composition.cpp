@@ -62,10 +62,10 @@ std::string pathText(const std::filesystem::path& path) {
 // What the learner is told at start about the database that was opened.
 QString noticeOf(state::LearnerState& learnerState, const std::filesystem::path& databaseFile) {
     const auto movedAside = learnerState.persistent->takeMovedAside();
-    return QString::fromStdString(
-        storageNotice(movedAside ? std::optional(pathText(*movedAside)) : std::nullopt,
-                      learnerState.persistent->isPersistent(), pathText(databaseFile),
-                      learnerState.stores->takeDamagedRecords()));
+    return QString::fromStdString(storageNotice(
+        movedAside ? std::optional(pathText(*movedAside)) : std::nullopt,
+        learnerState.persistent->isPersistent(), pathText(databaseFile),
+        learnerState.stores->takeDamagedRecords(), learnerState.stores->takeUnreadableRecords()));
 }
 
 } // namespace

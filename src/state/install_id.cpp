@@ -27,14 +27,28 @@ std::string randomUuid(std::mt19937_64& random) {
     return text;
 }
 
-std::string installId(KeyValueStore& storage) {
-    if (auto stored = storage.get(keys::installId); stored && !stored->empty())
-        return *stored;
+namespace {
+
+std::string freshUuid() {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device(),
                        device(), device(), device(), device()};
     std::mt19937_64 random(seed);
-    std::string id = randomUuid(random);
+    return randomUuid(random);
+}
+
+} // namespace
+
+std::string installId(KeyValueStore& storage) {
+    StoredText stored = storage.read(keys::installId);
+    if (stored.text && !stored.text->empty())
+        return std::move(*stored.text);
+    if (stored.unreadable) {
+        // One for the whole run, so the services that send it agree. Interface thread only.
+        static const std::string thisRun = freshUuid();
+        return thisRun;
+    }
+    std::string id = freshUuid();
     storage.set(keys::installId, id);
     return id;
 }

@@ -13,6 +13,9 @@ namespace ritmora::state {
 std::string randomUuid(std::mt19937_64& random);
 
 // The stored identifier; when it is absent or empty a new one is made, stored and returned.
+// When it cannot be read (the database held by another program) a stored one may exist: it is
+// not replaced, and an identifier made for this run only is returned, the same on every call
+// until the stored one reads.
 std::string installId(KeyValueStore& storage);
 
 } // namespace ritmora::state

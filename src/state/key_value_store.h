@@ -9,12 +9,22 @@
 
 namespace ritmora::state {
 
+// What reading one key found. A key that could not be read (the file held by another program
+// past the busy timeout, a read error) is not an absent one: what is stored under it is
+// unknown, and writing over it could lose the learner's data.
+struct StoredText {
+    std::optional<std::string> text; // none when absent or unreadable
+    bool unreadable = false;
+};
+
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
 
-    // The text under the key; none when absent or when it cannot be read.
-    virtual std::optional<std::string> get(std::string_view key) = 0;
+    virtual StoredText read(std::string_view key) = 0;
+    // The text under the key; none when absent or when it cannot be read. For reads whose
+    // failure costs nothing; before writing back over a key, use `read`.
+    std::optional<std::string> get(std::string_view key) { return read(key).text; }
     // Stores the text. Returns false when it could not be written; the caller carries on.
     virtual bool set(std::string_view key, std::string_view value) = 0;
     // Removes the key if present. Returns false only when the store could not be changed.

@@ -31,4 +31,10 @@ bool LearnerStores::takeDamagedRecords() {
     return std::find(std::begin(found), std::end(found), true) != std::end(found);
 }
 
+bool LearnerStores::takeUnreadableRecords() {
+    const bool found[] = {settings.takeUnreadable(), progress.takeUnreadable(),
+                          exam.takeUnreadable(), ranking.takeUnreadable()};
+    return std::find(std::begin(found), std::end(found), true) != std::end(found);
+}
+
 } // namespace ritmora::state

@@ -19,6 +19,9 @@ struct LearnerStores {
     // Whether any store found its stored record unreadable and copied it aside, reported once
     // (so the learner is told once); a copy an earlier run had made is not reported again.
     bool takeDamagedRecords();
+    // Whether any store could not read its stored record at all (so nothing is written over it
+    // for now), reported once.
+    bool takeUnreadableRecords();
 
     KeyValueStore& persistent;
     SettingsStore settings;

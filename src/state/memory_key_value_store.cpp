@@ -2,11 +2,11 @@
 
 namespace ritmora::state {
 
-std::optional<std::string> MemoryKeyValueStore::get(std::string_view key) {
+StoredText MemoryKeyValueStore::read(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end())
-        return std::nullopt;
-    return it->second;
+        return {};
+    return {it->second};
 }
 
 bool MemoryKeyValueStore::set(std::string_view key, std::string_view value) {

@@ -1,5 +1,5 @@
 #pragma once
-// The per-run store: a map that lives as long as the program runs.
+// The per-run store: a map that lives as long as the program runs. Every key reads.
 
 #include "state/key_value_store.h"
 
@@ -9,7 +9,7 @@ namespace ritmora::state {
 
 class MemoryKeyValueStore final : public KeyValueStore {
 public:
-    std::optional<std::string> get(std::string_view key) override;
+    StoredText read(std::string_view key) override;
     bool set(std::string_view key, std::string_view value) override;
     bool remove(std::string_view key) override;
     std::vector<std::string> keys() override;

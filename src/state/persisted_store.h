@@ -7,6 +7,12 @@
 // Stored text that cannot be read as a record gives the defaults. Before anything is written
 // over it, it is copied aside (see damaged_copy.h) right when the store is made, and a store
 // that could not make the copy does not write over the text either.
+//
+// Stored text that could not be read at all (the database held by another program, a read
+// error) also gives the defaults, and nothing is written until it reads: each change first
+// reads it again. Once it reads (or is known absent), the store goes on from it: an update
+// applies to the stored record, a whole record is written as given. Until then every change
+// stands in memory only, and subscribers are called as usual.
 
 #include "state/damaged_copy.h"
 #include "state/json_fields.h"
@@ -67,15 +73,26 @@ public:
     const Json& unknownFields() const { return unknown_; }
 
     // The new record becomes current, is written at once and every subscriber is called.
-    // There is no equality test: every call writes and notifies.
-    void set(Record value) { replace(std::make_shared<const Record>(std::move(value))); }
-    void set(Value value) { replace(value ? std::move(value) : defaults_); }
-    void set(const Update& update) { set(update(*current_)); }
+    // There is no equality test: every call writes and notifies (while the stored text cannot
+    // be read, it only notifies; see above).
+    void set(Record value) {
+        const bool writable = storedTextRead();
+        replace(std::make_shared<const Record>(std::move(value)), writable);
+    }
+    void set(Value value) {
+        const bool writable = storedTextRead();
+        replace(value ? std::move(value) : defaults_, writable);
+    }
+    void set(const Update& update) {
+        const bool writable = storedTextRead(); // first, so the update applies to what is stored
+        replace(std::make_shared<const Record>(update(*current_)), writable);
+    }
 
     // Back to the defaults, forgetting stored fields this program does not know.
     void reset() {
+        const bool writable = storedTextRead();
         unknown_ = Json::object();
-        replace(defaults_);
+        replace(defaults_, writable);
     }
 
     // The returned function removes the listener; safe to call twice or after the store is gone.
@@ -91,15 +108,39 @@ public:
         return std::exchange(newDamagedCopy_, std::nullopt);
     }
 
+    // Whether the stored text could not be read when the store was made, reported once so the
+    // interface can tell the learner; false after the first call.
+    bool takeUnreadable() { return std::exchange(newUnreadable_, false); }
+
 private:
     void load() {
-        const std::optional<std::string> text = storage_->get(key_);
+        StoredText stored = storage_->read(key_);
+        unreadable_ = newUnreadable_ = stored.unreadable;
+        if (!unreadable_)
+            useStoredText(stored.text);
+    }
+
+    void useStoredText(const std::optional<std::string>& text) {
         if (!text || text->empty())
             return;
         if (!read(*text)) {
             damagedText_ = *text;
             keepDamagedText();
         }
+    }
+
+    // Whether the stored text has been read, reading it again when it could not be before.
+    // The record kept in memory meanwhile began from the defaults, as an absent record does,
+    // so it stays when the key is now known absent; stored text replaces it.
+    bool storedTextRead() {
+        if (!unreadable_)
+            return true;
+        StoredText stored = storage_->read(key_);
+        if (stored.unreadable)
+            return false;
+        unreadable_ = false;
+        useStoredText(stored.text);
+        return true;
     }
 
     // Whether the text was a record; when not, the defaults stay current.
@@ -160,11 +201,12 @@ private:
         return text;
     }
 
-    void replace(Value value) {
+    // `writable`: the stored text has been read, so writing cannot lose what it held.
+    void replace(Value value, bool writable) {
         current_ = std::move(value);
         // A failed write leaves the record current in memory; the next set tries again. So
         // does unreadable stored text that could not be copied aside yet: it is never lost.
-        if (keepDamagedText())
+        if (writable && keepDamagedText())
             storage_->set(key_, encode(*current_));
         listeners_.notify();
     }
@@ -178,6 +220,8 @@ private:
     Json unknown_ = Json::object();
     std::optional<std::string> damagedText_;    // read but not copied aside yet
     std::optional<std::string> newDamagedCopy_; // copied, not reported yet
+    bool unreadable_ = false;    // the stored text could not be read yet: nothing is written
+    bool newUnreadable_ = false; // could not be read at load, not reported yet
     util::SubscriberList<> listeners_;
 };
 

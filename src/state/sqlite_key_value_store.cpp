@@ -190,21 +190,26 @@ bool SqliteKeyValueStore::ready() {
     return true;
 }
 
-std::optional<std::string> SqliteKeyValueStore::get(std::string_view key) {
+StoredText SqliteKeyValueStore::read(std::string_view key) {
+    // Kept in memory for this run, nothing on disk is ours to lose: what cannot be read there
+    // is absent.
     if (!ready())
-        return std::nullopt;
+        return {std::nullopt, persistent_};
     bindText(select_, 1, key);
-    std::optional<std::string> value;
-    if (sqlite3_step(select_) == SQLITE_ROW) {
+    StoredText stored;
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
         if (text)
-            value.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+            stored.text.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
         else
-            value.emplace(); // a stored NULL reads as empty text
+            stored.text.emplace(); // a stored NULL reads as empty text
+    } else if (rc != SQLITE_DONE) {
+        stored.unreadable = true;
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
-    return value;
+    return stored;
 }
 
 bool SqliteKeyValueStore::set(std::string_view key, std::string_view value) {

@@ -39,7 +39,9 @@ public:
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
-    std::optional<std::string> get(std::string_view key) override;
+    // Unreadable when the file is held past the busy timeout (also at open: the store connects
+    // again on each use) or the read fails; a store kept in memory for this run never is.
+    StoredText read(std::string_view key) override;
     bool set(std::string_view key, std::string_view value) override;
     bool remove(std::string_view key) override;
     std::vector<std::string> keys() override;

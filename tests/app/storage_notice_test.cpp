@@ -28,3 +28,16 @@ TEST(StorageNotice, SaysOnceThatADamagedRecordWasKeptAside) {
               std::string::npos)
         << "nothing is kept in a run that cannot save";
 }
+
+TEST(StorageNotice, SaysThatRecordsThatCouldNotBeReadAreNotWrittenOver) {
+    const std::string sentence =
+        "Não foi possível ler parte dos seus dados salvos agora. Nada será gravado por cima "
+        "deles enquanto não puderem ser lidos; feche o Ritmora e abra de novo.";
+    EXPECT_EQ(storageNotice(std::nullopt, true, "/d/x", false, true), sentence);
+    const std::string all = storageNotice(
+        std::string("/d/ritmora.sqlite3.damaged-20261220T060000Z"), true, "/d/x", true, true);
+    EXPECT_TRUE(all.ends_with(" " + sentence)) << all;
+    EXPECT_NE(all.find("danificado e não pôde ser lido"), std::string::npos) << all;
+    EXPECT_EQ(storageNotice(std::nullopt, true, "/d/x", true, false).find("Não foi possível ler"),
+              std::string::npos);
+}

@@ -1,6 +1,7 @@
 // The keys outside the record stores: route, installation identifier, certificate theme,
 // survey record, obsolete keys, and starting over with resetAllData.
 
+#include "file_hold.h"
 #include "state/direct_keys.h"
 #include "state/install_id.h"
 #include "state/learner_state.h"
@@ -85,6 +86,22 @@ TEST(InstallId, IsAVersion4UuidMadeOnceAndKept) {
 
     std::mt19937_64 a(1), b(2);
     EXPECT_NE(randomUuid(a), randomUuid(b));
+}
+
+// An identifier that cannot be read (the file held by another program) may still be stored:
+// this run uses one of its own, and the stored one stays.
+TEST(InstallId, OneThatCannotBeReadIsNotReplaced) {
+    TempDir dir;
+    const std::string stored = installId(*SqliteKeyValueStore::open(dir.db()));
+    testing::FileHold hold(dir.db());
+    ASSERT_TRUE(hold.held());
+    auto kv = SqliteKeyValueStore::open(dir.db(), {std::chrono::milliseconds(50), false});
+    const std::string thisRun = installId(*kv);
+    EXPECT_NE(thisRun, stored);
+    EXPECT_EQ(installId(*kv), thisRun) << "the same for the whole run";
+    hold.release();
+    EXPECT_EQ(kv->get("cw.install.id"), stored);
+    EXPECT_EQ(installId(*kv), stored);
 }
 
 TEST(DirectKeys, CertificateThemeAndSurveyRecord) {

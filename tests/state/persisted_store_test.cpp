@@ -1,8 +1,10 @@
 // The persisted store over a real database file: reading once, merging, defaults, writing
 // and notifying.
 
+#include "file_hold.h"
 #include "state/damaged_copy.h"
 #include "state/exam_store.h"
+#include "state/learner_stores.h"
 #include "state/persisted_store.h"
 #include "state/progress_json.h"
 #include "state/progress_store.h"
@@ -16,6 +18,7 @@
 namespace ritmora::state {
 namespace {
 
+using testing::FileHold;
 using testing::TempDir;
 
 class PersistedStoreTest : public ::testing::Test {
@@ -193,7 +196,7 @@ public:
         : inner_(inner) {}
     bool refuse = true;
 
-    std::optional<std::string> get(std::string_view key) override { return inner_.get(key); }
+    StoredText read(std::string_view key) override { return inner_.read(key); }
     bool set(std::string_view key, std::string_view value) override {
         return !(refuse && key.starts_with("damaged.")) && inner_.set(key, value);
     }
@@ -224,6 +227,108 @@ TEST_F(PersistedStoreTest, UnreadableTextThatCannotBeKeptIsNotWrittenOver) {
     EXPECT_EQ(storedText("damaged.cw.progress.v1.20261220T081500Z"), damaged);
     EXPECT_EQ(storedJson("cw.progress.v1")["chars"].size(), 2u);
     EXPECT_EQ(progress.takeDamagedCopy(), "damaged.cw.progress.v1.20261220T081500Z");
+}
+
+// A database file with these records, held by another program, and a store over it opened
+// after the hold: its records cannot be read until the release.
+struct HeldFile {
+    explicit HeldFile(const std::vector<std::pair<std::string, std::string>>& records) {
+        {
+            auto writer = SqliteKeyValueStore::open(dir.db());
+            for (const auto& [key, text] : records)
+                EXPECT_TRUE(writer->set(key, text));
+        }
+        hold.emplace(dir.db());
+        EXPECT_TRUE(hold->held());
+        kv = SqliteKeyValueStore::open(dir.db(), {std::chrono::milliseconds(50), false});
+    }
+    Json storedJson(std::string_view key) { return Json::parse(kv->get(key).value()); }
+
+    TempDir dir;
+    std::optional<FileHold> hold;
+    std::unique_ptr<SqliteKeyValueStore> kv;
+};
+
+// Without the check the defaults would be taken as the learner's record, and the first change
+// after the file reads again would write defaults-plus-change over their real one.
+TEST(UnreadableRecord, AChangeLandsOnTheStoredRecordOnceItReads) {
+    HeldFile file(
+        {{"cw.settings.v1", R"({"myCall":"PY2XYZ","keyerWpm":22,"legacyFlag":[1]})"},
+         {"cw.progress.v1", R"({"chars":{"A":{"rxOk":40,"rxTotal":50}},"seconds":24000})"}});
+    LearnerStores stores(*file.kv);
+    EXPECT_EQ(*stores.settings.get(), Settings{});
+    EXPECT_EQ(*stores.progress.get(), ProgressRecord{});
+    EXPECT_TRUE(stores.takeUnreadableRecords());
+    EXPECT_FALSE(stores.takeUnreadableRecords()) << "told once";
+    EXPECT_FALSE(stores.takeDamagedRecords()) << "nothing was kept aside";
+    int notified = 0;
+    stores.settings.subscribe([&] { ++notified; });
+
+    updateSettings(stores.settings, [](Settings& s) { s.name = "Ana"; });
+    recordCharResult(stores.progress, "B", true, Direction::Rx);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(stores.settings.get()->name, "Ana") << "the change stands in memory";
+    EXPECT_EQ(stores.progress.get()->chars.at("B").rxOk, 1);
+
+    file.hold->release();
+    updateSettings(stores.settings, [](Settings& s) { s.volume = 0.9; });
+    recordCharResult(stores.progress, "A", true, Direction::Rx);
+    EXPECT_EQ(notified, 2);
+    const Json settings = file.storedJson("cw.settings.v1");
+    EXPECT_EQ(settings["myCall"], "PY2XYZ");
+    EXPECT_EQ(settings["keyerWpm"], 22);
+    EXPECT_EQ(settings["legacyFlag"], Json::parse("[1]"));
+    EXPECT_EQ(settings["volume"], 0.9);
+    EXPECT_EQ(settings["name"], "") << "made on the defaults, not on the stored record";
+    EXPECT_EQ(stores.settings.get()->myCall, "PY2XYZ");
+    const Json progress = file.storedJson("cw.progress.v1");
+    EXPECT_EQ(progress["chars"]["A"]["rxOk"], 41);
+    EXPECT_EQ(progress["chars"]["A"]["rxTotal"], 51);
+    EXPECT_EQ(progress["seconds"], 24000);
+    EXPECT_FALSE(progress["chars"].contains("B"));
+}
+
+// A whole record, or the reset, replaces the stored record as asked once it reads; a key now
+// known absent keeps the changes made meanwhile, which began from the defaults.
+TEST(UnreadableRecord, OnceItReadsTheStoreGoesOnFromWhatIsStored) {
+    Settings given;
+    given.name = "Bia";
+    Json givenWithUnknown = settingsToJson(given);
+    givenWithUnknown["legacyFlag"] = 1;
+    Json bothChanges = settingsToJson(Settings{});
+    bothChanges["name"] = "Ana";
+    bothChanges["volume"] = 0.9;
+    const std::string stored = R"({"myCall":"PY2XYZ","legacyFlag":1})";
+    const struct {
+        const char* what;
+        std::optional<std::string> stored;
+        void (*change)(SettingsStore&, const Settings& given);
+        Json expected;
+    } cases[] = {
+        {"set a record", stored, [](SettingsStore& s, const Settings& g) { s.set(g); },
+         givenWithUnknown},
+        {"set a value", stored,
+         [](SettingsStore& s, const Settings& g) { s.set(std::make_shared<const Settings>(g)); },
+         givenWithUnknown},
+        {"reset", stored, [](SettingsStore& s, const Settings&) { s.reset(); },
+         settingsToJson(Settings{})},
+        {"absent", std::nullopt,
+         [](SettingsStore& s, const Settings&) {
+             updateSettings(s, [](Settings& v) { v.volume = 0.9; });
+         },
+         bothChanges},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldFile file(c.stored ? std::vector<std::pair<std::string, std::string>>{{"cw.settings.v1",
+                                                                                   *c.stored}}
+                               : std::vector<std::pair<std::string, std::string>>{});
+        auto settings = createSettingsStore(*file.kv);
+        updateSettings(settings, [](Settings& s) { s.name = "Ana"; });
+        file.hold->release();
+        c.change(settings, given);
+        EXPECT_EQ(file.storedJson("cw.settings.v1"), c.expected);
+    }
 }
 
 TEST(DamagedCopyKey, IsTheKeyAndTheUtcTimeInBasicForm) {

@@ -1,13 +1,16 @@
+#include "file_hold.h"
 #include "state/sqlite_key_value_store.h"
 #include "temp_dir.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace ritmora::state {
 namespace {
 
+using testing::FileHold;
 using testing::TempDir;
 
 std::string readFile(const std::filesystem::path& path) {
@@ -147,6 +150,64 @@ TEST(SqliteKeyValueStore, WaitsForAWriteLockHeldByAnotherCopy) {
     sqlite3_close(other);
     EXPECT_TRUE(quick->set("cw.k", "free"));
     EXPECT_EQ(kv->get("cw.k"), "free");
+}
+
+// A key that cannot be read is told from an absent one, and reads again once the fault is
+// gone: at connecting (the file held by another program before the store connected) and at
+// the read itself (the table gone from under a connected store).
+TEST(SqliteKeyValueStore, TellsAKeyThatCannotBeReadFromAnAbsentOne) {
+    using Release = std::function<void()>;
+    const SqliteKeyValueStore::Options quick{std::chrono::milliseconds(50), false};
+    const struct {
+        const char* what;
+        // Opens the store under test into `kv` with the fault in place; returns its end.
+        std::function<Release(const std::filesystem::path&,
+                              std::unique_ptr<SqliteKeyValueStore>& kv)>
+            fault;
+    } cases[] = {
+        {"file held",
+         [&](const std::filesystem::path& file, std::unique_ptr<SqliteKeyValueStore>& kv) {
+             auto hold = std::make_shared<FileHold>(file);
+             EXPECT_TRUE(hold->held());
+             kv = SqliteKeyValueStore::open(file, quick);
+             return [hold] { hold->release(); };
+         }},
+        {"table gone",
+         [&](const std::filesystem::path& file, std::unique_ptr<SqliteKeyValueStore>& kv) {
+             kv = SqliteKeyValueStore::open(file, quick);
+             EXPECT_EQ(kv->get("cw.k"), "stored") << "connected";
+             sqlite3* other = nullptr;
+             sqlite3_open(file.c_str(), &other);
+             EXPECT_EQ(
+                 sqlite3_exec(other, "ALTER TABLE kv RENAME TO away", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+             return [other] {
+                 sqlite3_exec(other, "ALTER TABLE away RENAME TO kv", nullptr, nullptr, nullptr);
+                 sqlite3_close(other);
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_TRUE(SqliteKeyValueStore::open(dir.db())->set("cw.k", "stored"));
+        std::unique_ptr<SqliteKeyValueStore> kv;
+        const Release release = c.fault(dir.db(), kv);
+        for (const char* key : {"cw.k", "cw.absent"}) {
+            const StoredText read = kv->read(key);
+            EXPECT_TRUE(read.unreadable) << key;
+            EXPECT_FALSE(read.text) << key;
+        }
+        EXPECT_FALSE(kv->takeMovedAside()) << "a fault in reading is not damage";
+
+        release();
+        const StoredText stored = kv->read("cw.k");
+        EXPECT_EQ(stored.text, "stored");
+        EXPECT_FALSE(stored.unreadable);
+        const StoredText absent = kv->read("cw.absent");
+        EXPECT_FALSE(absent.text);
+        EXPECT_FALSE(absent.unreadable);
+    }
 }
 
 TEST(SqliteKeyValueStore, KeepsValuesInMemoryWhenNoFileCanBeMade) {
