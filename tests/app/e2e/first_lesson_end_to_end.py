@@ -23,15 +23,10 @@ A screenshot of each step is left in --screenshots. Run with the system Python (
         --xtest build/tests/app/xtest_keys --screenshots /tmp/first-lesson
 """
 
-import argparse
-import os
 import sys
-import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(HERE, os.pardir, "a11y"))
-import accessible_tree as at  # noqa: E402
+from scenario import Failed, Scenario, at  # noqa: E402
 
 # XKB key codes (evdev + 8).
 KEY_A, KEY_C, KEY_E, KEY_T, ENTER = 38, 54, 26, 28, 36
@@ -39,45 +34,11 @@ GOAL_RX, GOAL_TX = 3, 2
 MEANING = {"Echo": "E", "Tango": "T"}
 
 
-class Failed(Exception):
-    pass
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--xtest", required=True)
-    parser.add_argument("--screenshots", help="a folder for one screenshot per step")
-    parser.add_argument("--screen", default="1920x1080")
-    parser.add_argument("--timeout", type=float, default=30)
-    args = parser.parse_args()
-    args.arg = []
-    if not at.is_private_session():
-        return at.in_private_session(__file__)
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
-
-    shots = []
-    seed = {"cw.settings.v1": {"onboarded": True},
-            "cw.route": {"screen": "etapa", "stageId": "alfabeto"}}
-
-    def shoot(session, name):
-        if args.screenshots:
-            path = os.path.join(args.screenshots, name)
-            if session.screenshot(path):
-                shots.append(path)
-
-    def wait_text(session, text, what, timeout=None):
-        if not session.wait(lambda t: at.has_text(t, text), timeout or args.timeout):
-            raise Failed(f"{what}: {at.describe(text)} did not show")
-
-    def wait_node(session, spec, what):
-        if not session.wait(lambda t: at.find_node(t, spec) is not None, args.timeout):
-            raise Failed(f"{what}: no node like {at.describe(spec)}")
-
-    def keys(session, *commands):
-        session.keys(list(commands))
+    scenario = Scenario(__file__, __doc__, "a folder for one screenshot per step")
+    args = scenario.args
+    shoot, wait_text, wait_node, keys = (scenario.shoot, scenario.wait_text, scenario.wait_node,
+                                         scenario.keys)
 
     def results(session):
         progress = session.stored("cw.progress.v1") or {}
@@ -144,60 +105,43 @@ def main():
                              f"{results(session).get(item)}")
         raise Failed(f"the sending drill: not sent after 20 items: {results(session)}")
 
-    try:
-        with at.Session(args, seed=seed) as session:
-            try:
-                session.wait_for_window()
-                wait_node(session, {"role": "frame", "states": ["active"]}, "start")
+    def steps(session):
+        session.wait_for_window()
+        wait_node(session, {"role": "frame", "states": ["active"]}, "start")
 
-                # 1. The lesson and its cards.
-                wait_text(session, "Lição 1 de 7", "the stage")
-                wait_text(session, "1 / 2", "the first card")
-                wait_text(session, "Echo", "the first card")
-                shoot(session, "01-cards.png")
-                keys(session, "tap", ENTER)
-                wait_text(session, "2 / 2", "Enter on the first card")
-                wait_text(session, "Tango", "the second card")
-                keys(session, "tap", ENTER)
-                wait_node(session, {"role": "radio button", "name": "2 · Ouvir",
-                                    "states": ["checked"]}, "Enter on the last card")
+        # 1. The lesson and its cards.
+        wait_text(session, "Lição 1 de 7", "the stage")
+        wait_text(session, "1 / 2", "the first card")
+        wait_text(session, "Echo", "the first card")
+        shoot(session, "01-cards.png")
+        keys(session, "tap", ENTER)
+        wait_text(session, "2 / 2", "Enter on the first card")
+        wait_text(session, "Tango", "the second card")
+        keys(session, "tap", ENTER)
+        wait_node(session, {"role": "radio button", "name": "2 · Ouvir",
+                            "states": ["checked"]}, "Enter on the last card")
 
-                # 2. The listening drill.
-                listen(session)
-                shoot(session, "03-heard.png")
+        # 2. The listening drill.
+        listen(session)
+        shoot(session, "03-heard.png")
 
-                # 3. The sending drill, switched to by itself.
-                wait_node(session, {"role": "radio button", "name": "3 · Transmitir",
-                                    "states": ["checked"]}, "the automatic advance")
-                send(session)
+        # 3. The sending drill, switched to by itself.
+        wait_node(session, {"role": "radio button", "name": "3 · Transmitir",
+                            "states": ["checked"]}, "the automatic advance")
+        send(session)
 
-                # 4. The next lesson, opened by itself.
-                wait_text(session, "Lição 2 de 7", "the completed lesson", timeout=15)
-                wait_text(session, "Dois sinais", "the next lesson")
-                shoot(session, "05-next-lesson.png")
-                for text in ("E", "T"):
-                    if count(session, text, "rx") < GOAL_RX or count(session, text, "tx") < GOAL_TX:
-                        raise Failed(f"saved results of {text}: {results(session).get(text)}")
-            except Failed as e:
-                tree = session.tree()
-                if tree is not None:
-                    print(at.as_text(tree), end="")
-                print(f"FAILED: {e}", file=sys.stderr)
-                print("program output:\n" + session.program_output(), file=sys.stderr)
-                return 1
-            except at.SetupError as e:
-                print(f"first_lesson_end_to_end: {e}", file=sys.stderr)
-                print(session.program_output(), file=sys.stderr)
-                return 2
-    except (at.SetupError, RuntimeError) as e:
-        print(f"first_lesson_end_to_end: {e}", file=sys.stderr)
-        return 2
+        # 4. The next lesson, opened by itself.
+        wait_text(session, "Lição 2 de 7", "the completed lesson", timeout=15)
+        wait_text(session, "Dois sinais", "the next lesson")
+        shoot(session, "05-next-lesson.png")
+        for text in ("E", "T"):
+            if count(session, text, "rx") < GOAL_RX or count(session, text, "tx") < GOAL_TX:
+                raise Failed(f"saved results of {text}: {results(session).get(text)}")
 
-    for path in shots:
-        print(f"screenshot: {path}")
-    print("first lesson as expected: the cards, the listening drill, the sending drill and the "
-          "next lesson opened by itself")
-    return 0
+    seed = {"cw.settings.v1": {"onboarded": True},
+            "cw.route": {"screen": "etapa", "stageId": "alfabeto"}}
+    return scenario.run(steps, "first lesson as expected: the cards, the listening drill, the "
+                        "sending drill and the next lesson opened by itself", seed=seed)
 
 
 if __name__ == "__main__":

@@ -20,15 +20,11 @@ A screenshot of each step is left in --screenshots. Run with the system Python (
         --xtest build/tests/app/xtest_keys --screenshots /tmp/first-start
 """
 
-import argparse
-import os
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(HERE, os.pardir, "a11y"))
-import accessible_tree as at  # noqa: E402
+from scenario import Failed, Scenario, at  # noqa: E402
 
 # XKB key codes (evdev + 8).
 KEY_A, KEY_C, ENTER = 38, 54, 36
@@ -37,40 +33,11 @@ WELCOME_TITLE = {"contains": "Vamos aprender CW"}
 PADDLE_TEST = {"contains": "Toque o ponto e o traço"}
 
 
-class Failed(Exception):
-    pass
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--xtest", required=True)
-    parser.add_argument("--screenshots", help="a folder for one screenshot per step")
-    parser.add_argument("--screen", default="1920x1080")
-    parser.add_argument("--timeout", type=float, default=30)
-    args = parser.parse_args()
-    args.arg = []
-    if not at.is_private_session():
-        return at.in_private_session(__file__)
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
-
-    shots = []
-
-    def shoot(session, name):
-        if args.screenshots:
-            path = os.path.join(args.screenshots, name)
-            if session.screenshot(path):
-                shots.append(path)
-
-    def wait_text(session, text, what):
-        if not session.wait(lambda t: at.has_text(t, text), args.timeout):
-            raise Failed(f"{what}: {at.describe(text)} did not show")
-
-    def wait_node(session, spec, what):
-        if not session.wait(lambda t: at.find_node(t, spec) is not None, args.timeout):
-            raise Failed(f"{what}: no node like {at.describe(spec)}")
+    scenario = Scenario(__file__, __doc__, "a folder for one screenshot per step")
+    args = scenario.args
+    shoot, wait_text, wait_node, keys = (scenario.shoot, scenario.wait_text, scenario.wait_node,
+                                         scenario.keys)
 
     def wait_available(session, name, what):
         """A showing button the learner can press now: the program keeps an unavailable
@@ -86,103 +53,81 @@ def main():
         if at.has_text(session.tree(), text):
             raise Failed(f"{what}: {at.describe(text)} is still shown")
 
-    def keys(session, *commands):
-        session.keys(list(commands))
+    def steps(session):
+        session.wait_for_window()
+        # Keys go to the window with the keyboard focus.
+        wait_node(session, {"role": "frame", "states": ["active"]}, "first start")
 
-    try:
-        with at.Session(args) as session:
-            try:
-                session.wait_for_window()
-                # Keys go to the window with the keyboard focus.
-                wait_node(session, {"role": "frame", "states": ["active"]}, "first start")
+        # 1. The welcome, the callsign field ready for typing.
+        wait_text(session, WELCOME_TITLE, "first start")
+        wait_text(session, "Bem-vindo ao shack", "first start")
+        wait_node(session, {"role": "text", "name": "Seu indicativo",
+                            "states": ["focused"]}, "first start")
+        shoot(session, "01-welcome.png")
 
-                # 1. The welcome, the callsign field ready for typing.
-                wait_text(session, WELCOME_TITLE, "first start")
-                wait_text(session, "Bem-vindo ao shack", "first start")
-                wait_node(session, {"role": "text", "name": "Seu indicativo",
-                                    "states": ["focused"]}, "first start")
-                shoot(session, "01-welcome.png")
+        # 2. Typed in lower case, kept in upper case.
+        for letter in "pu2abc":
+            keys(session, "tap", at.KEY_CODES[letter], "sleep", 40)
+        wait_node(session, {"role": "text", "name": "Seu indicativo",
+                            "states": ["focused"]}, "typing")
+        if not session.wait(lambda t: any(
+                n["role"] == "text" and n["name"] == "Seu indicativo" and
+                n.get("text") == "PU2ABC" for n, _ in at.walk(t)), args.timeout):
+            raise Failed("typing: the callsign field does not read PU2ABC")
+        wait_available(session, "Continuar", "typing")
+        shoot(session, "02-callsign-typed.png")
 
-                # 2. Typed in lower case, kept in upper case.
-                for letter in "pu2abc":
-                    keys(session, "tap", at.KEY_CODES[letter], "sleep", 40)
-                wait_node(session, {"role": "text", "name": "Seu indicativo",
-                                    "states": ["focused"]}, "typing")
-                if not session.wait(lambda t: any(
-                        n["role"] == "text" and n["name"] == "Seu indicativo" and
-                        n.get("text") == "PU2ABC" for n, _ in at.walk(t)), args.timeout):
-                    raise Failed("typing: the callsign field does not read PU2ABC")
-                wait_available(session, "Continuar", "typing")
-                shoot(session, "02-callsign-typed.png")
+        keys(session, "tap", ENTER)
+        wait_text(session, PADDLE_TEST, "Enter in the callsign field")
+        wait_node(session, {"role": "push button", "name": "Pular teste"},
+                  "the paddle test")
+        shoot(session, "03-paddle-test.png")
 
-                keys(session, "tap", ENTER)
-                wait_text(session, PADDLE_TEST, "Enter in the callsign field")
-                wait_node(session, {"role": "push button", "name": "Pular teste"},
-                          "the paddle test")
-                shoot(session, "03-paddle-test.png")
+        # 3. Both paddles tried.
+        keys(session, "down", KEY_A, "sleep", 150, "up", KEY_A, "sleep", 150,
+             "down", KEY_C, "sleep", 250, "up", KEY_C)
+        wait_available(session, "Começar pelas letras", "both paddles pressed")
+        if not session.wait(lambda t: at.find_node(t, {"name": "Pular teste"}) is None,
+                            args.timeout):
+            raise Failed("both paddles pressed: \"Pular teste\" is still offered")
+        shoot(session, "04-paddles-tried.png")
 
-                # 3. Both paddles tried.
-                keys(session, "down", KEY_A, "sleep", 150, "up", KEY_A, "sleep", 150,
-                     "down", KEY_C, "sleep", 250, "up", KEY_C)
-                wait_available(session, "Começar pelas letras", "both paddles pressed")
-                if not session.wait(lambda t: at.find_node(t, {"name": "Pular teste"}) is None,
-                                    args.timeout):
-                    raise Failed("both paddles pressed: \"Pular teste\" is still offered")
-                shoot(session, "04-paddles-tried.png")
+        keys(session, "tap", ENTER)
 
-                keys(session, "tap", ENTER)
+        # 4. The first stage, on its first lesson.
+        wait_text(session, "Etapa 1 · As letras", "after the welcome")
+        wait_text(session, "Lição 1 de 7", "after the welcome")
+        wait_node(session, {"role": "progress bar", "name": "Progresso da etapa: 0%"},
+                  "after the welcome")
+        wait_text(session, "PU2ABC", "the brand block")
+        expect_absent(session, WELCOME_TITLE, "after the welcome")
+        wait_node(session, {"role": "panel", "name": "Seções"}, "the main frame")
+        shoot(session, "05-first-stage.png")
 
-                # 4. The first stage, on its first lesson.
-                wait_text(session, "Etapa 1 · As letras", "after the welcome")
-                wait_text(session, "Lição 1 de 7", "after the welcome")
-                wait_node(session, {"role": "progress bar", "name": "Progresso da etapa: 0%"},
-                          "after the welcome")
-                wait_text(session, "PU2ABC", "the brand block")
-                expect_absent(session, WELCOME_TITLE, "after the welcome")
-                wait_node(session, {"role": "panel", "name": "Seções"}, "the main frame")
-                shoot(session, "05-first-stage.png")
+        # 5. Closing the window ends the program, with everything saved.
+        status = session.close_program()
+        if status != 0:
+            raise Failed(f"closing the window: the program ended with status {status}")
+        settings = session.stored("cw.settings.v1") or {}
+        if settings.get("myCall") != "PU2ABC" or settings.get("onboarded") is not True:
+            raise Failed(f"saved settings: {settings}")
+        route = session.stored("cw.route")
+        if route != {"screen": "etapa", "stageId": "alfabeto"}:
+            raise Failed(f"saved route: {route}")
 
-                # 5. Closing the window ends the program, with everything saved.
-                status = session.close_program()
-                if status != 0:
-                    raise Failed(f"closing the window: the program ended with status {status}")
-                settings = session.stored("cw.settings.v1") or {}
-                if settings.get("myCall") != "PU2ABC" or settings.get("onboarded") is not True:
-                    raise Failed(f"saved settings: {settings}")
-                route = session.stored("cw.route")
-                if route != {"screen": "etapa", "stageId": "alfabeto"}:
-                    raise Failed(f"saved route: {route}")
+        # 6. The second start: back at the letters, no welcome.
+        session.start_program()
+        session.wait_for_window()
+        wait_node(session, {"role": "frame", "states": ["active"]}, "second start")
+        wait_text(session, "Etapa 1 · As letras", "second start")
+        wait_text(session, "PU2ABC", "second start")
+        time.sleep(1)
+        expect_absent(session, WELCOME_TITLE, "second start")
+        expect_absent(session, PADDLE_TEST, "second start")
+        shoot(session, "06-second-start.png")
 
-                # 6. The second start: back at the letters, no welcome.
-                session.start_program()
-                session.wait_for_window()
-                wait_node(session, {"role": "frame", "states": ["active"]}, "second start")
-                wait_text(session, "Etapa 1 · As letras", "second start")
-                wait_text(session, "PU2ABC", "second start")
-                time.sleep(1)
-                expect_absent(session, WELCOME_TITLE, "second start")
-                expect_absent(session, PADDLE_TEST, "second start")
-                shoot(session, "06-second-start.png")
-            except Failed as e:
-                tree = session.tree()
-                if tree is not None:
-                    print(at.as_text(tree), end="")
-                print(f"FAILED: {e}", file=sys.stderr)
-                print("program output:\n" + session.program_output(), file=sys.stderr)
-                return 1
-            except at.SetupError as e:
-                print(f"first_start_end_to_end: {e}", file=sys.stderr)
-                print(session.program_output(), file=sys.stderr)
-                return 2
-    except (at.SetupError, RuntimeError) as e:
-        print(f"first_start_end_to_end: {e}", file=sys.stderr)
-        return 2
-
-    for path in shots:
-        print(f"screenshot: {path}")
-    print("first start as expected: welcome, callsign, paddle test, the letters, and no welcome "
-          "at the second start")
-    return 0
+    return scenario.run(steps, "first start as expected: welcome, callsign, paddle test, the "
+                        "letters, and no welcome at the second start")
 
 
 if __name__ == "__main__":

@@ -17,24 +17,16 @@ does. A screenshot is left in --screenshots. Run with the system Python (pyatspi
         --xtest build/tests/app/xtest_keys --screenshots /tmp/free-practice
 """
 
-import argparse
-import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(HERE, os.pardir, "a11y"))
-import accessible_tree as at  # noqa: E402
+from scenario import Failed, Scenario, at  # noqa: E402
 
 # XKB key codes (evdev + 8).
 KEY_A, KEY_C = 38, 54
 WPM = 15
 UNIT_MS = 1200 / WPM
 PRESS_MS = 30
-
-
-class Failed(Exception):
-    pass
 
 
 def element_commands(pattern):
@@ -70,68 +62,35 @@ def rhythm_read(tree):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--xtest", required=True)
-    parser.add_argument("--screenshots", help="a folder for the screenshot")
-    parser.add_argument("--screen", default="1920x1080")
-    parser.add_argument("--timeout", type=float, default=30)
-    args = parser.parse_args()
-    args.arg = []
-    if not at.is_private_session():
-        return at.in_private_session(__file__)
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
+    scenario = Scenario(__file__, __doc__, "a folder for the screenshot")
+    timeout = scenario.args.timeout
+
+    def steps(session):
+        session.wait_for_window()
+        if not session.wait(lambda t: at.has_text(t, {"contains": "decodificado ao vivo"}),
+                            timeout):
+            raise Failed("the free practice screen did not show")
+        if keyed_entries(session.tree()):
+            raise Failed("the teleprinter was not empty before keying")
+        session.keys(element_commands("-.-.") + element_commands("--.-"))
+        got = {}
+
+        def decoded(tree):
+            got["entries"] = keyed_entries(tree)
+            return got["entries"] == ["C", "Q"]
+
+        if not session.wait(decoded, timeout):
+            raise Failed(f"the teleprinter shows {got.get('entries')}, not C and Q")
+        # Eight keyed tones are enough to measure the hand: the rhythm panel shows, read in
+        # words.
+        if not session.wait(lambda t: rhythm_read(t), timeout):
+            raise Failed("the rhythm panel did not show its figures")
+        scenario.shoot(session, "free-practice-cq.png")
 
     seed = {"cw.settings.v1": {"onboarded": True, "keyerWpm": WPM},
             "cw.route": {"screen": "livre"}}
-    shot = None
-    try:
-        with at.Session(args, seed=seed) as session:
-            try:
-                session.wait_for_window()
-                if not session.wait(lambda t: at.has_text(t, {"contains": "decodificado ao vivo"}), args.timeout):
-                    raise Failed("the free practice screen did not show")
-                if keyed_entries(session.tree()):
-                    raise Failed("the teleprinter was not empty before keying")
-                session.keys(element_commands("-.-.") + element_commands("--.-"))
-                got = {}
-
-                def decoded(tree):
-                    got["entries"] = keyed_entries(tree)
-                    return got["entries"] == ["C", "Q"]
-
-                if not session.wait(decoded, args.timeout):
-                    raise Failed(f"the teleprinter shows {got.get('entries')}, not C and Q")
-                # Eight keyed tones are enough to measure the hand: the rhythm panel shows,
-                # read in words.
-                if not session.wait(lambda t: rhythm_read(t), args.timeout):
-                    raise Failed("the rhythm panel did not show its figures")
-                if args.screenshots:
-                    path = os.path.join(args.screenshots, "free-practice-cq.png")
-                    if session.screenshot(path):
-                        shot = path
-            except Failed as e:
-                tree = session.tree()
-                if tree is not None:
-                    print(at.as_text(tree), end="")
-                print(f"FAILED: {e}", file=sys.stderr)
-                print("program output:\n" + session.program_output(), file=sys.stderr)
-                return 1
-            except at.SetupError as e:
-                print(f"free_practice_end_to_end: {e}", file=sys.stderr)
-                print(session.program_output(), file=sys.stderr)
-                return 2
-    except (at.SetupError, RuntimeError) as e:
-        print(f"free_practice_end_to_end: {e}", file=sys.stderr)
-        return 2
-
-    if shot:
-        print(f"screenshot: {shot}")
-    print("free practice as expected: C and Q keyed on the paddle keys, decoded on the "
-          "teleprinter")
-    return 0
+    return scenario.run(steps, "free practice as expected: C and Q keyed on the paddle keys, "
+                        "decoded on the teleprinter", seed=seed)
 
 
 if __name__ == "__main__":
