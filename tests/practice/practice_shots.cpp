@@ -78,19 +78,9 @@ void keyTones(app::AppComposition& c, const std::string& patterns) {
 
 const char* const cqDe = "-.-. --.- / -.-. --.- / -.. . / .--. -.-- ..--- -..- -.-- --..";
 
-void scrollTo(app::AppComposition& c, const char* name) {
-    auto* flick = c.frame()->findChild<QQuickItem*>("contentFlickable");
-    auto* target = c.frame()->findChild<QQuickItem*>(name);
-    if (!flick || !target)
-        return;
-    auto* content = flick->property("contentItem").value<QQuickItem*>();
-    const QPointF at = target->mapToItem(content, QPointF(0, 0));
-    flick->setProperty("contentY", std::max(0.0, at.y() - 24));
-}
-
 // Scrolls once the screen has laid out what the last change showed.
 void scrollSoon(app::AppComposition& c, const char* name) {
-    QTimer::singleShot(300, [&c, name] { scrollTo(c, name); });
+    QTimer::singleShot(300, [&c, name] { testing::scrollTo(c, name); });
 }
 
 void scrollToTop(app::AppComposition& c) {

@@ -72,16 +72,6 @@ void fillRecord(state::LearnerStores& stores) {
     stores.progress.set(progress);
 }
 
-void scrollTo(app::AppComposition& c, const char* name) {
-    auto* flick = c.frame()->findChild<QQuickItem*>("contentFlickable");
-    auto* target = c.frame()->findChild<QQuickItem*>(name);
-    if (!flick || !target)
-        return;
-    auto* content = flick->property("contentItem").value<QQuickItem*>();
-    const QPointF at = target->mapToItem(content, QPointF(0, 0));
-    flick->setProperty("contentY", std::max(0.0, at.y() - 24));
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,11 +82,13 @@ int main(int argc, char* argv[]) {
              [](app::AppComposition& c) { testing::navigate(c, "progresso"); }},
             {"progress_full.png",
              [](app::AppComposition& c) { fillRecord(*c.learnerState().stores); }},
-            {"progress_mastery.png", [](app::AppComposition& c) { scrollTo(c, "masteryPanel"); }},
-            {"progress_history.png", [](app::AppComposition& c) { scrollTo(c, "historyPanel"); }},
+            {"progress_mastery.png",
+             [](app::AppComposition& c) { testing::scrollTo(c, "masteryPanel"); }},
+            {"progress_history.png",
+             [](app::AppComposition& c) { testing::scrollTo(c, "historyPanel"); }},
             {"progress_confirm.png",
              [](app::AppComposition& c) {
-                 scrollTo(c, "timeTile");
+                 testing::scrollTo(c, "timeTile");
                  auto* flick = c.frame()->findChild<QQuickItem*>("contentFlickable");
                  if (flick)
                      flick->setProperty("contentY", 0);

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -31,6 +32,16 @@ void countWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
 void navigate(app::AppComposition& composition, const std::string& screen,
               std::optional<std::string> stageId) {
     composition.learnerState().stores->route.navigate({screen, std::move(stageId)});
+}
+
+void scrollTo(app::AppComposition& composition, const char* objectName) {
+    auto* flick = composition.frame()->findChild<QQuickItem*>("contentFlickable");
+    auto* target = composition.frame()->findChild<QQuickItem*>(objectName);
+    if (!flick || !target)
+        return;
+    auto* content = flick->property("contentItem").value<QQuickItem*>();
+    const QPointF at = target->mapToItem(content, QPointF(0, 0));
+    flick->setProperty("contentY", std::max(0.0, at.y() - 24));
 }
 
 void scrollToEnd(app::AppComposition& composition) {

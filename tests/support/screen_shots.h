@@ -37,6 +37,9 @@ int runScreenShots(int argc, char* argv[], const char* what,
 void navigate(app::AppComposition& composition, const std::string& screen,
               std::optional<std::string> stageId = std::nullopt);
 
+// Scrolls the frame's content so that the item named `objectName` is near the top.
+void scrollTo(app::AppComposition& composition, const char* objectName);
+
 // Scrolls the frame's content to its bottom, to show what lies below the fold.
 void scrollToEnd(app::AppComposition& composition);
 
