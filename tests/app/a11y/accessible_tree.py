@@ -53,9 +53,12 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(HERE, os.pardir, "e2e"))
-from xsession import FreshHome, start_xvfb, stop  # noqa: E402
+from xsession import (FreshHome, display_accepts, start_xvfb, stop,  # noqa: E402
+                      xvfb_report)
 
 SESSION_MARK = "RITMORA_A11Y_SESSION"
+# A private session ends with this when its display was lost (it is started again once).
+DISPLAY_LOST_STATUS = 3
 SYSTEM_PYTHON = "/usr/bin/python3"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -80,6 +83,10 @@ KEY_CODES = {
 
 class SetupError(Exception):
     """The program, the display or the accessibility bus could not be brought up."""
+
+
+class DisplayLost(SetupError):
+    """The program ended at start because its X display stopped taking connections."""
 
 
 def collapse(text):
@@ -337,7 +344,10 @@ class Session:
         deadline = time.monotonic() + self.args.timeout
         while True:
             if self.program.poll() is not None:
-                raise SetupError(f"the program ended with status {self.program.returncode}")
+                ended = f"the program ended with status {self.program.returncode}"
+                if not display_accepts(self.xvfb, self.display, 0):
+                    raise DisplayLost(f"{ended}: {xvfb_report(self.xvfb, self.display)}")
+                raise SetupError(ended)
             tree = self.tree()
             if tree is not None and any(child["role"] == "frame" and showing(child) and
                                         child["children"] for child in tree["children"]):
@@ -475,17 +485,29 @@ def is_private_session():
 
 
 def in_private_session(script=__file__):
-    """Runs the script again inside its own D-Bus session, with the system Python."""
+    """Runs the script again inside its own D-Bus session, with the system Python. A run
+    whose display was lost (the machine's fault, not the program's) starts over once, in a
+    new session: the accessibility library stays bound to the bus it first found."""
     python = SYSTEM_PYTHON if os.path.exists(SYSTEM_PYTHON) else sys.executable
     env = dict(os.environ, **{SESSION_MARK: "1"})
     env.pop("AT_SPI_BUS_ADDRESS", None)  # a bus of the caller's desktop, not of this session
-    try:
-        status = subprocess.run(["dbus-run-session", "--", python, os.path.abspath(script)] +
-                                sys.argv[1:], env=env).returncode
-    except FileNotFoundError:
-        print("dbus-run-session is missing (Debian package dbus-daemon)", file=sys.stderr)
-        return 2
-    return status if status >= 0 else 2
+    for attempt in (1, 2):
+        try:
+            status = subprocess.run(["dbus-run-session", "--", python, os.path.abspath(script)] +
+                                    sys.argv[1:], env=env).returncode
+        except FileNotFoundError:
+            print("dbus-run-session is missing (Debian package dbus-daemon)", file=sys.stderr)
+            return 2
+        if status != DISPLAY_LOST_STATUS:
+            return status if status >= 0 else 2
+        if attempt == 1:
+            print("the display was lost; starting over in a new session", file=sys.stderr)
+    return 2
+
+
+def setup_status(error):
+    """The exit status of a run that could not be set up."""
+    return DISPLAY_LOST_STATUS if isinstance(error, DisplayLost) else 2
 
 
 def main():
@@ -513,11 +535,11 @@ def main():
             except SetupError as e:
                 print(f"accessible_tree: {e}", file=sys.stderr)
                 print(session.program_output(), file=sys.stderr)
-                return 2
+                return setup_status(e)
             output = session.program_output()
     except (SetupError, RuntimeError, subprocess.CalledProcessError) as e:
         print(f"accessible_tree: {e}", file=sys.stderr)
-        return 2
+        return setup_status(e)
 
     if args.dump == "json":
         print(json.dumps(tree, ensure_ascii=False, indent=1))

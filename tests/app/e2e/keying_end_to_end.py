@@ -22,6 +22,10 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import start_xvfb  # noqa: E402
+
 # XKB key codes (evdev + 8).
 KEY_A, KEY_C, ENTER, SHIFT_LEFT = 38, 54, 36, 50
 
@@ -72,24 +76,6 @@ class Program:
                 self.proc.kill()
                 self.proc.wait()
         return self.proc.stderr.read()
-
-
-def start_xvfb():
-    """Xvfb picks a free display itself and writes its number to the pipe."""
-    read_end, write_end = os.pipe()
-    # Key auto-repeat is off: on a loaded machine the X server's repeats can reach the program
-    # as plain release and press pairs, and what the keys do while repeating is covered by the
-    # event filter's own tests. Here a held key is exactly one press and one release.
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
-                             "-nolisten", "tcp", "-ardelay", "60000"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        raise RuntimeError("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def main():

@@ -71,10 +71,10 @@ class Scenario:
                 except at.SetupError as e:
                     print(f"{self.name}: {e}", file=sys.stderr)
                     print(session.program_output(), file=sys.stderr)
-                    return 2
+                    return at.setup_status(e)
         except (at.SetupError, RuntimeError) as e:
             print(f"{self.name}: {e}", file=sys.stderr)
-            return 2
+            return at.setup_status(e)
         for path in self.shots:
             print(f"screenshot: {path}")
         print(success)
