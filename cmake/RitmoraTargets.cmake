@@ -1,13 +1,18 @@
 # Helpers shared by every subsystem: warnings, libraries and test registration, and the checks
 # that keep the layering true (see ritmora_check_targets at the end).
 
-# Warnings fail the build under CI (CI=true in the environment) or when asked for.
-if("$ENV{CI}")
-  set(_ritmora_werror_default ON)
-else()
-  set(_ritmora_werror_default OFF)
+# Warnings fail the build, a developer's as CI's: the same flags on both, so one compiler cache
+# serves both. The sanitizer presets turn it off (GCC's flow warnings misfire there).
+option(RITMORA_WERROR "Treat compiler warnings as errors" ON)
+
+# The compiler cache, when installed: a build of sources compiled before (another clone, another
+# build folder with the same settings) takes seconds. Paths are hashed relative to the sources
+# and the build folder's own path is left out, so clones at other paths share its entries.
+find_program(RITMORA_CCACHE ccache DOC "Compiler cache (empty: none)")
+if(RITMORA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+    "${RITMORA_CCACHE}")
 endif()
-option(RITMORA_WERROR "Treat compiler warnings as errors" ${_ritmora_werror_default})
 
 # Sanitizers for every target, Qt's generated code included (presets asan and tsan).
 set(RITMORA_SANITIZE "" CACHE STRING
@@ -32,6 +37,20 @@ function(ritmora_warnings target)
   if(RITMORA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+endfunction()
+
+# Programs whose tests the ThreadSanitizer run leaves out (its test preset says which, and why)
+# are not built there either: some of them link the whole program.
+function(ritmora_not_under_thread_sanitizer)
+  if(NOT RITMORA_SANITIZE MATCHES "thread")
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    if(TARGET ${target}_functions)
+      set_target_properties(${target}_functions PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
 endfunction()
 
 # A plain C++ library of the domain core: never links Qt, and is built without Qt's code

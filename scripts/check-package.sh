@@ -5,8 +5,8 @@
 #   bash scripts/check-package.sh [build folder]   (as scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-packages.sh --require lintian appstream desktop-file-utils
 bash scripts/package.sh "$@"
-bash scripts/install-packages.sh lintian appstream desktop-file-utils
 deb=$(ls "${1:-build-package}"/ritmora_*.deb)
 
 lintian --fail-on error,warning "$deb"

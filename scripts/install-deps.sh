@@ -19,8 +19,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools libgl-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript qt6-qpa-plugins
-  libqt6svg6 libicu-dev nlohmann-json3-dev libsqlite3-dev portaudio19-dev libreaderwriterqueue-dev
-  libxcb1-dev libsodium-dev libqrencode-dev
+  libqt6svg6 qt6-svg-dev libicu-dev nlohmann-json3-dev libsqlite3-dev portaudio19-dev libreaderwriterqueue-dev
+  libxcb1-dev libx11-dev libsodium-dev libqrencode-dev
+  # the compiler cache that makes a rebuild of unchanged sources take seconds
+  ccache
   # ritmora-cw's compressed formats: MP3, Opus, Ogg Vorbis
   libmp3lame-dev libopusenc-dev libvorbis-dev
 )
@@ -46,6 +48,10 @@ if $with_tests; then
     mpg123 opus-tools vorbis-tools
     # CI: the format check and the ThreadSanitizer build
     clang-format clang libclang-rt-14-dev
+    # CI: the Debian package built and checked (scripts/package.sh, scripts/check-package.sh)
+    dpkg-dev file lintian appstream desktop-file-utils
+    # CI: the fresh Debian 12 root in which the test command runs (.ci/fresh-root.sh)
+    debootstrap
   )
 fi
 bash scripts/install-packages.sh "${packages[@]}"

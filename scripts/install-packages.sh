@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
 # Installs the given Debian packages that are not installed yet, as root or through sudo.
 # Usage: bash scripts/install-packages.sh PACKAGE...
+#        bash scripts/install-packages.sh --require PACKAGE...   only fails, naming the missing
+#                                                                 ones, as a check whose tools
+#                                                                 come from install-deps.sh --test
 set -euo pipefail
+
+require_only=false
+if [ "${1:-}" = --require ]; then
+  require_only=true
+  shift
+fi
 
 missing=()
 for p in "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
+
+if $require_only; then
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "Install what the tests and checks need with: bash scripts/install-deps.sh --test" >&2
+  exit 1
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()

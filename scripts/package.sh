@@ -5,13 +5,15 @@
 # Install it with `sudo apt install ./build-package/ritmora_*.deb`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh dpkg-dev file
 if [ $# -ge 1 ]; then
+  # A tested build: what packing needs came with it (scripts/install-deps.sh --test).
+  bash scripts/install-packages.sh --require dpkg-dev file
   dir=$1
   cmake --build "$dir" --target ritmora ritmora-cw ritmora_packaging_files --parallel "$(nproc)"
 else
   dir=build-package
   bash scripts/install-deps.sh
+  bash scripts/install-packages.sh dpkg-dev file
   cmake --preset package
   cmake --build --preset package --parallel "$(nproc)"
 fi

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Every check of CI, in order, stopping at the first failure. .ci/run runs it inside a fresh
+# Debian 12 root (.ci/fresh-root.sh); on a developer's machine it runs as it is.
+#   1. what building and testing needs, and nothing else (scripts/install-deps.sh --test)
+#   2. clang-format over every C++ file
+#   3. the README's test command (scripts/test.sh): the build, warnings as errors, and every
+#      test, qmllint over every QML file among them (qml.lint)
+#   4. the Debian package of the tested build: checked by lintian and appstreamcli, installed,
+#      run and removed (scripts/check-package.sh build)
+#   5. every test again under AddressSanitizer + UndefinedBehaviorSanitizer, less the second
+#      pass of the desktop-session chain (the accessible trees and the end-to-end runs): of
+#      those, the keyed end-to-end run stays
+#   6. the audio and state tests under ThreadSanitizer (clang), less the setup screens' and the
+#      progress report's QML tests: they run no thread of ours, and the QML engine's own threads
+#      (Qt is not built for the sanitizer) are reported there as races between Qt's allocations
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CI=${CI:-true}
+jobs=$(nproc)
+
+step() { printf '\n==== %s (at %d s)\n' "$1" "$SECONDS"; }
+
+step "dependencies (bash scripts/install-deps.sh --test)"
+bash scripts/install-deps.sh --test
+command -v ccache >/dev/null && ccache --zero-stats >/dev/null
+
+step "format"
+bash scripts/check-format.sh
+
+step "build, warnings as errors, and every test (bash scripts/test.sh)"
+bash scripts/test.sh
+
+step "Debian package of the tested build (bash scripts/check-package.sh build)"
+bash scripts/check-package.sh build
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer build"
+cmake --preset asan
+cmake --build --preset asan --parallel "$jobs"
+step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+ctest --preset asan --parallel "$jobs"
+
+step "ThreadSanitizer build (audio and state tests)"
+cmake --preset tsan
+cmake --build --preset tsan --parallel "$jobs"
+step "audio and state tests under ThreadSanitizer"
+ctest --preset tsan --parallel "$jobs"
+
+step "done"
+if command -v ccache >/dev/null; then
+  ccache --show-stats | grep -E 'Hits|Misses|Cache size' || true
+fi

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs a command over this checkout inside a fresh, minimal Debian 12 root: what a new machine
+# with only git on it has (debootstrap --variant=minbase, from the archive this machine's apt
+# uses, with the same sources). Whatever the command needs beyond that, it must install itself,
+# so a package missing from scripts/install-deps.sh fails here even when this machine has it.
+#
+#     bash .ci/fresh-root.sh 'bash scripts/test.sh'
+#
+# Needs root. The checkout is mounted at /src/ritmora inside, whatever its path outside, so the
+# compiler cache (mounted too) is shared between runs from different clones. The root runs in
+# mount and process namespaces of its own: its mounts and every process it started end with
+# it, and the root is deleted afterwards. Kept between runs, in $RITMORA_CI_CACHE
+# (/var/cache/ritmora-ci): the packages downloaded for the root, never anything installed.
+set -euo pipefail
+
+if [ "$#" -ne 1 ]; then
+  echo "usage: bash .ci/fresh-root.sh 'COMMAND'" >&2
+  exit 2
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  echo "fresh-root.sh: making a Debian root needs root" >&2
+  exit 1
+fi
+command -v debootstrap >/dev/null || {
+  echo "fresh-root.sh: debootstrap is missing: bash scripts/install-deps.sh --test" >&2
+  exit 1
+}
+
+checkout=$(cd "$(dirname "$0")/.." && pwd)
+cache=${RITMORA_CI_CACHE:-/var/cache/ritmora-ci}
+ccache_dir=${CCACHE_DIR:-$cache/ccache}
+inside=/src/ritmora
+suite=bookworm
+
+# The archive this machine installs bookworm from.
+mirror=$(apt-get indextargets --format '$(SITE) $(RELEASE)' 2>/dev/null |
+  awk -v suite="$suite" '$2 == suite { print $1; exit }')
+mirror=${mirror:-http://deb.debian.org/debian}
+
+mkdir -p "$cache/debootstrap" "$cache/archives/partial" "$ccache_dir"
+root=$(mktemp -d /var/tmp/ritmora-fresh-root.XXXXXX)
+remove_root() {
+  # The mounts live only in the namespace, which is gone by now; never follow one that is not.
+  if findmnt -rn -o TARGET | grep -q "^$root"; then
+    echo "fresh-root.sh: $root still has mounts; left in place" >&2
+    return
+  fi
+  rm -rf --one-file-system "$root"
+}
+trap remove_root EXIT
+
+echo "fresh-root.sh: debootstrap --variant=minbase $suite from $mirror"
+debootstrap --variant=minbase --include=git --cache-dir="$cache/debootstrap" \
+  "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
+  tail -n 40 "$root.debootstrap.log" >&2
+  rm -f "$root.debootstrap.log"
+  exit 1
+}
+rm -f "$root.debootstrap.log"
+
+# The same package sources as this machine (updates and security too) and its download
+# settings, so the root installs the versions this machine would.
+rm -f "$root/etc/apt/sources.list"
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] && cp "$f" "$root$f"
+done
+for f in /etc/apt/apt.conf.d/*; do
+  # Only how to download; not the settings that throw the downloaded packages away.
+  if [ -f "$f" ] && grep -q '^[[:space:]]*Acquire::' "$f" && ! grep -q 'Post-Invoke' "$f"; then
+    cp "$f" "$root$f"
+  fi
+done
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Services that packages start on installation are not started in a root without init.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+mkdir -p "$root$inside" "$root/var/cache/ccache"
+
+echo "fresh-root.sh: in the fresh root, at $inside: $1"
+status=0
+unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
+  root=$1 checkout=$2 inside=$3 archives=$4 ccache_dir=$5 command=$6
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys"
+  mount --rbind /dev "$root/dev"
+  mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+  mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+  mount --bind "$checkout" "$root$inside"
+  mount --bind "$archives" "$root/var/cache/apt/archives"
+  mount --bind "$ccache_dir" "$root/var/cache/ccache"
+  exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-true}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}" \
+    bash -euo pipefail -c "cd \"$inside\" && $command"
+' fresh-root "$root" "$checkout" "$inside" "$cache/archives" "$ccache_dir" "$1" || status=$?
+exit "$status"
