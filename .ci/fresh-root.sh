@@ -71,6 +71,20 @@ for f in /etc/apt/apt.conf.d/*; do
   fi
 done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine adds for its own network (a TLS proxy in front of
+# the registries, say): the ca-certificates package, once installed, trusts them in the root too.
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
+# How this machine reaches the network, passed on as it is: proxies and CA bundle settings.
+network_env=()
+for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY \
+  NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR CURL_CA_BUNDLE GIT_SSL_CAINFO; do
+  [ -n "${!name:-}" ] && network_env+=("$name=${!name}")
+done
+# A root thrown away after the run needs no sync after every file dpkg writes.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 # Services that packages start on installation are not started in a root without init.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
@@ -80,6 +94,7 @@ echo "fresh-root.sh: in the fresh root, at $inside: $1"
 status=0
 unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
   root=$1 checkout=$2 inside=$3 archives=$4 ccache_dir=$5 command=$6
+  shift 6
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
   mount --rbind /dev "$root/dev"
@@ -90,7 +105,8 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
   mount --bind "$ccache_dir" "$root/var/cache/ccache"
   exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-true}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}" \
+    CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}" "$@" \
     bash -euo pipefail -c "cd \"$inside\" && $command"
-' fresh-root "$root" "$checkout" "$inside" "$cache/archives" "$ccache_dir" "$1" || status=$?
+' fresh-root "$root" "$checkout" "$inside" "$cache/archives" "$ccache_dir" "$1" \
+  "${network_env[@]}" || status=$?
 exit "$status"
