@@ -2,6 +2,8 @@
 // Tolerant reading of stored JSON fields: a field that is absent or of the wrong type gives
 // that field's default, so one bad value never costs the rest of a record.
 
+#include "state/json_value.h"
+
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,8 +12,6 @@
 #include <string_view>
 
 namespace ritmora::state {
-
-using Json = nlohmann::ordered_json;
 
 // A number as JSON: whole values are written without a fraction ("15", not "15.0").
 inline Json jsonNumber(double value) {
