@@ -7,7 +7,7 @@
 #include "online/survey_record.h"
 #include "state/settings.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "online/service_bodies.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace ritmora::online;
 

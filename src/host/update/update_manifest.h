@@ -2,7 +2,7 @@
 // The update manifest ("latest.json" on the maker's servers) and what the update check answers
 // from it. Plain C++: no network here, only the reading of what was fetched.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace ritmora::online {
 

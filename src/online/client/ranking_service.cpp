@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QUrl>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <tuple>
 
 namespace ritmora::online {

@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
+#include <nlohmann/json.hpp>
 
 namespace ritmora::online {
 

@@ -16,7 +16,7 @@
 #include <QSslConfiguration>
 #include <QString>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -6,6 +6,8 @@
 #include "state/store_keys.h"
 #include "text/unicode_text.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ritmora::online {
 
 SurveyService::SurveyService(OnlineContext context, QObject* parent)

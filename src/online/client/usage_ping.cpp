@@ -4,6 +4,7 @@
 #include "state/install_id.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace ritmora::online {
 
