@@ -1,9 +1,12 @@
 #include "state/exam_store.h"
 
 #include "state/exam_json.h"
+#include "state/persisted_store_json.h"
 #include "state/store_keys.h"
 
 namespace ritmora::state {
+
+template class PersistedStore<ExamRecord>;
 
 RecordCodec<ExamRecord> examCodec() {
     return {&examToJson,

@@ -8,6 +8,8 @@
 
 namespace ritmora::state {
 
+// Compiled once, with the members that read and write JSON, in exam_store.cpp.
+extern template class PersistedStore<ExamRecord>;
 using ExamStore = PersistedStore<ExamRecord>;
 
 RecordCodec<ExamRecord> examCodec();

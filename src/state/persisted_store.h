@@ -13,9 +13,13 @@
 // reads it again. Once it reads (or is known absent), the store goes on from it: an update
 // applies to the stored record, a whole record is written as given. Until then every change
 // stands in memory only, and subscribers are called as usual.
+//
+// Reading and writing the JSON (the members only declared here) is in persisted_store_json.h,
+// which only the .cpp of each store includes, with the store's explicit instantiation; its
+// header declares that instantiation `extern`, so this header needs no JSON.
 
 #include "state/damaged_copy.h"
-#include "state/json_fields.h"
+#include "state/json_value.h"
 #include "state/key_value_store.h"
 #include "util/subscriber_list.h"
 
@@ -69,8 +73,9 @@ public:
     const Value& get() const { return current_; }
     const Value& defaults() const { return defaults_; }
     const std::string& key() const { return key_; }
-    // Stored top-level fields this program does not know; they are written back on every set.
-    const Json& unknownFields() const { return unknown_; }
+    // Stored top-level fields this program does not know, as an object; they are written back
+    // on every set.
+    Json unknownFields() const;
 
     // The new record becomes current, is written at once and every subscriber is called.
     // There is no equality test: every call writes and notifies (while the stored text cannot
@@ -91,7 +96,7 @@ public:
     // Back to the defaults, forgetting stored fields this program does not know.
     void reset() {
         const bool writable = storedTextRead();
-        unknown_ = Json::object();
+        unknownText_.clear();
         replace(defaults_, writable);
     }
 
@@ -144,27 +149,7 @@ private:
     }
 
     // Whether the text was a record; when not, the defaults stay current.
-    bool read(const std::string& text) {
-        try {
-            const Json stored = Json::parse(text);
-            if (!stored.is_object())
-                return false;
-            Json merged = codec_.toJson(*defaults_);
-            Json unknown = Json::object();
-            for (const auto& [field, value] : stored.items()) {
-                if (!merged.contains(field))
-                    unknown[field] = value;
-                merged[field] = value;
-            }
-            current_ = std::make_shared<const Record>(codec_.fromJson(merged, *defaults_));
-            unknown_ = std::move(unknown);
-            return true;
-        } catch (...) {
-            current_ = defaults_;
-            unknown_ = Json::object();
-            return false;
-        }
-    }
+    bool read(const std::string& text);
 
     // Copies the unreadable stored text aside; true once it is kept (or when there is none).
     bool keepDamagedText() {
@@ -180,26 +165,7 @@ private:
         return true;
     }
 
-    std::string encode(const Record& record) const {
-        // Invalid UTF-8 in a text field is replaced rather than lost with the whole record.
-        std::string text =
-            codec_.toText
-                ? codec_.toText(record)
-                : codec_.toJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
-        if (unknown_.empty() || text.size() < 2 || text.back() != '}')
-            return text;
-        // Fields this program does not know follow the known ones.
-        text.pop_back();
-        for (const auto& [field, value] : unknown_.items()) {
-            if (text.back() != '{')
-                text.push_back(',');
-            text += Json(field).dump(-1, ' ', false, Json::error_handler_t::replace);
-            text.push_back(':');
-            text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
-        }
-        text.push_back('}');
-        return text;
-    }
+    std::string encode(const Record& record) const;
 
     // `writable`: the stored text has been read, so writing cannot lose what it held.
     void replace(Value value, bool writable) {
@@ -217,7 +183,9 @@ private:
     RecordCodec<Record> codec_;
     WallClock clock_;
     Value current_;
-    Json unknown_ = Json::object();
+    // The stored fields this program does not know as the JSON text of the members that
+    // follow the known ones (`"a":1,"b":[2]`); empty when there are none.
+    std::string unknownText_;
     std::optional<std::string> damagedText_;    // read but not copied aside yet
     std::optional<std::string> newDamagedCopy_; // copied, not reported yet
     bool unreadable_ = false;    // the stored text could not be read yet: nothing is written

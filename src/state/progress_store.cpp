@@ -1,5 +1,6 @@
 #include "state/progress_store.h"
 
+#include "state/persisted_store_json.h"
 #include "state/progress_json.h"
 #include "state/saturating_add.h"
 #include "state/store_keys.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 namespace ritmora::state {
+
+template class PersistedStore<ProgressRecord>;
 
 RecordCodec<ProgressRecord> progressCodec() {
     return {&progressToJson,

@@ -14,6 +14,8 @@
 
 namespace ritmora::state {
 
+// Compiled once, with the members that read and write JSON, in progress_store.cpp.
+extern template class PersistedStore<ProgressRecord>;
 using ProgressStore = PersistedStore<ProgressRecord>;
 
 RecordCodec<ProgressRecord> progressCodec();

@@ -1,8 +1,11 @@
 #include "state/ranking_store.h"
 
+#include "state/persisted_store_json.h"
 #include "state/store_keys.h"
 
 namespace ritmora::state {
+
+template class PersistedStore<RankingCache>;
 
 RecordCodec<RankingCache> rankingCodec() {
     return {&rankingToJson,

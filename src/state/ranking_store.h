@@ -6,6 +6,8 @@
 
 namespace ritmora::state {
 
+// Compiled once, with the members that read and write JSON, in ranking_store.cpp.
+extern template class PersistedStore<RankingCache>;
 using RankingStore = PersistedStore<RankingCache>;
 
 RecordCodec<RankingCache> rankingCodec();

@@ -1,10 +1,13 @@
 #include "state/settings_store.h"
 
+#include "state/persisted_store_json.h"
 #include "state/settings_fields.h"
 #include "state/settings_json.h"
 #include "state/store_keys.h"
 
 namespace ritmora::state {
+
+template class PersistedStore<Settings>;
 
 RecordCodec<Settings> settingsCodec() {
     return {&settingsToJson,

@@ -8,6 +8,8 @@
 
 namespace ritmora::state {
 
+// Compiled once, with the members that read and write JSON, in settings_store.cpp.
+extern template class PersistedStore<Settings>;
 using SettingsStore = PersistedStore<Settings>;
 
 RecordCodec<Settings> settingsCodec();

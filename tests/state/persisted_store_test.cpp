@@ -482,12 +482,14 @@ TEST_F(PersistedStoreTest, ASessionsRhythmScoreIsStoredOnlyWhenMeasured) {
 TEST_F(PersistedStoreTest, UnknownFieldsFollowTheKnownOnesInTheWrittenText) {
     kv->set("cw.progress.v1", R"({"future":{"a":[1]},"seconds":5,"note":"ç"})");
     auto progress = createProgressStore(*kv);
+    EXPECT_EQ(progress.unknownFields(), Json::parse(R"({"future":{"a":[1]},"note":"ç"})"));
     recordSession(progress, {"d", "koch", "Lição 1", 1, 18, 5, 10});
     const std::string text = storedText("cw.progress.v1").value();
     EXPECT_TRUE(text.ends_with(R"("seconds":15,"future":{"a":[1]},"note":"ç"})")) << text;
     resetProgress(progress);
     EXPECT_EQ(storedText("cw.progress.v1"), R"({"chars":{},"items":{},"sessions":[],"seconds":0})")
         << "a reset forgets them";
+    EXPECT_EQ(progress.unknownFields(), Json::object());
 }
 
 } // namespace

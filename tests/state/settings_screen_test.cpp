@@ -3,6 +3,7 @@
 #include "state/settings_screen.h"
 #include "state/settings_store.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace ritmora::state {
