@@ -1,10 +1,61 @@
 #include "state/ranking_cache.h"
 
+#include "state/json_fields.h"
+
+#include <utility>
+
 namespace ritmora::state {
+
+namespace {
+
+const Json& emptyList() {
+    static const Json empty = Json::array();
+    return empty;
+}
+
+} // namespace
+
+RankingRows::RankingRows() = default;
+
+RankingRows::RankingRows(Json rows)
+    : json_(std::make_unique<Json>(std::move(rows))) {}
+
+RankingRows::RankingRows(const RankingRows& other)
+    : json_(other.json_ ? std::make_unique<Json>(*other.json_) : nullptr) {}
+
+RankingRows::RankingRows(RankingRows&& other) noexcept = default;
+
+RankingRows& RankingRows::operator=(const RankingRows& other) {
+    if (this != &other)
+        json_ = other.json_ ? std::make_unique<Json>(*other.json_) : nullptr;
+    return *this;
+}
+
+RankingRows& RankingRows::operator=(RankingRows&& other) noexcept = default;
+
+RankingRows::~RankingRows() = default;
+
+const Json& RankingRows::json() const {
+    return json_ ? *json_ : emptyList();
+}
+
+std::size_t RankingRows::size() const {
+    return json().size();
+}
+
+void RankingRows::push_back(Json row) {
+    if (!json_)
+        json_ = std::make_unique<Json>(Json::array());
+    json_->push_back(std::move(row));
+}
+
+bool operator==(const RankingRows& a, const RankingRows& b) {
+    return a.json() == b.json();
+}
 
 Json rankingToJson(const RankingCache& r) {
     Json j = Json::object();
-    j["rows"] = r.rows.is_array() ? r.rows : Json::array();
+    j["rows"] = r.rows.json().is_array() ? r.rows.json() : Json::array();
     j["at"] = r.at ? Json(*r.at) : Json(nullptr);
     return j;
 }
@@ -14,7 +65,7 @@ RankingCache rankingFromJson(const Json& j, const RankingCache& d) {
         return d;
     RankingCache r;
     const Json* rows = fieldOf(j, "rows");
-    r.rows = rows && rows->is_array() ? *rows : d.rows;
+    r.rows = rows && rows->is_array() ? RankingRows(*rows) : d.rows;
     const Json* at = fieldOf(j, "at");
     if (!at)
         r.at = d.at;

@@ -6,6 +6,7 @@
 #include "shell/qml/frame_view_model.h"
 #include "shell/qml/sidebar_model.h"
 #include "state/bridge/learner_state_bridge.h"
+#include "state/json_fields.h"
 #include "state/learner_state.h"
 
 #include <QSignalSpy>

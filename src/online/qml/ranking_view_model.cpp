@@ -5,6 +5,7 @@
 #include "online/ranking_weights.h"
 #include "online/rounding.h"
 #include "online/service_bodies.h"
+#include "state/json_fields.h"
 #include "state/settings_store.h"
 
 #include <QDateTime>
@@ -90,7 +91,7 @@ bool RankingViewModel::sharing() const {
 QString RankingViewModel::position() const {
     if (!learner_)
         return QStringLiteral("—");
-    for (const auto& row : learner_->ranking()->record()->rows)
+    for (const auto& row : learner_->ranking()->record()->rows.json())
         if (row.value("me", false))
             return QString::number(integer(row, "pos")) + QStringLiteral("º");
     return QStringLiteral("—");
@@ -122,7 +123,7 @@ QVariantList RankingViewModel::rows() const {
     QVariantList list;
     if (!learner_)
         return list;
-    for (const auto& row : learner_->ranking()->record()->rows) {
+    for (const auto& row : learner_->ranking()->record()->rows.json()) {
         if (!row.is_object())
             continue;
         bool isCall = false;

@@ -5,6 +5,7 @@
 #include "shell/brand_line.h"
 #include "shell/frame_values.h"
 #include "shell/tools_group.h"
+#include "state/json_fields.h"
 
 namespace ritmora::shell {
 
@@ -91,7 +92,7 @@ void FrameViewModel::refresh() {
     const bool certificate = exam->certificate.has_value();
     Content content = chooseContent(settings.onboarded, *route, stages_, bonus, administrator);
     const bool toolsOpen = shell::toolsGroupOpen(toolsChoice_, content.screen);
-    const std::vector<online::RankingRow> rankingRows = rankingRowsOf(ranking->rows);
+    const std::vector<online::RankingRow> rankingRows = rankingRowsOf(ranking->rows.json());
     const QString line = QString::fromStdString(shell::brandLine(settings.myCall, settings.name));
     const QString hint = QString::fromStdString(shell::rankingHint(rankingRows));
 

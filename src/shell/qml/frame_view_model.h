@@ -14,6 +14,7 @@
 #include "shell/content_choice.h"
 #include "shell/qml/sidebar_model.h"
 #include "state/bridge/learner_state_bridge.h"
+#include "state/json_value.h"
 
 #include <QObject>
 #include <QPointer>
