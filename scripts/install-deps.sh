@@ -33,7 +33,7 @@ if $with_tests; then
     # GoogleTest, Google Benchmark and the QML test module
     libgtest-dev libgmock-dev libbenchmark-dev qml6-module-qttest
     # the PortAudio test's JACK server; the end-to-end test's X server, XTest, screenshot
-    jackd2 xvfb libxtst-dev imagemagick python3
+    jackd2 xvfb xauth libxtst-dev imagemagick python3
     # one running copy: window listing, a second window to cover ours
     x11-utils xdotool x11-apps
     # the accessible tree as a screen reader reads it, and the file manager test's session bus
