@@ -37,8 +37,11 @@ An expectation file is a JSON object:
     }                                              has a name and a role a reader can say
 
 Texts are compared with white space collapsed; {"contains": "..."} in place of a text matches
-part of it. Exit status: 0 when every expectation holds, 1 with the list of what is missing,
-2 when the program or the accessibility bus could not be started.
+part of it. A wait reads only as much of the tree as it needs, each time it looks: a node or a
+text up to the first node that has it; the "check" steps, the final check and the dump read
+it all.
+Exit status: 0 when every expectation holds, 1 with the list of what is missing, 2 when the
+program or the accessibility bus could not be started.
 """
 
 import argparse
@@ -49,6 +52,7 @@ import sqlite3
 import subprocess
 import sys
 import time
+from collections.abc import Mapping
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -95,31 +99,118 @@ def collapse(text):
 
 # --- Reading the tree -------------------------------------------------------------------------
 
+def _role(pyatspi, accessible):
+    return accessible.getRoleName()
+
+
+def _name(pyatspi, accessible):
+    return accessible.name or ""
+
+
+def _states(pyatspi, accessible):
+    return sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates())
+
+
+def _description(pyatspi, accessible):
+    return accessible.description or ""
+
+
+def _text(pyatspi, accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def _actions(pyatspi, accessible):
+    action = accessible.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def _children(pyatspi, accessible):
+    children = [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+    return [LiveNode(pyatspi, child) for child in children if child]
+
+
+# What a node holds, in the order a dump shows it: how to read each thing, and what a node
+# that lacks it (or has vanished) reads as.
+FIELDS = {"role": (_role, ""), "name": (_name, ""), "states": (_states, []),
+          "description": (_description, ""), "text": (_text, ""), "actions": (_actions, []),
+          "children": (_children, [])}
+
+
+class LiveNode(Mapping):
+    """A node of the program's accessible tree that reads itself over AT-SPI only as far as it
+    is looked at, each thing once (several D-Bus round trips a node): a wait that finds what
+    it waits for near the top has not read the rest of the tree. It holds what `read_node`
+    gives, under the same keys: "role", "name", "states" and "children" always, "description"
+    when it is not empty, "text" with the Text interface, "actions" with the Action one. A
+    node that vanishes while being read reads from then on as an empty hidden node without
+    children, which no check counts: `read_node` leaves such a node out."""
+
+    def __init__(self, pyatspi, accessible):
+        self._pyatspi = pyatspi
+        self._accessible = accessible
+        self._values = {}
+        self._interfaces = None
+        self.gone = False
+
+    @property
+    def path(self):
+        """The node's object path on the accessibility bus: which node it is."""
+        return self._accessible.path
+
+    def _read(self, key):
+        if key not in self._values:
+            read, empty = FIELDS[key]
+            if self.gone:
+                return empty
+            try:
+                self._values[key] = read(self._pyatspi, self._accessible)
+            except Exception:  # noqa: BLE001 - AT-SPI raises several kinds for a vanished node
+                self.gone = True
+                self._values.clear()
+                return empty
+        return self._values[key]
+
+    def _has(self, key):
+        if key == "description":
+            return bool(self._read("description"))
+        if key in ("text", "actions"):
+            if self._interfaces is None:
+                try:
+                    self._interfaces = set(self._accessible.get_interfaces())
+                except Exception:  # noqa: BLE001 - a node that went away
+                    self.gone = True
+                    self._values.clear()
+            return not self.gone and ("Text" if key == "text" else "Action") in self._interfaces
+        return key in FIELDS
+
+    def __getitem__(self, key):
+        if not self._has(key):
+            raise KeyError(key)
+        return self._read(key)
+
+    def __contains__(self, key):
+        return self._has(key)
+
+    def __iter__(self):
+        return iter([key for key in FIELDS if self._has(key)])
+
+    def __len__(self):
+        return sum(1 for _ in self)
+
+    def materialize(self):
+        """The node and everything under it as plain data; None when it vanished while being
+        read (its own things or its list of children)."""
+        node = {key: self._read(key) for key in list(self)}
+        if self.gone:
+            return None
+        node["children"] = [c for c in (child.materialize() for child in node["children"])
+                            if c is not None]
+        return node
+
+
 def read_node(pyatspi, accessible):
     """One node and its children as plain data; None when it vanished while being read."""
-    try:
-        node = {
-            "role": accessible.getRoleName(),
-            "name": accessible.name or "",
-            "states": sorted(pyatspi.stateToString(s)
-                             for s in accessible.getState().getStates()),
-        }
-        description = accessible.description or ""
-        if description:
-            node["description"] = description
-        interfaces = set(accessible.get_interfaces())
-        if "Text" in interfaces:
-            text = accessible.queryText()
-            node["text"] = text.getText(0, -1)
-        if "Action" in interfaces:
-            action = accessible.queryAction()
-            node["actions"] = [action.getName(i) for i in range(action.nActions)]
-        children = [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-    except Exception:  # noqa: BLE001 - AT-SPI raises several kinds for a node that went away
-        return None
-    node["children"] = [c for c in (read_node(pyatspi, child) for child in children if child)
-                        if c is not None]
-    return node
+    return LiveNode(pyatspi, accessible).materialize()
 
 
 def walk(node, depth=0):
@@ -328,13 +419,20 @@ class Session:
                 continue
         return None
 
-    def tree(self):
+    def look(self):
+        """The program's accessible tree as it is now, read only as far as it is looked at
+        (LiveNode); None when the program is not in the tree."""
         app = self.application()
         if app is None:
             return None
         # Read afresh each time: a waiting step must see what changed since the last look.
         app.clear_cache()
-        return read_node(self.pyatspi, app)
+        return LiveNode(self.pyatspi, app)
+
+    def tree(self):
+        """The program's whole accessible tree as plain data; None when it is not there."""
+        root = self.look()
+        return root.materialize() if root is not None else None
 
     def wait_for_window(self, settle=3.0):
         """Waits until the program's window and its contents are in the tree, then a little
@@ -364,15 +462,14 @@ class Session:
                 break
             tree = again
 
-    def wait(self, condition, timeout):
-        deadline = time.monotonic() + timeout
-        while True:
-            tree = self.tree()
-            if tree is not None and condition(tree):
-                return True
-            if time.monotonic() >= deadline:
-                return False
-            time.sleep(0.2)
+    def wait(self, condition, timeout, lazy=False):
+        """Looks at the tree until `condition(tree)` holds; whether it did within `timeout`
+        seconds. lazy=True hands it the tree as LiveNode, read only as far as the condition
+        looks (a look is then cheap and comes more often); otherwise as plain data."""
+        def holds():
+            tree = self.look() if lazy else self.tree()
+            return tree is not None and condition(tree)
+        return wait_until(holds, timeout, 0.05 if lazy else 0.2)
 
     def keys(self, commands):
         if not self.args.xtest:
@@ -409,6 +506,21 @@ def key_commands(chord, times):
     return one * times
 
 
+def wait_until(condition, timeout, interval=0.05):
+    """Whether `condition()` came to hold within `timeout` seconds. Between tries it pauses
+    `interval` seconds, or as long as a try took (up to 0.2 s) when that was longer: a
+    condition that reads much of the tree leaves the program time to get on with its work."""
+    deadline = time.monotonic() + timeout
+    while True:
+        began = time.monotonic()
+        if condition():
+            return True
+        now = time.monotonic()
+        if now >= deadline:
+            return False
+        time.sleep(max(interval, min(now - began, 0.2)))
+
+
 def run_steps(session, steps):
     """Runs the steps in order; returns the problems found. A wait that fails ends the run,
     since what follows it would act on the wrong screen."""
@@ -421,7 +533,7 @@ def run_steps(session, steps):
             wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
             for _ in range(step.get("at_most", 40)):
                 session.keys(key_commands(step["press"], 1))
-                if session.wait(lambda t: find_node(t, wanted) is not None, 0.6):
+                if session.wait(lambda t: find_node(t, wanted) is not None, 0.6, lazy=True):
                     break
             else:
                 return problems + [f"{label}: the focus never arrived"]
@@ -436,19 +548,20 @@ def run_steps(session, steps):
                 os.makedirs(session.args.screenshots, exist_ok=True)
                 session.screenshot(os.path.join(session.args.screenshots, step["screenshot"]))
         elif "wait_for_text" in step:
-            if not session.wait(lambda t: has_text(t, step["wait_for_text"]), timeout):
+            if not session.wait(lambda t: has_text(t, step["wait_for_text"]), timeout,
+                                lazy=True):
                 return problems + [f"{label}: the text did not appear within {timeout} s"]
         elif "wait_for_focus" in step:
             wanted = dict(step["wait_for_focus"])
             wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
-            if not session.wait(lambda t: find_node(t, wanted) is not None, timeout):
+            if not session.wait(lambda t: find_node(t, wanted) is not None, timeout, lazy=True):
                 focused = [f"{n['role']} {describe(n['name'])}"
                            for n, _ in walk(session.tree() or {"children": [], "states": []})
                            if "focused" in n.get("states", [])]
                 return problems + [f"{label}: the focus did not arrive within {timeout} s "
                                    f"(focused: {', '.join(focused) or 'nothing'})"]
         elif "wait_for" in step:
-            if not session.wait(lambda t: not check(t, step["wait_for"]), timeout):
+            if not session.wait(lambda t: not check(t, step["wait_for"]), timeout, lazy=True):
                 return problems + [f"{label}: not met within {timeout} s: " +
                                    "; ".join(check(session.tree(), step["wait_for"]))]
         elif "check" in step:
