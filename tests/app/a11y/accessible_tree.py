@@ -19,10 +19,12 @@ An expectation file is a JSON object:
         {"press": "Tab", "times": 2},              keys through XTest: names ("Shift+Tab",
                                                    "Return", "a", "F1") or XKB codes ("23")
         {"press": "Tab", "until_focus": {"role": "push button", "name": "OK"}, "at_most": 30},
-                                                   one press at a time until that has the focus
+                                                   one press at a time until that has the focus;
+                                                   the next press once the focus has moved on
+                                                   and stays there, or after 0.6 s
         {"keys": ["down", 50, "sleep", 100, "up", 50]},   raw xtest_keys commands
         {"wait_for_text": "Texto", "timeout": 10}, a showing node named or holding this text
-        {"wait_for_focus": {"role": "text", "name": "Texto livre"}},
+        {"wait_for_focus": {"role": "text", "name": "Texto livre"}},   until that has the focus
         {"wait_for": { ...the same keys as "check" }},   until all of them hold
         {"sleep": 0.5},
         {"screenshot": "screen.png"},              the whole screen, into --screenshots
@@ -37,9 +39,9 @@ An expectation file is a JSON object:
     }                                              has a name and a role a reader can say
 
 Texts are compared with white space collapsed; {"contains": "..."} in place of a text matches
-part of it. A wait reads only as much of the tree as it needs, each time it looks: a node or a
-text up to the first node that has it; the "check" steps, the final check and the dump read
-it all.
+part of it. A wait reads only as much of the tree as it needs, each time it looks: the focus is
+looked for inside showing nodes (unless the node it waits for has "showing": false), a text up
+to the first node that has it; the "check" steps, the final check and the dump read it all.
 Exit status: 0 when every expectation holds, 1 with the list of what is missing, 2 when the
 program or the accessibility bus could not be started.
 """
@@ -213,10 +215,13 @@ def read_node(pyatspi, accessible):
     return LiveNode(pyatspi, accessible).materialize()
 
 
-def walk(node, depth=0):
+def walk(node, depth=0, hidden=True):
+    """Every node with its depth, in tree order; with hidden=False without what the nodes
+    below the top one that are not showing hold."""
     yield node, depth
-    for child in node["children"]:
-        yield from walk(child, depth + 1)
+    if hidden or depth == 0 or showing(node):
+        for child in node["children"]:
+            yield from walk(child, depth + 1, hidden)
 
 
 def showing(node):
@@ -271,6 +276,18 @@ def node_matches(node, wanted):
 
 def find_node(tree, wanted):
     return next((node for node, _ in walk(tree) if node_matches(node, wanted)), None)
+
+
+def focused(tree, hidden=False):
+    """The focused nodes, in tree order; not those inside hidden nodes unless hidden=True."""
+    return (node for node, _ in walk(tree, hidden=hidden) if "focused" in node["states"])
+
+
+def focus_like(wanted):
+    """A node expectation for the focus: `wanted` with the focused state."""
+    wanted = dict(wanted)
+    wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
+    return wanted
 
 
 def unnamed_controls(tree):
@@ -434,6 +451,44 @@ class Session:
         root = self.look()
         return root.materialize() if root is not None else None
 
+    def focus(self, wanted):
+        """One look at the focus: whether a node like `wanted` (which holds the focused state)
+        has it, and which nodes have it, as far as the look went, by path, role, name and
+        states. The focus is looked for only inside showing nodes (the program gives it only
+        to what it shows), unless `wanted` may be hidden."""
+        root = self.look()
+        if root is None:
+            return False, ()
+        seen = []
+        for node in focused(root, hidden=not wanted.get("showing", True)):
+            if node_matches(node, wanted):
+                return True, ()
+            seen.append((node.path, node["role"], node["name"], tuple(node["states"])))
+        return False, tuple(seen)
+
+    def press_until_focus(self, chord, wanted, at_most, patience=0.6):
+        """Presses the chord one at a time, at most `at_most` times, until a node like `wanted`
+        (which holds the focused state) has the focus; whether it came. The next press comes
+        once the focus has moved on and stays there on a second look, or after `patience`
+        seconds when it does not move."""
+        _, before = self.focus(wanted)
+        for _ in range(at_most):
+            self.keys(key_commands(chord, 1))
+            deadline = time.monotonic() + patience
+            last = None
+            while True:
+                found, now = self.focus(wanted)
+                if found:
+                    return True
+                if now and now != before and now == last:
+                    break
+                if time.monotonic() >= deadline:
+                    break
+                last = now
+                time.sleep(0.02)
+            before = now
+        return False
+
     def wait_for_window(self, settle=3.0):
         """Waits until the program's window and its contents are in the tree, then a little
         more (at most `settle` seconds) for two reads in a row to agree: a screen still
@@ -529,13 +584,8 @@ def run_steps(session, steps):
         label = f"step {number} {describe(step)}"
         timeout = step.get("timeout", session.args.timeout)
         if "press" in step and "until_focus" in step:
-            wanted = dict(step["until_focus"])
-            wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
-            for _ in range(step.get("at_most", 40)):
-                session.keys(key_commands(step["press"], 1))
-                if session.wait(lambda t: find_node(t, wanted) is not None, 0.6, lazy=True):
-                    break
-            else:
+            if not session.press_until_focus(step["press"], focus_like(step["until_focus"]),
+                                             step.get("at_most", 40)):
                 return problems + [f"{label}: the focus never arrived"]
         elif "press" in step:
             session.keys(key_commands(step["press"], step.get("times", 1)))
@@ -552,14 +602,13 @@ def run_steps(session, steps):
                                 lazy=True):
                 return problems + [f"{label}: the text did not appear within {timeout} s"]
         elif "wait_for_focus" in step:
-            wanted = dict(step["wait_for_focus"])
-            wanted["states"] = sorted(set(wanted.get("states", [])) | {"focused"})
-            if not session.wait(lambda t: find_node(t, wanted) is not None, timeout, lazy=True):
-                focused = [f"{n['role']} {describe(n['name'])}"
-                           for n, _ in walk(session.tree() or {"children": [], "states": []})
-                           if "focused" in n.get("states", [])]
+            wanted = focus_like(step["wait_for_focus"])
+            if not wait_until(lambda: session.focus(wanted)[0], timeout):
+                tree = session.tree()
+                holders = [f"{n['role']} {describe(n['name'])}"
+                           for n in (focused(tree, hidden=True) if tree else [])]
                 return problems + [f"{label}: the focus did not arrive within {timeout} s "
-                                   f"(focused: {', '.join(focused) or 'nothing'})"]
+                                   f"(focused: {', '.join(holders) or 'nothing'})"]
         elif "wait_for" in step:
             if not session.wait(lambda t: not check(t, step["wait_for"]), timeout, lazy=True):
                 return problems + [f"{label}: not met within {timeout} s: " +
