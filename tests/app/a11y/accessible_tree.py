@@ -159,6 +159,11 @@ class LiveNode(Mapping):
         """The node's object path on the accessibility bus: which node it is."""
         return self._accessible.path
 
+    def again(self):
+        """The same node, to be read afresh."""
+        self._accessible.clear_cache()
+        return LiveNode(self._pyatspi, self._accessible)
+
     def _read(self, key):
         if key not in self._values:
             read, empty = FIELDS[key]
@@ -453,38 +458,42 @@ class Session:
 
     def focus(self, wanted):
         """One look at the focus: whether a node like `wanted` (which holds the focused state)
-        has it, and which nodes have it, as far as the look went, by path, role, name and
-        states. The focus is looked for only inside showing nodes (the program gives it only
-        to what it shows), unless `wanted` may be hidden."""
+        has it, and else the nodes that have it. The focus is looked for only inside showing
+        nodes (the program gives it only to what it shows), unless `wanted` may be hidden."""
         root = self.look()
         if root is None:
-            return False, ()
-        seen = []
+            return False, []
+        holders = []
         for node in focused(root, hidden=not wanted.get("showing", True)):
             if node_matches(node, wanted):
-                return True, ()
-            seen.append((node.path, node["role"], node["name"], tuple(node["states"])))
-        return False, tuple(seen)
+                return True, []
+            holders.append(node)
+        return False, holders
 
     def press_until_focus(self, chord, wanted, at_most, patience=0.6):
         """Presses the chord one at a time, at most `at_most` times, until a node like `wanted`
         (which holds the focused state) has the focus; whether it came. The next press comes
-        once the focus has moved on and stays there on a second look, or after `patience`
-        seconds when it does not move."""
-        _, before = self.focus(wanted)
+        once the focus has moved on and stays there when its nodes are read again, or after
+        `patience` seconds when it does not move."""
+        def mark(nodes):
+            return [(n.path, n["role"], n["name"], n["states"]) for n in nodes]
+
+        _, holders = self.focus(wanted)
+        before = mark(holders)
         for _ in range(at_most):
             self.keys(key_commands(chord, 1))
             deadline = time.monotonic() + patience
-            last = None
             while True:
-                found, now = self.focus(wanted)
+                found, holders = self.focus(wanted)
                 if found:
                     return True
-                if now and now != before and now == last:
-                    break
+                now = mark(holders)
+                if now and now != before:
+                    time.sleep(0.02)
+                    if mark(node.again() for node in holders) == now:
+                        break
                 if time.monotonic() >= deadline:
                     break
-                last = now
                 time.sleep(0.02)
             before = now
         return False
