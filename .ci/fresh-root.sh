@@ -39,6 +39,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 mkdir -p "$cache/debootstrap" "$cache/archives/partial" "$ccache_dir"
 root=$(mktemp -d /var/tmp/ritmora-fresh-root.XXXXXX)
+chmod 755 "$root" # a root folder, which the root's own users (_apt, man) must be able to enter
 remove_root() {
   # The mounts live only in the namespace, which is gone by now; never follow one that is not.
   if findmnt -rn -o TARGET | grep -q "^$root"; then

@@ -46,8 +46,9 @@ if $with_tests; then
     minisign openssl zbar-tools
     # ritmora-cw's MP3, Opus and Vorbis files decoded back
     mpg123 opus-tools vorbis-tools
-    # CI: the format check and the ThreadSanitizer build
-    clang-format clang libclang-rt-14-dev
+    # CI: the format check, the ThreadSanitizer build and its symbolizer (the suppressions
+    # name functions, so a report must be symbolized to be matched)
+    clang-format clang libclang-rt-14-dev llvm
     # CI: the Debian package built and checked (scripts/package.sh, scripts/check-package.sh)
     dpkg-dev file lintian appstream desktop-file-utils
     # CI: the fresh Debian 12 root in which the test command runs (.ci/fresh-root.sh)
