@@ -98,6 +98,10 @@ TestServer::TestServer() {
     if (port <= 0)
         return;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop() that comes before the server has begun listening is lost, and the destructor
+    // would then wait for it for ever: the server is handed out only once it listens.
+    for (int waited = 0; !server_->is_running() && waited < 10000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     port_ = port;
 }
 
