@@ -9,8 +9,9 @@
 # Needs root. The checkout is mounted at /src/ritmora inside, whatever its path outside, so the
 # compiler cache (mounted too) is shared between runs from different clones. The root runs in
 # mount and process namespaces of its own: its mounts and every process it started end with
-# it, and the root is deleted afterwards. Kept between runs, in $RITMORA_CI_CACHE
-# (/var/cache/ritmora-ci): the packages downloaded for the root, never anything installed.
+# it, and the root is deleted afterwards. Kept between runs: the packages downloaded for the
+# root, in $RITMORA_CI_CACHE (/var/cache/ritmora-ci), never anything installed; and the compiler
+# cache, this machine's own when it has ccache (else one kept there too).
 set -euo pipefail
 
 if [ "$#" -ne 1 ]; then
@@ -28,7 +29,13 @@ command -v debootstrap >/dev/null || {
 
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache=${RITMORA_CI_CACHE:-/var/cache/ritmora-ci}
-ccache_dir=${CCACHE_DIR:-$cache/ccache}
+# The compiler cache of this machine's own builds, when it has ccache: a developer's build and
+# CI's use the same flags and relative paths, so each finds what the other compiled.
+ccache_dir=${CCACHE_DIR:-}
+if [ -z "$ccache_dir" ] && command -v ccache >/dev/null; then
+  ccache_dir=$(ccache --get-config cache_dir 2>/dev/null || true)
+fi
+ccache_dir=${ccache_dir:-$cache/ccache}
 inside=/src/ritmora
 suite=bookworm
 
