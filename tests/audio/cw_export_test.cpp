@@ -417,7 +417,7 @@ TEST_F(RitmoraCw, PastTheRiffLimitTheHeaderIsRf64) {
 // Interrupted, the program removes its temporary file and dies of the signal, whether it is
 // still waiting for its text or already writing; a file it would have replaced is untouched.
 TEST_F(RitmoraCw, SignalsLeaveNothingBehind) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE}) {
         write(dir / "x.wav", "old");
         Child c = start({"-o", "x.wav"});
         send(c, "PARIS ");
@@ -441,6 +441,80 @@ TEST_F(RitmoraCw, SignalsLeaveNothingBehind) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_EQ(files(), (std::vector<std::string>{"x.wav"}));
     EXPECT_EQ(contents(dir / "x.wav"), "old");
+}
+
+// Standard error is a pipe nobody reads: the note on ignored characters and a failure's line
+// cannot be written, and the program carries on without dying of SIGPIPE, so the sound file is
+// finished or its temporary file removed.
+TEST_F(RitmoraCw, AClosedStandardErrorNeitherKillsNorLeavesFiles) {
+    const auto closedStandardError = [] {
+        int p[2];
+        if (::pipe(p) == 0) {
+            ::dup2(p[1], 2);
+            ::close(p[0]);
+            ::close(p[1]);
+        }
+    };
+    ASSERT_EQ(run("-o paris.wav PARIS"), 0) << err;
+    struct Case {
+        std::string text;
+        int status;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"PARIS €", 0, {"paris.wav", "x.wav"}},
+        {"€", 2, {"paris.wav"}},
+    };
+    for (const Case& c : cases) {
+        Child child = start({"-o", "x.wav"}, closedStandardError);
+        send(child, c.text);
+        const int status = finish(child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status)
+            << c.text << ": " << status;
+        EXPECT_EQ(files(), c.files) << c.text;
+        if (c.status == 0) {
+            EXPECT_TRUE(contents(dir / "x.wav") == contents(dir / "paris.wav"));
+        }
+        fs::remove(dir / "x.wav");
+    }
+}
+
+// A replaced file keeps its permission bits, also through a link; a new one gets the usual
+// ones. A file with another hard link is refused and stays as it was, still linked.
+TEST_F(RitmoraCw, AReplacedFileKeepsItsModeAndHardLinksAreRefused) {
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("sub/linked.wav", dir / "link.wav");
+    const std::pair<const char*, fs::perms> cases[] = {
+        {"private.wav", fs::perms(0600)},
+        {"group.wav", fs::perms(0640)},
+        {"sub/linked.wav", fs::perms(0604)},
+    };
+    for (const auto& [name, mode] : cases) {
+        write(dir / name, "old");
+        fs::permissions(dir / name, mode);
+    }
+    ASSERT_EQ(sh("umask 022 && for f in private.wav group.wav link.wav new.wav; do "
+                 "\"$CW\" -o $f PARIS || exit 1; done"),
+              0)
+        << err;
+    for (const auto& [name, mode] : cases) {
+        EXPECT_EQ(fs::status(dir / name).permissions(), mode) << name;
+        EXPECT_TRUE(contents(dir / name) == contents(dir / "new.wav")) << name;
+    }
+    EXPECT_EQ(fs::status(dir / "new.wav").permissions(), fs::perms(0644));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.wav"));
+
+    write(dir / "shared.wav", "old");
+    fs::create_hard_link(dir / "shared.wav", dir / "other-name.wav");
+    EXPECT_EQ(run("-o shared.wav PARIS"), 1);
+    EXPECT_EQ(err, "ritmora-cw: shared.wav: the file has other hard links, which replacing it "
+                   "would break; remove it first or write to another name\n");
+    EXPECT_EQ(contents(dir / "shared.wav"), "old");
+    EXPECT_EQ(fs::hard_link_count(dir / "shared.wav"), 2u);
+    EXPECT_TRUE(fs::equivalent(dir / "shared.wav", dir / "other-name.wav"));
+    EXPECT_EQ(files(),
+              (std::vector<std::string>{"group.wav", "link.wav", "new.wav", "other-name.wav",
+                                        "private.wav", "shared.wav", "sub"}));
 }
 
 // A file size limit: with SIGXFSZ ignored the write fails and the program stops there, with the

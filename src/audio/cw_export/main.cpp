@@ -25,7 +25,7 @@ using namespace ritmora::audio;
 namespace {
 
 int fail(int status, const std::string& line) {
-    std::fprintf(stderr, "ritmora-cw: %s\n", line.c_str());
+    writeErrorLine("ritmora-cw: " + line);
     return status;
 }
 
@@ -86,10 +86,10 @@ int main(int argc, char* argv[]) {
                                              "Morse code"
                                            : "nothing to play: the text is empty");
     if (ignored.count() > 0)
-        std::fprintf(stderr, "%s\n", ignored.message().c_str());
+        writeErrorLine(ignored.message());
 
     if (const auto note = sampleRateNote(o.format, o.sampleRate))
-        std::fprintf(stderr, "ritmora-cw: %s\n", note->c_str());
+        writeErrorLine("ritmora-cw: " + *note);
 
     auto created = createEncoder(o.format, o.sampleRate, samples, out);
     if (const auto* error = std::get_if<std::string>(&created))

@@ -14,7 +14,7 @@ namespace ritmora::audio {
 
 namespace {
 
-constexpr std::array cleanupSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ};
+constexpr std::array cleanupSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ, SIGPIPE};
 
 // The temporary file a signal handler must remove: its folder and name are set before the file
 // is created and cleared once it is renamed or removed, with the signals blocked meanwhile, so
@@ -119,6 +119,33 @@ void prepareProcess() {
     }
 }
 
+void writeErrorLine(const std::string& line) {
+    sigset_t pipeSignal;
+    sigset_t previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &pipeSignal, &previous);
+    const std::string text = line + "\n";
+    std::size_t written = 0;
+    bool broken = false;
+    while (written < text.size()) {
+        const ssize_t n = ::write(STDERR_FILENO, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            broken = n < 0 && errno == EPIPE;
+            break;
+        }
+        written += std::size_t(n);
+    }
+    // The write left SIGPIPE pending; taken here, it is not delivered when unblocked.
+    if (broken) {
+        const timespec now{};
+        ::sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
 std::variant<std::unique_ptr<OutputFile>, std::string> OutputFile::open(const std::string& path) {
     std::unique_ptr<OutputFile> out(new OutputFile);
     out->path_ = path;
@@ -145,6 +172,9 @@ std::variant<std::unique_ptr<OutputFile>, std::string> OutputFile::open(const st
         return message(path, errno);
     if (exists && S_ISDIR(st.st_mode))
         return message(path, EISDIR);
+    if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1)
+        return path + ": the file has other hard links, which replacing it would break; "
+                      "remove it first or write to another name";
     if (exists && !S_ISREG(st.st_mode)) {
         // A device or a FIFO: replacing it would replace the node itself.
         out->fd_ = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -172,7 +202,7 @@ std::variant<std::unique_ptr<OutputFile>, std::string> OutputFile::open(const st
         const std::string temporary = temporaryName(name, random(), nameMax);
         const SignalsBlocked blocked;
         const int fd = ::openat(out->folder_, temporary.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
@@ -183,6 +213,10 @@ std::variant<std::unique_ptr<OutputFile>, std::string> OutputFile::open(const st
         cleanupFolder = out->folder_;
         std::memcpy(cleanupName.data(), temporary.c_str(), temporary.size() + 1);
         cleanupArmed = 1;
+        // Set before any byte is written, so a private file's sound is never readable by
+        // others, not even under its temporary name.
+        if (exists && ::fchmod(fd, st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0)
+            return message(path, errno); // the destructor removes the temporary file
         return out;
     }
     return message(path, EEXIST);

@@ -4,8 +4,10 @@
 // - a new or existing regular file: written under a hidden temporary name in the same folder
 //   (".NAME.N.part", shortened to fit the folder's name limit) and renamed over it at the end,
 //   so that no partial file is left, neither after a failure nor after SIGHUP, SIGINT,
-//   SIGQUIT, SIGTERM or SIGXFSZ, whose handler removes the temporary file before the program
-//   dies of the signal;
+//   SIGQUIT, SIGTERM, SIGXFSZ or SIGPIPE, whose handler removes the temporary file before the
+//   program dies of the signal. An existing file's permission bits carry over to the new one;
+//   a file with other hard links is refused, since renaming over it would split them and
+//   writing it in place could leave it half written;
 // - a symbolic link: followed, and its target replaced the same way in the target's folder;
 // - any other kind of file but a folder (a device, a FIFO): written in place;
 // - "-": standard output (never a terminal).
@@ -25,6 +27,10 @@ namespace ritmora::audio {
 // writing to it fails, as with the closed stream. Then the signal handlers above are set,
 // except for signals the program was started with ignored.
 void prepareProcess();
+
+// Writes `line` and a line end on standard error. A closed pipe there makes the write fail
+// instead of raising SIGPIPE, so the program goes on and still removes its temporary file.
+void writeErrorLine(const std::string& line);
 
 class OutputFile {
 public:
