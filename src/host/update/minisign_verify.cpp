@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <sodium.h>
+#include <span>
+#include <variant>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ritmora::host {
 
@@ -121,43 +132,117 @@ std::optional<Signature> readSignature(std::string_view base64, bool& unknownAlg
     return signature;
 }
 
-} // namespace
+// The key and the signature, read and matched to each other, or the failure's text.
+struct Checked {
+    PublicKey key;
+    Signature signature;
+};
 
-std::optional<std::string> verifyMinisign(std::span<const std::uint8_t> data,
-                                          std::string_view signatureBase64,
-                                          std::string_view publicKeyBase64) {
+std::variant<Checked, std::string> readBoth(std::string_view signatureBase64,
+                                            std::string_view publicKeyBase64) {
     if (!sodiumReady())
         return std::string(signatureFailures::verificationFailed);
     const auto key = readPublicKey(publicKeyBase64);
     bool unknownAlgorithm = false;
-    const auto signature = readSignature(signatureBase64, unknownAlgorithm);
+    auto signature = readSignature(signatureBase64, unknownAlgorithm);
     if (unknownAlgorithm)
         return std::string(signatureFailures::unsupportedAlgorithm);
     if (!key || !signature)
         return std::string(signatureFailures::invalidEncoding);
     if (key->keyId != signature->keyId)
         return std::string(signatureFailures::differentKey);
+    return Checked{*key, std::move(*signature)};
+}
 
-    int verdict = 0;
-    if (signature->prehashed) {
-        std::array<std::uint8_t, crypto_generichash_BYTES_MAX> hash{};
-        crypto_generichash(hash.data(), hash.size(), data.data(), data.size(), nullptr, 0);
-        verdict = crypto_sign_verify_detached(signature->signature.data(), hash.data(), hash.size(),
-                                              key->key.data());
-    } else {
-        verdict = crypto_sign_verify_detached(signature->signature.data(), data.data(), data.size(),
-                                              key->key.data());
-    }
-    if (verdict != 0)
+// `message` is what was signed: the file's bytes (legacy) or their hash (prehashed).
+std::optional<std::string> verifySigned(const Checked& checked,
+                                        std::span<const std::uint8_t> message) {
+    const Signature& signature = checked.signature;
+    if (crypto_sign_verify_detached(signature.signature.data(), message.data(), message.size(),
+                                    checked.key.key.data()) != 0)
         return std::string(signatureFailures::verificationFailed);
 
     // The trusted comment is signed together with the signature itself.
-    std::vector<std::uint8_t> global(signature->signature.begin(), signature->signature.end());
-    global.insert(global.end(), signature->trustedComment.begin(), signature->trustedComment.end());
-    if (crypto_sign_verify_detached(signature->globalSignature.data(), global.data(), global.size(),
-                                    key->key.data()) != 0)
+    std::vector<std::uint8_t> global(signature.signature.begin(), signature.signature.end());
+    global.insert(global.end(), signature.trustedComment.begin(), signature.trustedComment.end());
+    if (crypto_sign_verify_detached(signature.globalSignature.data(), global.data(), global.size(),
+                                    checked.key.key.data()) != 0)
         return std::string(signatureFailures::verificationFailed);
     return std::nullopt;
+}
+
+using Hash = std::array<std::uint8_t, crypto_generichash_BYTES_MAX>;
+
+// The whole file, read a piece at a time into one small buffer.
+std::optional<Hash> hashFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+    std::vector<char> buffer(std::size_t(1) << 16);
+    while (in) {
+        in.read(buffer.data(), std::streamsize(buffer.size()));
+        const auto got = std::size_t(in.gcount());
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(buffer.data()),
+                                  got);
+    }
+    if (in.bad())
+        return std::nullopt;
+    Hash hash{};
+    crypto_generichash_final(&state, hash.data(), hash.size());
+    return hash;
+}
+
+// A legacy signature covers the bytes themselves, so they are checked where they lie: mapped
+// from the file, in the page cache rather than in this program's own memory.
+std::optional<std::string> verifyMappedFile(const Checked& checked,
+                                            const std::filesystem::path& file) {
+#if defined(_WIN32)
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in && !in.eof())
+        return std::string(signatureFailures::unreadableFile);
+    return verifySigned(checked, bytes);
+#else
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::string(signatureFailures::unreadableFile);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return std::string(signatureFailures::unreadableFile);
+    }
+    const auto size = std::size_t(st.st_size);
+    if (size == 0) {
+        ::close(fd);
+        return verifySigned(checked, {});
+    }
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return std::string(signatureFailures::unreadableFile);
+    auto verdict = verifySigned(checked, {static_cast<const std::uint8_t*>(mapped), size});
+    ::munmap(mapped, size);
+    return verdict;
+#endif
+}
+
+} // namespace
+
+std::optional<std::string> verifyMinisignFile(const std::filesystem::path& file,
+                                              std::string_view signatureBase64,
+                                              std::string_view publicKeyBase64) {
+    const auto checked = readBoth(signatureBase64, publicKeyBase64);
+    if (const auto* failure = std::get_if<std::string>(&checked))
+        return *failure;
+    const Checked& both = std::get<Checked>(checked);
+    if (!both.signature.prehashed)
+        return verifyMappedFile(both, file);
+    const auto hash = hashFile(file);
+    if (!hash)
+        return std::string(signatureFailures::unreadableFile);
+    return verifySigned(both, *hash);
 }
 
 } // namespace ritmora::host

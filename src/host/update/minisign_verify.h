@@ -4,8 +4,8 @@
 // build settings and the update manifest carry them.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,16 +18,20 @@ inline constexpr std::string_view differentKey =
     "The signature was created with a different key than the one provided";
 inline constexpr std::string_view unsupportedAlgorithm =
     "The signature uses an algorithm this program does not know";
+inline constexpr std::string_view unreadableFile = "The downloaded file could not be read back";
 } // namespace signatureFailures
 
-// Verifies `data` against `signatureBase64` (Base64 of the .minisig file: untrusted comment,
-// signature line, trusted comment, global signature) with `publicKeyBase64` (Base64 of the
-// .pub file: untrusted comment, key line). Accepts the legacy signature ("Ed", over the bytes)
-// and the prehashed one ("ED", over their BLAKE2b-512 hash); the key id must match, and the
-// global signature over the signature and the trusted comment must hold. None when the file is
-// genuine, else the failure's text.
-std::optional<std::string> verifyMinisign(std::span<const std::uint8_t> data,
-                                          std::string_view signatureBase64,
-                                          std::string_view publicKeyBase64);
+// Verifies the file's content against `signatureBase64` (Base64 of the .minisig file:
+// untrusted comment, signature line, trusted comment, global signature) with `publicKeyBase64`
+// (Base64 of the .pub file: untrusted comment, key line). Accepts the legacy signature ("Ed",
+// over the bytes) and the prehashed one ("ED", over their BLAKE2b-512 hash); the key id must
+// match, and the global signature over the signature and the trusted comment must hold. The
+// file is read from disk, so what is checked is what will be installed: a prehashed signature
+// while reading it a piece at a time, a legacy one over the file mapped into memory, so a
+// large file never sits in this program's own memory. None when the file is genuine, else the
+// failure's text.
+std::optional<std::string> verifyMinisignFile(const std::filesystem::path& file,
+                                              std::string_view signatureBase64,
+                                              std::string_view publicKeyBase64);
 
 } // namespace ritmora::host

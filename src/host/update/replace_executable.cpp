@@ -2,9 +2,9 @@
 
 #include "host/old_executable.h"
 
-#include <fstream>
-
 #if !defined(_WIN32)
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -12,50 +12,55 @@ namespace ritmora::host {
 
 namespace {
 
-std::string describe(const std::error_code& error) {
-    return error.message();
+std::filesystem::path folderOf(const std::filesystem::path& program) {
+    return program.parent_path().empty() ? "." : program.parent_path();
 }
+
+#if !defined(_WIN32)
+// The renames are in the folder's own data: until it is written out, a power cut can take
+// them back. A failure changes nothing already done, so it is not reported.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#endif
 
 } // namespace
 
-std::error_code writeProgramFile(const std::filesystem::path& path,
-                                 std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return std::make_error_code(std::errc::permission_denied);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out)
-        return std::make_error_code(std::errc::io_error);
-    std::error_code error;
-    using std::filesystem::perms;
-    std::filesystem::permissions(path,
-                                 perms::owner_all | perms::group_read | perms::group_exec |
-                                     perms::others_read | perms::others_exec,
-                                 error);
-    return error;
-}
-
-std::optional<std::string> replaceExecutable(const std::filesystem::path& program,
-                                             std::span<const std::uint8_t> bytes,
-                                             const ProgramFileWriter& write) {
+std::error_code replaceExecutable(const std::filesystem::path& program,
+                                  const std::filesystem::path& staged) {
     const std::filesystem::path old = oldExecutablePath(program);
     std::error_code ignored;
     std::filesystem::remove(old, ignored);
 
     std::error_code error;
-    std::filesystem::rename(program, old, error);
-    if (error)
-        return describe(error);
-
-    error = write(program, bytes);
-    if (error) {
-        // Whatever the failed write left goes, so the old file can take its name back.
-        std::filesystem::remove(program, ignored);
-        std::filesystem::rename(old, program, ignored);
-        return describe(error);
+    bool linked = false;
+#if !defined(_WIN32)
+    linked = ::link(program.c_str(), old.c_str()) == 0;
+    if (!linked && errno == ENOENT)
+        return {errno, std::system_category()};
+#endif
+    if (!linked) {
+        std::filesystem::rename(program, old, error);
+        if (error)
+            return error;
     }
-    return std::nullopt;
+
+    std::filesystem::rename(staged, program, error);
+    if (error) {
+        if (linked)
+            std::filesystem::remove(old, ignored);
+        else
+            std::filesystem::rename(old, program, ignored);
+        return error;
+    }
+#if !defined(_WIN32)
+    syncFolder(folderOf(program));
+#endif
+    return {};
 }
 
 bool canReplaceProgramFile(const std::filesystem::path& program) {
@@ -63,8 +68,7 @@ bool canReplaceProgramFile(const std::filesystem::path& program) {
     (void)program;
     return true;
 #else
-    const std::filesystem::path folder =
-        program.parent_path().empty() ? "." : program.parent_path();
+    const std::filesystem::path folder = folderOf(program);
     return ::access(program.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0;
 #endif
 }

@@ -2,31 +2,22 @@
 // Putting a new program file in place of the running one, keeping the old one beside it under
 // the old-file name (old_executable.h) until the new program deletes it at its start.
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <span>
-#include <string>
 #include <system_error>
 
 namespace ritmora::host {
 
-// Writes the bytes as the whole content of a new file at the path.
-using ProgramFileWriter =
-    std::function<std::error_code(const std::filesystem::path&, std::span<const std::uint8_t>)>;
-
-// Creates the file with the bytes, executable by whoever could run the old one.
-std::error_code writeProgramFile(const std::filesystem::path& path,
-                                 std::span<const std::uint8_t> bytes);
-
+// Puts `staged`, a complete file already on disk in the program's folder, in place of
+// `program`:
 // 1. deletes any file at the old path (a clean-up that failed before), ignoring failure;
-// 2. renames the program file to the old path; on failure nothing has changed;
-// 3. writes the bytes at the program path; on failure the old file is moved back.
-// None on success, else the failure's text.
-std::optional<std::string> replaceExecutable(const std::filesystem::path& program,
-                                             std::span<const std::uint8_t> bytes,
-                                             const ProgramFileWriter& write = writeProgramFile);
+// 2. gives the program file the old path as a second name (a hard link), or, where the file
+//    system has none, renames it there; on failure nothing has changed;
+// 3. renames `staged` over the program path, so the program path always names a whole file;
+//    on failure the old path goes again (the program file is still in place);
+// 4. makes the folder's new names durable (fsync of the folder).
+// None on success, else the system's error.
+std::error_code replaceExecutable(const std::filesystem::path& program,
+                                  const std::filesystem::path& staged);
 
 // Whether this user may replace the program file: it and its folder are writable. A program
 // installed by the system's package manager is not, and updates come from there instead.

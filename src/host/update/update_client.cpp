@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cerrno>
 #include <memory>
 #include <span>
 
@@ -30,6 +31,33 @@ std::string requestFailure(const QNetworkReply& reply) {
 
 int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+constexpr std::string_view programNotFound = "the program file could not be found";
+constexpr qint64 pieceBytes = 1024 * 1024;
+
+// A file the update writes could not be written: the disk's being full has its own words.
+std::string fileFailure(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device ||
+        error == std::error_condition(EDQUOT, std::generic_category()))
+        return std::string(updateFailures::diskFull);
+    return error.message();
+}
+
+// Errors of the connection itself, which after the answer's status mean the body was cut short
+// (the server went away, the network dropped, or no byte came for too long).
+bool lostOnTheWay(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::filesystem::path applicationFile() {
@@ -159,71 +187,113 @@ void UpdateClient::installUpdate(Progress onProgress, Done done) {
 void UpdateClient::download(const UpdateManifest& manifest, Progress onProgress, Done done) {
     if (!isSecureAddress(manifest.url))
         return done(HostReply::fail(std::string(updateFailures::insecureDownload)));
+    const std::filesystem::path program = hooks_.programFile();
+    if (program.empty())
+        return done(HostReply::fail(std::string(programNotFound)));
 
     QNetworkReply* reply = network_.get(request(manifest.url, limits_.downloadStallMs));
+    // What Qt holds of the body before it is written out; it reads no more meanwhile.
+    reply->setReadBufferSize(pieceBytes);
     struct Download {
-        QByteArray bytes;
+        std::shared_ptr<StagedProgramFile> file;
+        qint64 received = 0;
+        qint64 total = -1;
         bool tooLarge = false;
+        std::optional<std::string> failure; // the hidden file could not be made or written
     };
     auto state = std::make_shared<Download>();
 
-    // Each piece as it arrives: counted, and told on the progress channel.
-    auto takePieces = [this, reply, state, onProgress] {
+    // A failure to write ends the download, and the hidden file goes at once.
+    auto failWriting = [reply, state](std::error_code error) {
+        state->failure = fileFailure(error);
+        state->file.reset();
+        reply->abort();
+    };
+    auto ensureFile = [state, program, failWriting] {
+        if (state->file || state->failure)
+            return !state->failure;
+        auto made = StagedProgramFile::create(program);
+        if (const auto* error = std::get_if<std::error_code>(&made)) {
+            failWriting(*error);
+            return false;
+        }
+        state->file = std::move(std::get<std::unique_ptr<StagedProgramFile>>(made));
+        return true;
+    };
+
+    // Each piece as it arrives: counted, written out and told on the progress channel.
+    auto takePieces = [this, reply, state, onProgress, ensureFile, failWriting] {
         const int status = statusOf(*reply);
-        if (state->tooLarge || status < 200 || status > 299)
+        if (state->tooLarge || state->failure || status < 200 || status > 299)
             return;
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        const qint64 total = announced.isValid() ? announced.toLongLong() : -1;
+        state->total = announced.isValid() ? announced.toLongLong() : -1;
         const QByteArray piece = reply->readAll();
-        if (total > limits_.programBytes ||
-            state->bytes.size() + piece.size() > limits_.programBytes) {
+        if (state->total > limits_.programBytes ||
+            state->received + piece.size() > limits_.programBytes) {
             state->tooLarge = true;
+            state->file.reset();
             reply->abort();
             return;
         }
-        if (piece.isEmpty())
+        if (piece.isEmpty() || !ensureFile())
             return;
-        state->bytes.append(piece);
+        if (const std::error_code error =
+                state->file->append({reinterpret_cast<const std::uint8_t*>(piece.constData()),
+                                     std::size_t(piece.size())}))
+            return failWriting(error);
+        state->received += piece.size();
         Json message = Json::object();
         message["event"] = "downloading";
-        message["downloaded"] = state->bytes.size();
-        message["total"] = total >= 0 ? Json(total) : Json(nullptr);
+        message["downloaded"] = state->received;
+        message["total"] = state->total >= 0 ? Json(state->total) : Json(nullptr);
         onProgress(message);
     };
     connect(reply, &QNetworkReply::readyRead, reply, takePieces);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, state, onProgress, takePieces, done = std::move(done),
+            [this, reply, state, onProgress, takePieces, ensureFile, done = std::move(done),
              signature = manifest.signature]() mutable {
                 reply->deleteLater();
                 const int status = statusOf(*reply);
                 if (status >= 200 && status <= 299 && reply->error() == QNetworkReply::NoError)
                     takePieces();
+                if (state->failure)
+                    return done(HostReply::fail(*state->failure));
                 if (state->tooLarge)
                     return done(HostReply::fail(std::string(updateFailures::tooLarge)));
                 if (status == 0)
                     return done(HostReply::fail(requestFailure(*reply)));
+                if (status >= 200 && status <= 299 &&
+                    (lostOnTheWay(reply->error()) ||
+                     (state->total >= 0 && state->received != state->total)))
+                    return done(HostReply::fail(std::string(updateFailures::connectionLost)));
                 if (status < 200 || status > 299 || reply->error() != QNetworkReply::NoError)
                     return done(HostReply::fail("the update file could not be downloaded: HTTP " +
                                                 std::to_string(status)));
+                if (!ensureFile()) // an empty file: no piece made it
+                    return done(HostReply::fail(*state->failure));
                 onProgress(Json{{"event", "installing"}});
-                verifyAndReplace(std::move(state->bytes), std::move(signature), std::move(done));
+                verifyAndReplace(std::move(state->file), std::move(signature), std::move(done));
             });
 }
 
-void UpdateClient::verifyAndReplace(QByteArray bytes, std::string signature, Done done) {
+void UpdateClient::verifyAndReplace(std::shared_ptr<StagedProgramFile> file, std::string signature,
+                                    Done done) {
     const std::filesystem::path program = hooks_.programFile();
-    // Off the interface thread: hashing and writing a large file takes a moment.
+    // Off the interface thread: syncing, hashing and renaming a large file takes a moment.
     QFuture<std::optional<std::string>> task = QtConcurrent::run(
-        [bytes = std::move(bytes), signature = std::move(signature),
-         publicKey = settings_.publicKey, program]() -> std::optional<std::string> {
-            const std::span<const std::uint8_t> data(
-                reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                std::size_t(bytes.size()));
-            if (auto failure = verifyMinisign(data, signature, publicKey))
+        [file = std::move(file), signature = std::move(signature), publicKey = settings_.publicKey,
+         program]() -> std::optional<std::string> {
+            if (const std::error_code error = file->finish())
+                return fileFailure(error);
+            // The signature is checked over the file as it lies on disk, after it was synced:
+            // what is verified is what gets the program's name.
+            if (auto failure = verifyMinisignFile(file->path(), signature, publicKey))
                 return failure;
-            if (program.empty())
-                return std::string("the program file could not be found");
-            return replaceExecutable(program, data);
+            if (const std::error_code error = replaceExecutable(program, file->path()))
+                return fileFailure(error);
+            file->release();
+            return std::nullopt;
         });
     auto* watcher = new QFutureWatcher<std::optional<std::string>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,

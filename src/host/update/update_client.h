@@ -1,14 +1,17 @@
 #pragma once
 // The update commands over HTTPS (Qt Network, certificate verification on): check_update
 // fetches the manifest from the configured addresses in order; install_update checks again,
-// downloads the new program file into memory with progress messages, verifies its minisign
-// signature, and only then replaces the program file, starts the new program and ends this
-// one. Nothing on disk changes before the signature has been checked, and no temporary file is
-// written.
+// streams the new program file to a hidden file in the program's folder with progress
+// messages (StagedProgramFile: memory stays that of one piece, whatever the file's size),
+// makes it durable and executable, verifies its minisign signature over the file on disk, and
+// only then renames it over the program file, starts the new program and ends this one. Any
+// failure removes the hidden file and leaves the program file as it was.
 //
-// Interface thread: requests run on the event loop; the verification and the replacement run
-// on Qt's thread pool and report back on the interface thread.
+// Interface thread: requests and writing the pieces run on the event loop; finishing the
+// file, the verification and the replacement run on Qt's thread pool and report back on the
+// interface thread.
 
+#include "host/update/staged_program_file.h"
 #include "host/update/update_manifest.h"
 #include "host/update_tasks.h"
 
@@ -18,6 +21,7 @@
 #include <QSslCertificate>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -31,6 +35,12 @@ inline constexpr std::string_view notReplaceable =
     "manager";
 inline constexpr std::string_view insecureDownload = "the update file address must use https";
 inline constexpr std::string_view tooLarge = "the server sent more than this program accepts";
+// The learner's own words, shown as they are.
+inline constexpr std::string_view diskFull =
+    "Não há espaço livre no disco para a atualização; ela não foi instalada.";
+inline constexpr std::string_view connectionLost =
+    "A conexão com o servidor de atualizações caiu durante o download; a atualização não foi "
+    "instalada.";
 } // namespace updateFailures
 
 struct UpdateClientSettings {
@@ -81,7 +91,8 @@ private:
     void tryAddress(std::size_t index, std::optional<std::string> lastFailure,
                     std::function<void(Found)> done);
     void download(const UpdateManifest& manifest, Progress onProgress, Done done);
-    void verifyAndReplace(QByteArray bytes, std::string signature, Done done);
+    void verifyAndReplace(std::shared_ptr<StagedProgramFile> file, std::string signature,
+                          Done done);
     QNetworkRequest request(const std::string& address, int timeoutMs) const;
 
     UpdateClientSettings settings_;

@@ -1,14 +1,20 @@
 // The update commands against a real HTTPS server on loopback, with files signed by the
-// minisign tool: what check_update answers, the download's progress messages, and that a file
-// whose signature does not hold never reaches the disk.
+// minisign tool: what check_update answers, the download's progress messages and its hidden
+// file, and that a file whose signature does not hold, a connection lost on the way or a full
+// disk leave the program file as it was.
 
 #include "host/update/minisign_verify.h"
 #include "host/update/update_client.h"
+#include "shell/update_error.h"
 #include "update_fixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <sys/mount.h>
 
 using ritmora::host::HostReply;
 using ritmora::host::Json;
@@ -41,9 +47,10 @@ private:
     }
 
     std::unique_ptr<UpdateClient> client(std::vector<std::string> addresses,
-                                         Installed* installed = nullptr, std::string key = {}) {
+                                         Installed* installed = nullptr, std::string key = {},
+                                         std::filesystem::path program = {}) {
         UpdateClientHooks hooks;
-        hooks.programFile = [this] { return programPath(); };
+        hooks.programFile = [this, program] { return program.empty() ? programPath() : program; };
         hooks.startProgram = [installed](const std::filesystem::path& path) {
             if (installed)
                 installed->started.push_back(path);
@@ -83,6 +90,38 @@ private:
             {"notes", "- Novidade"},
             {"platforms",
              {{"linux-x86_64", {{"url", fixture_.address(file)}, {"signature", signature}}}}}};
+    }
+
+    // The names in a folder, sorted.
+    static QStringList namesIn(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    // A program file of the given size, signed and published with its manifest at
+    // `name`/ritmora/latest.json; `marker` (".truncate", ".nolength") changes how it is served.
+    void publishProgram(const QString& name, const QByteArray& bytes, const QString& marker = {}) {
+        const QString file = name + "/ritmora-0.8.0";
+        QDir().mkpath(QFileInfo(fixture_.www(file)).path());
+        UpdateFixture::write(fixture_.www(file), bytes);
+        if (!marker.isEmpty())
+            UpdateFixture::write(fixture_.www(file) + marker, "");
+        const std::string signature = fixture_.sign(fixture_.www(file));
+        QVERIFY(!signature.empty());
+        fixture_.publish(name + "/ritmora/latest.json", manifestFor(file, signature));
+    }
+
+    // An installation that failed with its own message, which the update card shows as it is,
+    // and left the program folder as it was.
+    static void verifyNothingChanged(const Installed& installed, std::string_view failure,
+                                     const QString& folder, const QByteArray& program) {
+        QVERIFY(installed.reply && !installed.reply->ok());
+        QCOMPARE(*installed.reply->failure, std::string(failure));
+        QCOMPARE(ritmora::shell::describeUpdateError(failure), std::string(failure));
+        QCOMPARE(namesIn(folder), QStringList{"ritmora"});
+        QCOMPARE(UpdateFixture::read(folder + "/ritmora"), program);
+        QVERIFY(installed.started.empty());
+        QCOMPARE(installed.quits, 0);
     }
 
     void resetProgram() {
@@ -222,12 +261,33 @@ private slots:
 
         Installed installed;
         auto updater = client({fixture_.address("i/ritmora/latest.json")}, &installed);
-        install(*updater, installed);
+        // Each piece is on disk, in the hidden file beside the program, when it is told.
+        QStringList hidden;
+        std::vector<qint64> hiddenSizes;
+        updater->installUpdate(
+            [&](const Json& m) {
+                installed.messages.push_back(m);
+                if (m["event"] != "downloading")
+                    return;
+                for (const QString& name : namesIn(programDir_.path()))
+                    if (name.startsWith(".ritmora.update-")) {
+                        hidden << name;
+                        hiddenSizes.push_back(QFileInfo(programDir_.filePath(name)).size());
+                    }
+            },
+            [&](HostReply r) { installed.reply = std::move(r); });
+        QTRY_VERIFY_WITH_TIMEOUT(installed.reply.has_value() || installed.quits > 0, 30000);
 
         QVERIFY2(!installed.reply, installed.reply ? installed.reply->failure->c_str() : "");
+        QCOMPARE(hidden.size(), qsizetype(installed.messages.size() - 1));
+        QCOMPARE(hidden.count(hidden.value(0)), hidden.size());
+        for (std::size_t i = 0; i < hiddenSizes.size(); ++i)
+            QCOMPARE(hiddenSizes[i], installed.messages[i]["downloaded"].get<qint64>());
+        QCOMPARE(namesIn(programDir_.path()), (QStringList{"ritmora", "ritmora.old.exe"}));
+        QCOMPARE(std::filesystem::status(programPath()).permissions(),
+                 std::filesystem::perms(0755));
         QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), newProgram);
         QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora.old.exe")), oldProgram_);
-        QVERIFY(QFileInfo(programDir_.filePath("ritmora")).isExecutable());
         QCOMPARE(installed.started, std::vector<std::filesystem::path>{programPath()});
         QCOMPARE(installed.quits, 1);
 
@@ -295,9 +355,40 @@ private slots:
         QVERIFY(installed.reply && !installed.reply->ok());
         QCOMPARE(QString::fromStdString(*installed.reply->failure), failure);
         QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), oldProgram_);
-        QVERIFY(!QFileInfo::exists(programDir_.filePath("ritmora.old.exe")));
+        QCOMPARE(namesIn(programDir_.path()), QStringList{"ritmora"});
         QVERIFY(installed.started.empty());
         QCOMPARE(installed.quits, 0);
+    }
+
+    // The server announces the whole file and closes the connection half-way.
+    void aLostConnectionHasItsOwnMessage() {
+        publishProgram("lost", QByteArray("new program 0.8.0\n").repeated(50000), ".truncate");
+        Installed installed;
+        auto updater = client({fixture_.address("lost/ritmora/latest.json")}, &installed);
+        install(*updater, installed);
+        QVERIFY(!installed.messages.empty());
+        verifyNothingChanged(installed, ritmora::host::updateFailures::connectionLost,
+                             programDir_.path(), oldProgram_);
+    }
+
+    // The program's folder is on a file system of 1 MiB, and the new file is larger.
+    void aFullDiskHasItsOwnMessage() {
+        QTemporaryDir mountPoint;
+        const QByteArray where = QFile::encodeName(mountPoint.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP(qPrintable("a small tmpfs cannot be mounted here (" +
+                             QString::fromLocal8Bit(std::strerror(errno)) +
+                             "); it takes root, or a user and mount namespace"));
+        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        UpdateFixture::write(mountPoint.filePath("ritmora"), oldProgram_);
+        publishProgram("full", QByteArray("new program 0.8.0\n").repeated(120000));
+
+        Installed installed;
+        auto updater = client({fixture_.address("full/ritmora/latest.json")}, &installed, {},
+                              std::filesystem::path(where.toStdString()) / "ritmora");
+        install(*updater, installed);
+        verifyNothingChanged(installed, ritmora::host::updateFailures::diskFull, mountPoint.path(),
+                             oldProgram_);
     }
 
     void installWithoutAnUpdateFails() {

@@ -1,15 +1,20 @@
 // The pure parts of self-updating: version order, the manifest's fields and failures, the
-// date as the card shows it, and the program file's replacement when the write fails.
+// date as the card shows it, the download's hidden file, and the program file's replacement.
 
 #include "../temp_folder.h"
 #include "host/old_executable.h"
 #include "host/update/replace_executable.h"
 #include "host/update/semantic_version.h"
+#include "host/update/staged_program_file.h"
 #include "host/update/update_manifest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
+#include <variant>
+#include <vector>
 
 namespace ritmora::host {
 namespace {
@@ -111,38 +116,96 @@ std::string contentOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(ReplaceExecutable, AFailedWriteMovesTheProgramBack) {
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The new program written to its hidden file beside the old one, as the download does.
+std::unique_ptr<StagedProgramFile> staged(const std::filesystem::path& program,
+                                          std::string_view content) {
+    auto made = StagedProgramFile::create(program);
+    if (!std::holds_alternative<std::unique_ptr<StagedProgramFile>>(made))
+        return nullptr;
+    auto file = std::move(std::get<std::unique_ptr<StagedProgramFile>>(made));
+    for (std::size_t at = 0; at < content.size(); at += 3) {
+        const auto piece = content.substr(at, 3);
+        if (file->append({reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()}))
+            return nullptr;
+    }
+    return file->finish() ? nullptr : std::move(file);
+}
+
+TEST(StagedProgramFile, IsHiddenBesideTheProgramAndGoesUnlessPutInPlace) {
+    testing::TempFolder folder;
+    const std::filesystem::path program = folder.path() / "ritmora";
+    std::filesystem::path where;
+    {
+        auto made = StagedProgramFile::create(program);
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<StagedProgramFile>>(made));
+        auto& file = *std::get<std::unique_ptr<StagedProgramFile>>(made);
+        where = file.path();
+        EXPECT_EQ(where.parent_path(), folder.path());
+        EXPECT_TRUE(where.filename().string().starts_with(".ritmora.update-")) << where;
+        // Private while it is written; runnable by all once finished.
+        EXPECT_EQ(std::filesystem::status(where).permissions(), std::filesystem::perms(0600));
+        const std::string bytes = "new program";
+        ASSERT_FALSE(file.append({reinterpret_cast<const std::uint8_t*>(bytes.data()), 11}));
+        ASSERT_FALSE(file.finish());
+        EXPECT_EQ(file.size(), 11u);
+        EXPECT_EQ(contentOf(where), bytes);
+        EXPECT_EQ(std::filesystem::status(where).permissions(), std::filesystem::perms(0755));
+    }
+    EXPECT_FALSE(std::filesystem::exists(where));
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+TEST(ReplaceExecutable, TheNewFileTakesTheNameAndTheOldOneStaysBeside) {
     testing::TempFolder folder;
     const std::filesystem::path program = folder.path() / "ritmora";
     std::ofstream(program, std::ios::binary) << "old program";
-    const std::string newBytes = "new program";
-    const std::span<const std::uint8_t> bytes(
-        reinterpret_cast<const std::uint8_t*>(newBytes.data()), newBytes.size());
+    // A leftover from a clean-up that failed before goes first.
+    std::ofstream(oldExecutablePath(program), std::ios::binary) << "older program";
+    auto file = staged(program, "new program");
+    ASSERT_TRUE(file);
 
-    // The disk fills half-way through the write.
-    const auto halfWrite = [](const std::filesystem::path& path,
-                              std::span<const std::uint8_t> data) {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size() / 2));
-        return std::make_error_code(std::errc::no_space_on_device);
-    };
-    const auto failure = replaceExecutable(program, bytes, halfWrite);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, std::make_error_code(std::errc::no_space_on_device).message());
-    EXPECT_EQ(contentOf(program), "old program");
-    EXPECT_FALSE(std::filesystem::exists(oldExecutablePath(program)));
-
-    EXPECT_FALSE(replaceExecutable(program, bytes));
+    EXPECT_FALSE(replaceExecutable(program, file->path()));
+    file->release();
     EXPECT_EQ(contentOf(program), "new program");
     EXPECT_EQ(contentOf(oldExecutablePath(program)), "old program");
+    EXPECT_EQ(std::filesystem::status(program).permissions(), std::filesystem::perms(0755));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"ritmora", "ritmora.old.exe"}));
+}
+
+TEST(ReplaceExecutable, AFailedRenameLeavesTheProgramAsItWas) {
+    testing::TempFolder folder;
+    const std::filesystem::path program = folder.path() / "ritmora";
+    std::ofstream(program, std::ios::binary) << "old program";
+    auto file = staged(program, "new program");
+    ASSERT_TRUE(file);
+    // Something that is not a file took the hidden file's name: it cannot be renamed over the
+    // program.
+    std::filesystem::remove(file->path());
+    std::filesystem::create_directory(file->path());
+    std::ofstream(file->path() / "inside") << "x";
+
+    const std::error_code failure = replaceExecutable(program, file->path());
+    EXPECT_TRUE(failure);
+    EXPECT_EQ(contentOf(program), "old program");
+    EXPECT_FALSE(std::filesystem::exists(oldExecutablePath(program)));
+    std::filesystem::remove_all(file->path());
 }
 
 TEST(ReplaceExecutable, AMissingProgramFileChangesNothing) {
     testing::TempFolder folder;
     const std::filesystem::path program = folder.path() / "ritmora";
-    const std::uint8_t byte = 1;
-    EXPECT_TRUE(replaceExecutable(program, std::span(&byte, 1)));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    auto file = staged(program, "new program");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(replaceExecutable(program, file->path()), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{file->path().filename().string()}));
 }
 
 } // namespace

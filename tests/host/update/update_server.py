@@ -5,7 +5,9 @@ Usage: update_server.py ROOT CERT KEY
 Serves the files under ROOT. For a request path P:
   ROOT/P.status  holds a status code to answer with an empty body instead;
   ROOT/P.nolength makes the answer carry no Content-Length: the body is sent in pieces and
-                  ends when the connection closes.
+                  ends when the connection closes;
+  ROOT/P.truncate makes the answer announce the whole length but close the connection after
+                  half of the body.
 Every request path is appended to ROOT/requests.log. Prints the port, then serves until it is
 ended.
 """
@@ -55,6 +57,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
+        if os.path.exists(local + ".truncate"):
+            self.wfile.write(body[:len(body) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            return
         self.wfile.write(body)
 
 
