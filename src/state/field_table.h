@@ -3,6 +3,7 @@
 // that holds it and the rule its stored value follows. Reading, writing and patching a record
 // walk its table in order, which is also the order the fields are stored in.
 
+#include <array>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -39,6 +40,12 @@ inline constexpr std::nullptr_t fieldsOf = nullptr;
 // A record type that has a table, so it is stored as an object of its fields.
 template <class T>
 concept TabledRecord = !std::is_null_pointer_v<std::remove_cvref_t<decltype(fieldsOf<T>)>>;
+
+// The stored names of a table's fields, in order.
+template <TabledRecord Record>
+inline constexpr auto fieldNamesOf = std::apply(
+    [](const auto&... row) { return std::array<std::string_view, sizeof...(row)>{row.name...}; },
+    fieldsOf<Record>);
 
 // Calls `visit` with every row of the table, in order.
 template <class Table, class Visit>

@@ -27,7 +27,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,11 +38,16 @@ namespace ritmora::state {
 // How a record becomes JSON and back. `fromJson` receives the defaults merged with the stored
 // object at the top level and the defaults themselves, for fields of the wrong type. `toText`,
 // when given, writes the same JSON object as text directly (for large records).
+// `fieldNames` names every top-level field of the record; a record whose JSON leaves a field
+// out (one written only once it differs from its default) must give them. Without them, the
+// record's fields are those its defaults' JSON holds. Any other stored field is another
+// version's: kept once and written back after the record's own.
 template <class Record>
 struct RecordCodec {
     Json (*toJson)(const Record&);
     Record (*fromJson)(const Json& merged, const Record& defaults);
     std::string (*toText)(const Record&) = nullptr;
+    std::span<const std::string_view> fieldNames = {};
 };
 
 // The clock that dates the copies of unreadable records.

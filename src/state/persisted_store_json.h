@@ -5,6 +5,7 @@
 #include "state/json_fields.h"
 #include "state/persisted_store.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,9 +24,18 @@ bool PersistedStore<Record>::read(const std::string& text) {
         if (!stored.is_object())
             return false;
         Json merged = codec_.toJson(*defaults_);
+        // A field of the record is its own even when the defaults' JSON leaves it out: kept as
+        // another version's, it would be written again after the record's own on every write,
+        // and that stale copy would be the one read back. (Parsing keeps the last of a repeated
+        // key, so each stored field comes once.)
+        const auto known = [&](const std::string& field) {
+            return codec_.fieldNames.empty()
+                       ? merged.contains(field)
+                       : std::ranges::find(codec_.fieldNames, field) != codec_.fieldNames.end();
+        };
         Json unknown = Json::object();
         for (const auto& [field, value] : stored.items()) {
-            if (!merged.contains(field))
+            if (!known(field))
                 unknown[field] = value;
             merged[field] = value;
         }

@@ -1,6 +1,7 @@
 #include "state/progress_store.h"
 
 #include "state/persisted_store_json.h"
+#include "state/progress_fields.h"
 #include "state/progress_json.h"
 #include "state/saturating_add.h"
 #include "state/store_keys.h"
@@ -14,7 +15,7 @@ template class PersistedStore<ProgressRecord>;
 RecordCodec<ProgressRecord> progressCodec() {
     return {&progressToJson,
             [](const Json& merged, const ProgressRecord& d) { return progressFromJson(merged, d); },
-            &progressToText};
+            &progressToText, fieldNamesOf<ProgressRecord>};
 }
 
 ProgressStore createProgressStore(KeyValueStore& storage) {

@@ -11,7 +11,8 @@ template class PersistedStore<Settings>;
 
 RecordCodec<Settings> settingsCodec() {
     return {&settingsToJson,
-            [](const Json& merged, const Settings& d) { return settingsFromJson(merged, d); }};
+            [](const Json& merged, const Settings& d) { return settingsFromJson(merged, d); },
+            nullptr, fieldNamesOf<Settings>};
 }
 
 SettingsStore createSettingsStore(KeyValueStore& storage) {

@@ -62,12 +62,15 @@ TEST_F(StoredTextsTest, TextsTheStoresWroteReadAndWriteBackUnchanged) {
     }
 }
 
-// Older, partial and damaged texts: completed from the defaults, unknown fields kept after
-// the known ones, exactly as before.
+// Older, newer, partial and damaged texts: completed from the defaults, unknown fields kept
+// after the known ones, exactly as before. A field the record writes only once it differs from
+// its default is the record's own, written in its place or not at all; a repeated key is
+// written once, with its last value.
 TEST_F(StoredTextsTest, TextsFoundInAStoreAreWrittenBackAsBefore) {
     for (const std::string name :
-         {"settings_older_version", "settings_call_only", "progress_items_only",
-          "progress_wrong_types", "progress_unknown_fields", "progress_partial_stats"}) {
+         {"settings_older_version", "settings_call_only", "settings_newer_version",
+          "settings_key_twice", "progress_items_only", "progress_wrong_types",
+          "progress_unknown_fields", "progress_partial_stats", "progress_key_twice"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(writtenBack(keyOf(name), storedText(name + ".stored.json")),
                   storedText(name + ".written.json"));
