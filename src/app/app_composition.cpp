@@ -62,17 +62,30 @@ std::string pathText(const std::filesystem::path& path) {
 // What the learner is told at start about the database that was opened.
 QString noticeOf(state::LearnerState& learnerState, const std::filesystem::path& databaseFile) {
     const auto movedAside = learnerState.persistent->takeMovedAside();
-    return QString::fromStdString(storageNotice(
+    std::string notice = storageNotice(
         movedAside ? std::optional(pathText(*movedAside)) : std::nullopt,
         learnerState.persistent->isPersistent(), pathText(databaseFile),
-        learnerState.stores->takeDamagedRecords(), learnerState.stores->takeUnreadableRecords()));
+        learnerState.stores->takeDamagedRecords(), learnerState.stores->takeUnreadableRecords());
+    // A file opened read-only is known now, before the learner changes anything.
+    if (const auto fault = learnerState.persistent->takeSaveFault())
+        notice = withNotice(notice, cannotSaveNotice(*fault, pathText(databaseFile)));
+    return QString::fromStdString(notice);
+}
+
+// The database waits only briefly for a lock another program holds and tries again on the
+// interface's timers.
+state::SqliteKeyValueStore::Options storeOptions(state::RetryTimer& retries) {
+    state::SqliteKeyValueStore::Options options;
+    options.retryTimer = &retries;
+    return options;
 }
 
 } // namespace
 
 AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path& databaseFile,
                                audio::AudioEngine::OutputFactory openOutput)
-    : learnerState_(state::openLearnerState(databaseFile))
+    : storeRetries_(timing::realTimers())
+    , learnerState_(state::openLearnerState(databaseFile, storeOptions(storeRetries_)))
     , startupNotice_(noticeOf(*learnerState_, databaseFile))
     , listeningSpeeds_(*learnerState_)
     , audioEngine_(std::move(openOutput), listeningSpeeds_)
@@ -148,9 +161,27 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
         Qt::QueuedConnection);
     stopFeedingTimeline_ = audio::followEngine(audioEngine_, keyingTimeline_);
     watchSettings();
+    watchSaveFaults(databaseFile);
+}
+
+void AppComposition::watchSaveFaults(const std::filesystem::path& databaseFile) {
+    // The fault is met inside a store's change, while its subscribers run: the notice shows
+    // on the next turn of the event loop.
+    learnerState_->persistent->onSaveFault([this, file = pathText(databaseFile)] {
+        QMetaObject::invokeMethod(
+            &startupNotice_,
+            [this, file] {
+                if (const auto fault = learnerState_->persistent->takeSaveFault())
+                    startupNotice_.show(QString::fromStdString(withNotice(
+                        startupNotice_.message().toStdString(), cannotSaveNotice(*fault, file))));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 AppComposition::~AppComposition() {
+    // The store's last writes at closing come after the notice is gone.
+    learnerState_->persistent->onSaveFault(nullptr);
     dropFrame();
     qmlEngine_.reset();
     stopFollowingSettings_();

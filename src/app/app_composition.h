@@ -30,6 +30,7 @@
 #include "app/qml/startup_notice.h"
 #include "app/schedules.h"
 #include "app/settings_adapters.h"
+#include "app/store_retry_timer.h"
 #include "audio/cw_config.h"
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
@@ -111,11 +112,14 @@ private:
     // What the learner's settings drive: the engine's keyer and tone, the paddle bindings.
     void followSettings();
     void watchSettings();
+    // Tells the learner, once, when the database refuses their changes later in the run.
+    void watchSaveFaults(const std::filesystem::path& databaseFile);
     // Makes the frame over the current stores and starts the schedules after its first frame.
     bool showFrame();
     void dropFrame();
 
     // Declared in the order they are built; each part is destroyed before what it uses.
+    StoreRetryTimer storeRetries_;
     std::unique_ptr<state::LearnerState> learnerState_;
     StartupNotice startupNotice_;
     StartupNotice soundNotice_;

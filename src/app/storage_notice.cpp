@@ -28,4 +28,28 @@ std::string storageNotice(const std::optional<std::string>& movedAside, bool per
     return notice;
 }
 
+std::string cannotSaveNotice(state::SaveFault fault, const std::string& databaseFile) {
+    const std::string lead = "Não foi possível salvar os dados em " + databaseFile + ": ";
+    switch (fault) {
+    case state::SaveFault::ReadOnly:
+        return lead + "o arquivo só pode ser lido, não alterado. O Ritmora funciona "
+                      "normalmente, mas nada do que você fizer agora será salvo.";
+    case state::SaveFault::DiskFull:
+        return lead + "o disco está cheio. O Ritmora funciona normalmente e guarda o que você "
+                      "fizer até ser fechado; libere espaço no disco para que seja salvo.";
+    case state::SaveFault::WriteFailed:
+        break;
+    }
+    return lead + "a gravação no arquivo falhou. O Ritmora funciona normalmente, mas o que "
+                  "você fizer agora pode não ser salvo.";
+}
+
+std::string withNotice(const std::string& shown, const std::string& added) {
+    if (shown.empty())
+        return added;
+    if (added.empty() || shown.find(added) != std::string::npos)
+        return shown;
+    return shown + ' ' + added;
+}
+
 } // namespace ritmora::app

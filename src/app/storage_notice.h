@@ -1,6 +1,8 @@
 #pragma once
 // What the learner is told once at start when the saved data could not be used as it was.
 
+#include "state/save_fault.h"
+
 #include <optional>
 #include <string>
 
@@ -14,5 +16,12 @@ namespace ritmora::app {
 std::string storageNotice(const std::optional<std::string>& movedAside, bool persistent,
                           const std::string& databaseFile, bool damagedRecord = false,
                           bool unreadableRecord = false);
+
+// What the learner is told, at start or later, when the database refuses their changes:
+// "Não foi possível salvar…", why, and what becomes of what they do now.
+std::string cannotSaveNotice(state::SaveFault fault, const std::string& databaseFile);
+
+// `shown` with `added` after it: a notice met later does not hide the one already showing.
+std::string withNotice(const std::string& shown, const std::string& added);
 
 } // namespace ritmora::app

@@ -29,6 +29,7 @@ struct LearnerState {
 };
 
 // Opens (or creates, or replaces when damaged) the database and builds every store over it.
-std::unique_ptr<LearnerState> openLearnerState(const std::filesystem::path& databaseFile);
+std::unique_ptr<LearnerState> openLearnerState(const std::filesystem::path& databaseFile,
+                                               SqliteKeyValueStore::Options options = {});
 
 } // namespace ritmora::state

@@ -101,7 +101,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesy
         std::filesystem::create_directories(file.parent_path(), ec);
 
     store->options_ = options;
-    int rc = store->connect(utf8(file), options);
+    int rc = store->connect(utf8(file), options.openWait);
     if (rc == SQLITE_OK)
         return store;
     if (isBusy(rc)) {
@@ -115,35 +115,41 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::filesy
     store->disconnect();
     if (std::filesystem::exists(file, ec)) {
         store->movedAside_ = moveAside(file);
-        if (store->movedAside_ && store->connect(utf8(file), options) == SQLITE_OK)
+        if (store->movedAside_ && store->connect(utf8(file), options.openWait) == SQLITE_OK)
             return store;
         store->disconnect();
-    } else if (store->connect(utf8(file), options) == SQLITE_OK) {
+    } else if (store->connect(utf8(file), options.openWait) == SQLITE_OK) {
         return store;
     }
     // Nothing on disk can be used: keep this run's values in memory rather than stop.
     store->disconnect();
     store->persistent_ = false;
-    store->connect(":memory:", options);
+    store->connect(":memory:", options.openWait);
     return store;
 }
 
-int SqliteKeyValueStore::connect(const std::string& target, const Options& options) {
+int SqliteKeyValueStore::connect(const std::string& target, std::chrono::milliseconds wait) {
+    // A file the process may not write opens read-only: it is read as usual, and the first
+    // change meets SQLITE_READONLY.
     int rc =
         sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         return rc;
-    sqlite3_busy_timeout(db_, static_cast<int>(options.busyTimeout.count()));
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
     sqlite3_extended_result_codes(db_, 1);
-    if ((rc = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK)
-        return rc;
-    rc = exec(db_,
-              options.syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-    if (rc != SQLITE_OK)
-        return rc;
-    rc = exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
-    if (rc != SQLITE_OK)
-        return rc;
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+    // Read-only, the settings below would be refused: the file is read as it is.
+    if (!readOnly) {
+        if ((rc = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK)
+            return rc;
+        rc = exec(db_, options_.syncEveryCommit ? "PRAGMA synchronous=FULL"
+                                                : "PRAGMA synchronous=NORMAL");
+        if (rc != SQLITE_OK)
+            return rc;
+        rc = exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
+        if (rc != SQLITE_OK)
+            return rc;
+    }
     if ((rc = quickCheck(db_)) != SQLITE_OK)
         return rc;
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -157,6 +163,10 @@ int SqliteKeyValueStore::connect(const std::string& target, const Options& optio
         if ((rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
             SQLITE_OK)
             return rc;
+    // From here on no use waits longer than the short timeout.
+    sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
+    if (readOnly)
+        noteFault(SaveFault::ReadOnly);
     return SQLITE_OK;
 }
 
@@ -171,6 +181,13 @@ void SqliteKeyValueStore::disconnect() {
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    if (options_.retryTimer)
+        options_.retryTimer->stop();
+    // The program is closing: the last pending changes may wait a little longer for a lock.
+    if (!pending_.empty() && ready() == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, static_cast<int>(options_.openWait.count()));
+        writeAll();
+    }
     disconnect();
 }
 
@@ -180,20 +197,91 @@ std::optional<std::filesystem::path> SqliteKeyValueStore::takeMovedAside() {
     return path;
 }
 
-bool SqliteKeyValueStore::ready() {
+int SqliteKeyValueStore::ready() {
     if (select_)
-        return true;
-    if (!persistent_ || connect(utf8(file_), options_) != SQLITE_OK) {
+        return SQLITE_OK;
+    if (!persistent_)
+        return SQLITE_CANTOPEN;
+    const int rc = connect(utf8(file_), options_.busyTimeout);
+    if (rc != SQLITE_OK)
         disconnect();
-        return false;
+    return rc;
+}
+
+void SqliteKeyValueStore::noteFault(SaveFault fault) {
+    if (fault_)
+        return;
+    fault_ = newFault_ = fault;
+    if (faultListener_)
+        faultListener_();
+}
+
+void SqliteKeyValueStore::failed(int rc) {
+    if (isBusy(rc)) {
+        if (options_.retryTimer)
+            options_.retryTimer->start(options_.retryDelay, [this] { writePending(); });
+        return;
     }
-    return true;
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        noteFault(SaveFault::ReadOnly);
+        break;
+    case SQLITE_FULL:
+        noteFault(SaveFault::DiskFull);
+        break;
+    default:
+        noteFault(SaveFault::WriteFailed);
+    }
+}
+
+int SqliteKeyValueStore::writeAll() {
+    int rc = exec(db_, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK)
+        return rc;
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            bindText(upsert_, 1, key);
+            bindText(upsert_, 2, *value);
+            rc = runToEnd(upsert_);
+        } else {
+            bindText(delete_, 1, key);
+            rc = runToEnd(delete_);
+        }
+        if (rc != SQLITE_DONE) {
+            exec(db_, "ROLLBACK");
+            return rc;
+        }
+    }
+    if ((rc = exec(db_, "COMMIT")) != SQLITE_OK) {
+        exec(db_, "ROLLBACK");
+        return rc;
+    }
+    pending_.clear();
+    return SQLITE_OK;
+}
+
+bool SqliteKeyValueStore::writePending() {
+    if (pending_.empty())
+        return true;
+    int rc = ready();
+    if (rc == SQLITE_OK)
+        rc = writeAll();
+    if (rc == SQLITE_OK) {
+        if (options_.retryTimer)
+            options_.retryTimer->stop();
+        return true;
+    }
+    failed(rc);
+    return false;
 }
 
 StoredText SqliteKeyValueStore::read(std::string_view key) {
+    if (const auto change = pending_.find(key); change != pending_.end())
+        return {change->second, false};
     // Kept in memory for this run, nothing on disk is ours to lose: what cannot be read there
     // is absent.
-    if (!ready())
+    if (ready() != SQLITE_OK)
         return {std::nullopt, persistent_};
     bindText(select_, 1, key);
     StoredText stored;
@@ -213,44 +301,53 @@ StoredText SqliteKeyValueStore::read(std::string_view key) {
 }
 
 bool SqliteKeyValueStore::set(std::string_view key, std::string_view value) {
-    if (!ready())
-        return false;
-    bindText(upsert_, 1, key);
-    bindText(upsert_, 2, value);
-    return runToEnd(upsert_) == SQLITE_DONE;
+    pending_.insert_or_assign(std::string(key), std::string(value));
+    return writePending();
 }
 
 bool SqliteKeyValueStore::remove(std::string_view key) {
-    if (!ready())
-        return false;
-    bindText(delete_, 1, key);
-    return runToEnd(delete_) == SQLITE_DONE;
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+    return writePending();
 }
 
 std::vector<std::string> SqliteKeyValueStore::keys() {
     std::vector<std::string> out;
-    if (!ready())
-        return out;
-    while (sqlite3_step(list_) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
-        out.emplace_back(text ? text : "",
-                         static_cast<std::size_t>(sqlite3_column_bytes(list_, 0)));
+    if (ready() == SQLITE_OK) {
+        while (sqlite3_step(list_) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
+            out.emplace_back(text ? text : "",
+                             static_cast<std::size_t>(sqlite3_column_bytes(list_, 0)));
+        }
+        sqlite3_reset(list_);
     }
-    sqlite3_reset(list_);
-    return out;
+    if (pending_.empty())
+        return out;
+    // Both lists are in byte order: merge them, the pending change deciding for its key.
+    std::vector<std::string> merged;
+    merged.reserve(out.size() + pending_.size());
+    auto change = pending_.begin();
+    for (std::string& key : out) {
+        for (; change != pending_.end() && change->first < key; ++change)
+            if (change->second)
+                merged.push_back(change->first);
+        if (change != pending_.end() && change->first == key) {
+            if (change->second)
+                merged.push_back(std::move(key));
+            ++change;
+        } else {
+            merged.push_back(std::move(key));
+        }
+    }
+    for (; change != pending_.end(); ++change)
+        if (change->second)
+            merged.push_back(change->first);
+    return merged;
 }
 
 bool SqliteKeyValueStore::removeAll(const std::vector<std::string>& keys) {
-    if (!ready() || exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK)
-        return false;
-    for (const std::string& key : keys) {
-        bindText(delete_, 1, key);
-        if (runToEnd(delete_) != SQLITE_DONE) {
-            exec(db_, "ROLLBACK");
-            return false;
-        }
-    }
-    return exec(db_, "COMMIT") == SQLITE_OK;
+    for (const std::string& key : keys)
+        pending_.insert_or_assign(key, std::nullopt);
+    return writePending();
 }
 
 } // namespace ritmora::state

@@ -1,6 +1,8 @@
 #include "app/storage_notice.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using ritmora::app::storageNotice;
 
@@ -40,4 +42,38 @@ TEST(StorageNotice, SaysThatRecordsThatCouldNotBeReadAreNotWrittenOver) {
     EXPECT_NE(all.find("danificado e não pôde ser lido"), std::string::npos) << all;
     EXPECT_EQ(storageNotice(std::nullopt, true, "/d/x", true, false).find("Não foi possível ler"),
               std::string::npos);
+}
+
+TEST(StorageNotice, SaysWhyChangesCannotBeSavedAndWhatBecomesOfThem) {
+    using ritmora::app::cannotSaveNotice;
+    using ritmora::state::SaveFault;
+    const struct {
+        SaveFault fault;
+        const char* says;
+    } cases[] = {
+        {SaveFault::ReadOnly, "só pode ser lido, não alterado. O Ritmora funciona normalmente, "
+                              "mas nada do que você fizer agora será salvo."},
+        {SaveFault::DiskFull, "o disco está cheio. O Ritmora funciona normalmente e guarda o que "
+                              "você fizer até ser fechado; libere espaço"},
+        {SaveFault::WriteFailed, "a gravação no arquivo falhou."},
+    };
+    std::vector<std::string> seen;
+    for (const auto& c : cases) {
+        const std::string notice = cannotSaveNotice(c.fault, "/home/a/ritmora.sqlite3");
+        SCOPED_TRACE(notice);
+        EXPECT_TRUE(notice.starts_with("Não foi possível salvar os dados em "
+                                       "/home/a/ritmora.sqlite3: "));
+        EXPECT_NE(notice.find(c.says), std::string::npos);
+        for (const std::string& other : seen)
+            EXPECT_NE(notice, other);
+        seen.push_back(notice);
+    }
+}
+
+TEST(StorageNotice, ANoticeMetLaterFollowsTheOneShowing) {
+    using ritmora::app::withNotice;
+    EXPECT_EQ(withNotice("", "Depois."), "Depois.");
+    EXPECT_EQ(withNotice("Antes.", "Depois."), "Antes. Depois.");
+    EXPECT_EQ(withNotice("Antes. Depois.", "Depois."), "Antes. Depois.") << "said once";
+    EXPECT_EQ(withNotice("Antes.", ""), "Antes.");
 }
