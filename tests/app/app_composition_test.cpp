@@ -1,9 +1,10 @@
 // The composition root's wiring, over a real database file in a fresh folder and the real
 // engine on the silent null device: the settings drive the keyer and the paddles, the frame
-// loads over the services, the first gesture starts the audio, a sound device that fails is
-// told once, the schedules follow the frame, and starting over shows the welcome on empty
-// stores in the same window.
+// loads over the services, the first gesture starts the audio, a sound device that fails and a
+// database that cannot save are told once, the schedules follow the frame, and starting over shows
+// the welcome on empty stores in the same window.
 
+#include "../state/write_faults.h"
 #include "app/app_composition.h"
 #include "app/sound_notice.h"
 #include "audio/device/null_output.h"
@@ -89,10 +90,12 @@ class AppCompositionTest : public QObject {
     std::filesystem::path databaseFile() const {
         return std::filesystem::path(dir->filePath("ritmora.sqlite3").toStdU16String());
     }
-    void compose(audio::AudioEngine::OutputFactory output) {
+    void compose(audio::AudioEngine::OutputFactory output) { composeOver(databaseFile(), output); }
+    void composeOver(const std::filesystem::path& file, audio::AudioEngine::OutputFactory output) {
         composition.reset();
-        composition = std::make_unique<app::AppComposition>(*qApp, databaseFile(), output);
+        composition = std::make_unique<app::AppComposition>(*qApp, file, output);
     }
+    QString storageNotice() const { return composition->services().notice()->message(); }
     state::LearnerStores& stores() { return *composition->learnerState().stores; }
     state::SettingsStore& settings() { return stores().settings; }
     void finishWelcome() {
@@ -374,6 +377,52 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(composition->soundNotice().message(), QString());
         unsubscribe();
+    }
+
+    // A database the learner's changes cannot reach: opened read-only, it is told at start
+    // and the learner's data shows; a disk that fills during the run is told when a change
+    // fails. Either is told once, and the changes stand for the run.
+    void aDatabaseThatCannotSaveIsToldOnce() {
+        const std::filesystem::path file = databaseFile();
+        const std::string fileText = QString::fromStdU16String(file.u16string()).toStdString();
+        finishWelcome();
+        composition.reset();
+        {
+            state::testing::ReadOnlyFile readOnly(file);
+            QVERIFY(readOnly.inPlace());
+            compose(nullDevice());
+        }
+        QVERIFY2(storageNotice().startsWith(
+                     QString::fromStdString("Não foi possível salvar os dados em " + fileText +
+                                            ": o arquivo só pode ser lido")),
+                 qPrintable(storageNotice()));
+        QVERIFY(settings().get()->onboarded);
+        const QString told = storageNotice();
+        state::updateSettings(settings(), [](state::Settings& s) { s.keyerWpm = 31; });
+        QCOMPARE(settings().get()->keyerWpm, 31);
+        QCoreApplication::processEvents();
+        QCOMPARE(storageNotice(), told);
+        composition.reset();
+        QCOMPARE(state::openLearnerState(file)->stores->settings.get()->keyerWpm, 15);
+
+        const std::filesystem::path diskFolder = file.parent_path() / "disk";
+        state::testing::FullDisk disk(diskFolder, "256k");
+        if (!disk.mounted())
+            QSKIP("mounting a tmpfs needs root");
+        composeOver(diskFolder / "ritmora.sqlite3", nullDevice());
+        QCOMPARE(storageNotice(), QString());
+        disk.fill();
+        state::updateSettings(settings(), [](state::Settings& s) { s.myCall = "PY2XYZ"; });
+        QTRY_VERIFY2(storageNotice().contains(QStringLiteral("o disco está cheio")),
+                     qPrintable(storageNotice()));
+        QVERIFY(storageNotice().startsWith(QStringLiteral("Não foi possível salvar")));
+        composition->services().notice()->dismiss();
+        state::updateSettings(settings(), [](state::Settings& s) { s.name = "Ana"; });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(storageNotice(), QString());
+        QCOMPARE(settings().get()->myCall, std::string("PY2XYZ"));
+        composition.reset();
     }
 
     // The schedules start once the frame has drawn and stop when it goes: at a restart (and
