@@ -25,7 +25,8 @@ public:
     // The text under the key; none when absent or when it cannot be read. For reads whose
     // failure costs nothing; before writing back over a key, use `read`.
     std::optional<std::string> get(std::string_view key) { return read(key).text; }
-    // Stores the text. Returns false when it could not be written; the caller carries on.
+    // Stores the text. Returns false when it could not be written; the caller carries on (the
+    // database store keeps such a change and writes it later, see sqlite_key_value_store.h).
     virtual bool set(std::string_view key, std::string_view value) = 0;
     // Removes the key if present. Returns false only when the store could not be changed.
     virtual bool remove(std::string_view key) = 0;

@@ -136,7 +136,8 @@ TEST(SqliteKeyValueStore, TwoCopiesShareTheFileWithoutDamage) {
     EXPECT_EQ(again->keys().size(), 401u);
 }
 
-// A copy that holds a write lock makes the other wait for it instead of failing at once.
+// A copy that holds a write lock delays the other's write until it lets go: the write is not
+// reported done while the lock is held, and lands with the next one.
 TEST(SqliteKeyValueStore, WaitsForAWriteLockHeldByAnotherCopy) {
     TempDir dir;
     auto kv = SqliteKeyValueStore::open(dir.db());
