@@ -181,12 +181,18 @@ void SqliteKeyValueStore::disconnect() {
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    faultListener_ = nullptr; // whoever listens may be gone already
     if (options_.retryTimer)
         options_.retryTimer->stop();
-    // The program is closing: the last pending changes may wait a little longer for a lock.
-    if (!pending_.empty() && ready() == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, static_cast<int>(options_.openWait.count()));
-        writeAll();
+    // The program is closing: the last pending changes may wait as long as opening did for a
+    // lock; past that they are lost with the run.
+    if (!pending_.empty()) {
+        if (!select_ && persistent_ && connect(utf8(file_), options_.openWait) != SQLITE_OK)
+            disconnect();
+        if (select_) {
+            sqlite3_busy_timeout(db_, static_cast<int>(options_.openWait.count()));
+            writeAll();
+        }
     }
     disconnect();
 }

@@ -141,24 +141,39 @@ TEST(StoreWrites, WaitOutALockHeldElsewhereAndTheLastChangeWins) {
     }
 }
 
-// Without a timer the pending changes ride on the next change, or on closing.
+// Without a timer the pending changes ride on the next change, or on closing: over a connected
+// store (the write lock) and over one that could not connect yet (the whole file).
 TEST(StoreWrites, PendingChangesLandWithTheNextChangeOrAtClosing) {
-    for (const bool closing : {false, true}) {
-        SCOPED_TRACE(closing ? "closing" : "next change");
-        TempDir dir;
-        auto kv = SqliteKeyValueStore::open(dir.db());
-        WriteLock lock(dir.db());
-        ASSERT_TRUE(lock.held());
-        EXPECT_FALSE(kv->set("cw.a", "mine"));
-        EXPECT_FALSE(kv->removeAll({"cw.gone"}));
-        lock.release();
-        if (!closing) {
-            EXPECT_TRUE(kv->set("cw.b", "next"));
+    for (const bool wholeFile : {false, true})
+        for (const bool closing : {false, true}) {
+            SCOPED_TRACE(std::string(wholeFile ? "whole file, " : "write lock, ") +
+                         (closing ? "closing" : "next change"));
+            TempDir dir;
+            ASSERT_TRUE(SqliteKeyValueStore::open(dir.db())->set("cw.gone", "x"));
+            std::unique_ptr<SqliteKeyValueStore> kv;
+            std::optional<WriteLock> lock;
+            std::optional<FileHold> hold;
+            if (wholeFile) {
+                hold.emplace(dir.db());
+                kv = SqliteKeyValueStore::open(dir.db(),
+                                               {.openWait = std::chrono::milliseconds(20)});
+            } else {
+                kv = SqliteKeyValueStore::open(dir.db());
+                lock.emplace(dir.db());
+            }
+            ASSERT_TRUE(wholeFile ? hold->held() : lock->held());
+            EXPECT_FALSE(kv->set("cw.a", "mine"));
+            EXPECT_FALSE(kv->removeAll({"cw.gone"}));
+            lock.reset();
+            hold.reset();
+            if (!closing) {
+                EXPECT_TRUE(kv->set("cw.b", "next"));
+            }
+            kv.reset();
+            EXPECT_EQ(onDisk(dir.db(), "cw.a"), "mine") << "after the lock's own change";
+            EXPECT_FALSE(onDisk(dir.db(), "cw.gone"));
+            EXPECT_EQ(onDisk(dir.db(), "cw.b"), closing ? std::nullopt : std::optional("next"));
         }
-        kv.reset();
-        EXPECT_EQ(onDisk(dir.db(), "cw.a"), "mine") << "the lock's own change came first";
-        EXPECT_EQ(onDisk(dir.db(), "cw.b"), closing ? std::nullopt : std::optional("next"));
-    }
 }
 
 // A file that opens read-only: the learner's data reads, the fault is known before any
