@@ -98,7 +98,7 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 mkdir -p "$root$inside" "$root/var/cache/ccache"
 
-echo "fresh-root.sh: in the fresh root, at $inside: $1"
+echo "fresh-root.sh: root made in $SECONDS s; in it, at $inside: $1"
 status=0
 unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
   root=$1 checkout=$2 inside=$3 archives=$4 ccache_dir=$5 command=$6
@@ -117,4 +117,5 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
     bash -euo pipefail -c "cd \"$inside\" && $command"
 ' fresh-root "$root" "$checkout" "$inside" "$cache/archives" "$ccache_dir" "$1" \
   "${network_env[@]}" || status=$?
+echo "fresh-root.sh: the command ended with status $status at $SECONDS s"
 exit "$status"
