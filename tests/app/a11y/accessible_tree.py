@@ -509,6 +509,11 @@ class Session:
                 ended = f"the program ended with status {self.program.returncode}"
                 if not display_accepts(self.xvfb, self.display, 0):
                     raise DisplayLost(f"{ended}: {xvfb_report(self.xvfb, self.display)}")
+                # The display took a test connection but refused the program's own (seen
+                # now and then on a loaded machine): the display's fault, started over once.
+                if "could not connect to display" in self.program_output():
+                    raise DisplayLost(f"{ended}, unable to connect to its display: "
+                                      f"{xvfb_report(self.xvfb, self.display)}")
                 raise SetupError(ended)
             tree = self.tree()
             if tree is not None and any(child["role"] == "frame" and showing(child) and
