@@ -12,6 +12,8 @@ Item {
     id: screen
 
     required property LearnerStateBridge learner
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
     required property CertificateServices certificateServices
 
     readonly property alias viewModel: vm

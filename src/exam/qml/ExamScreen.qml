@@ -13,6 +13,8 @@ Item {
     id: screen
 
     required property LearnerStateBridge learner
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
     required property AudioEngine audio
     // The frame's rule: the trail is done, or the learner opened the exam early.
     property bool unlocked: false

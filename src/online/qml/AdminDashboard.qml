@@ -11,6 +11,8 @@ Item {
     id: screen
 
     required property OnlineServices online
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
 
     implicitHeight: content.implicitHeight + 2 * Theme.pageMargin
 

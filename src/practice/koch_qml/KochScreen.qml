@@ -17,6 +17,8 @@ Item {
     id: screen
 
     required property LearnerStateBridge learner
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
     required property AudioEngine audio
     // Where "Salvar áudio" saves; without it the button is hidden.
     property DownloadSaver downloads: null

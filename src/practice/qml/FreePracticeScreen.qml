@@ -16,6 +16,8 @@ Item {
     id: screen
 
     required property LearnerStateBridge learner
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
     required property AudioEngine audio
     required property KeyingTimeline keyingTimeline
     property DownloadSaver downloads: null

@@ -12,6 +12,8 @@ Item {
     id: screen
 
     required property AudioEngine audio
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
 
     readonly property alias viewModel: vm
 

@@ -10,6 +10,8 @@ Item {
     id: screen
 
     required property UpdateNotifier updates
+    // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
+    property bool shown: true
 
     readonly property alias viewModel: vm
     readonly property alias supportPanel: support

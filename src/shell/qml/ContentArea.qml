@@ -93,6 +93,7 @@ Item {
             component: Component {
                 TrailMapScreen {
                     width: trailMapPage.width
+                    shown: trailMapPage.shown
                     learner: area.learner
                 }
             }
@@ -108,6 +109,7 @@ Item {
             component: Component {
                 SettingsScreen {
                     width: settingsPage.width
+                    shown: settingsPage.shown
                     learner: area.learner
                     audio: area.audio
                     paddles: area.paddles
@@ -126,6 +128,7 @@ Item {
             component: Component {
                 StageScreen {
                     width: stagePage.width
+                    shown: stagePage.shown
                     learner: area.learner
                     audio: area.audio
                     paddles: area.paddles
@@ -147,6 +150,7 @@ Item {
             component: Component {
                 PersonalStageScreen {
                     width: personalStagePage.width
+                    shown: personalStagePage.shown
                     learner: area.learner
                     audio: area.audio
                     keyingTimeline: area.keyingTimeline
@@ -167,6 +171,7 @@ Item {
             component: Component {
                 FreePracticeScreen {
                     width: freePracticePage.width
+                    shown: freePracticePage.shown
                     learner: area.learner
                     audio: area.audio
                     keyingTimeline: area.keyingTimeline
@@ -185,6 +190,7 @@ Item {
             component: Component {
                 SendingPracticeScreen {
                     width: sendingPracticePage.width
+                    shown: sendingPracticePage.shown
                     learner: area.learner
                     audio: area.audio
                     keyingTimeline: area.keyingTimeline
@@ -202,6 +208,7 @@ Item {
             component: Component {
                 ReferenceScreen {
                     width: referencePage.width
+                    shown: referencePage.shown
                     audio: area.audio
                 }
             }
@@ -217,6 +224,7 @@ Item {
             component: Component {
                 ExamScreen {
                     width: examPage.width
+                    shown: examPage.shown
                     learner: area.learner
                     audio: area.audio
                     unlocked: area.frame.examUnlocked
@@ -234,6 +242,7 @@ Item {
             component: Component {
                 CertificateScreen {
                     width: certificatePage.width
+                    shown: certificatePage.shown
                     learner: area.learner
                     certificateServices: area.certificateServices
                 }
@@ -251,6 +260,7 @@ Item {
             component: Component {
                 AboutScreen {
                     width: aboutPage.width
+                    shown: aboutPage.shown
                     updates: area.updates
                 }
             }
@@ -266,6 +276,7 @@ Item {
             component: Component {
                 RankingScreen {
                     width: rankingPage.width
+                    shown: rankingPage.shown
                     learner: area.learner
                     online: area.online
                 }
@@ -282,6 +293,7 @@ Item {
             component: Component {
                 KochScreen {
                     width: kochPage.width
+                    shown: kochPage.shown
                     learner: area.learner
                     audio: area.audio
                     downloads: area.downloads
@@ -299,6 +311,7 @@ Item {
             component: Component {
                 ProgressScreen {
                     width: progressPage.width
+                    shown: progressPage.shown
                     learner: area.learner
                 }
             }
@@ -314,6 +327,7 @@ Item {
             component: Component {
                 AdminDashboard {
                     width: adminPage.width
+                    shown: adminPage.shown
                     online: area.online
                 }
             }
