@@ -242,6 +242,13 @@ bool AppComposition::showFrame() {
         return false;
     QQmlComponent component(qmlEngine_.get(),
                             QUrl(QStringLiteral("qrc:/Ritmora/Shell/AppShell.qml")));
+    // Qt 6.4 dereferences a null pointer when a component that failed to load is given initial
+    // properties: its errors are shown and the frame is not made.
+    if (component.isError()) {
+        for (const QQmlError& error : component.errors())
+            qWarning().noquote() << error.toString();
+        return false;
+    }
     QObject* made = component.createWithInitialProperties(
         {{QStringLiteral("learner"), QVariant::fromValue(learnerBridge_.get())},
          {QStringLiteral("audio"), QVariant::fromValue(&audioEngine_)},
