@@ -1,9 +1,16 @@
-// The exam's flow over a real learner (a SQLite file), the real engine and processor driven
-// block by block from the test, hand-run timers and fixed passages.
+// The exam's flow over a real learner (a SQLite file), the real engine and processor rendering
+// block by block on the test's thread, the real paddle key handling on a window of the test's
+// own, hand-run timers and fixed passages.
 
-#include "audio/cw_processor.h"
-#include "audio/device/audio_output.h"
+#include "../audio/pumped_output.h"
+#include "app/settings_adapters.h"
+#include "audio/decoder/keyed_text_session.h"
+#include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
+#include "audio/keying/paddle_input.h"
+#include "audio/keying/qml/engine_paddle_sink.h"
+#include "audio/keying/qml/paddle_hub.h"
+#include "audio/keying/qml/paddle_key_filter.h"
 #include "audio/listening_speeds.h"
 #include "exam/exam_text.h"
 #include "exam/qml/exam_view_model.h"
@@ -11,6 +18,7 @@
 #include "morse/morse_table.h"
 #include "state/exam_store.h"
 #include "state/learner_state.h"
+#include "state/progress_store.h"
 #include "state/settings_store.h"
 
 #include <QGuiApplication>
@@ -25,32 +33,14 @@ using exam::ExamViewModel;
 
 namespace {
 
-// An output with no thread: the test renders blocks when it wants time to pass in the sound.
-class CrankedOutput final : public audio::AudioOutput {
-public:
-    double sampleRate() const override { return 8000; }
-    int channelCount() const override { return 1; }
-    unsigned long framesPerBlock() const override { return frames; }
-    bool isSilent() const override { return true; }
-    std::string description() const override { return "cranked"; }
-    bool start(audio::CwProcessor& p, std::string&) override {
-        processor = &p;
-        return true;
-    }
-    void stop() override { processor = nullptr; }
-    bool isSuspended() const override { return false; }
-    void resume() override {}
-
-    // Renders `seconds` of sound.
-    void render(double seconds) {
-        float* channels[] = {buffer};
-        for (double done = 0; processor && done < seconds; done += double(frames) / 8000)
-            processor->process(channels, 1, frames);
-    }
-
-    static constexpr unsigned long frames = 256;
-    float buffer[frames] = {};
-    audio::CwProcessor* processor = nullptr;
+// XKB key codes: the two paddles (the default bindings) and the direct-entry keys.
+enum Xkb : quint32 {
+    KeyA = 38,
+    KeyC = 54,
+    Period = 60,
+    Minus = 20,
+    Space = 65,
+    NumpadSubtract = 82,
 };
 
 struct Speeds final : audio::ListeningSpeeds {
@@ -75,17 +65,51 @@ class ExamViewModelTest : public QObject {
     std::unique_ptr<state::LearnerState> learner;
     std::unique_ptr<LearnerStateBridge> bridge;
     Speeds speeds;
-    CrankedOutput* output = nullptr;
+    audio::PumpedOutput* output = nullptr;
     std::unique_ptr<audio::AudioEngine> engine;
+    std::unique_ptr<audio::EnginePaddleSink> sink;
+    std::unique_ptr<audio::PaddleInput> input;
+    std::unique_ptr<app::SettingsPaddleKeys> keys;
+    std::unique_ptr<audio::PaddleKeyFilter> filter;
+    std::unique_ptr<audio::PaddleHub> hub;
+    std::unique_ptr<QWindow> window;
     std::unique_ptr<testing::ManualTimers> timers;
     std::unique_ptr<ExamViewModel> vm;
 
     state::ExamRecord record() { return *learner->stores->exam.get(); }
+    // The progress record as it is stored: the text under its key.
+    std::string storedProgress() {
+        return learner->persistent->read("cw.progress.v1").text.value_or("");
+    }
 
-    // Renders sound and delivers what the processor said.
+    // Renders `seconds` of sound and delivers what the processor said.
     void play(double seconds) {
-        output->render(seconds);
+        output->pump(int(seconds * 48000 / 128) + 1);
         engine->drain();
+    }
+
+    void sendKey(QEvent::Type type, quint32 code, Qt::Key key,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier, bool repeat = false) {
+        QKeyEvent event(type, key, mods, code, 0, 0, QString(), repeat);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+    void press(quint32 code, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+               bool repeat = false) {
+        sendKey(QEvent::KeyPress, code, key, mods, repeat);
+    }
+    // One element on a paddle: pressed, let go while it sounds, then the keyer closes the
+    // character and the word.
+    void paddle(quint32 code, Qt::Key key) {
+        press(code, key);
+        play(0.02);
+        sendKey(QEvent::KeyRelease, code, key);
+        play(1);
+    }
+    // A character in the licence test's way: "." and "-" keys, then Space.
+    void typeEntry(const std::string& pattern) {
+        for (char element : pattern)
+            element == '.' ? press(Period, Qt::Key_Period) : press(Minus, Qt::Key_Minus);
+        press(Space, Qt::Key_Space);
     }
 
     void key(const std::string& pattern) {
@@ -108,23 +132,39 @@ private slots:
         bridge = std::make_unique<LearnerStateBridge>(*learner->stores);
         engine = std::make_unique<audio::AudioEngine>(
             [this](std::string&) -> std::unique_ptr<audio::AudioOutput> {
-                auto made = std::make_unique<CrankedOutput>();
+                auto made = std::make_unique<audio::PumpedOutput>();
                 output = made.get();
                 return made;
             },
             speeds);
-        engine->start();
+        audio::CwConfig config;
+        config.wpm = 20; // 60 ms units
+        engine->configure(config);
+        QVERIFY(engine->start());
+        sink = std::make_unique<audio::EnginePaddleSink>(*engine);
+        input = std::make_unique<audio::PaddleInput>(*sink);
+        keys = std::make_unique<app::SettingsPaddleKeys>(*learner);
+        filter = audio::installPaddleListeners(*qApp, *input);
+        hub = std::make_unique<audio::PaddleHub>(*input, *keys, *filter);
+        window = std::make_unique<QWindow>();
         timers = std::make_unique<testing::ManualTimers>();
         vm = std::make_unique<ExamViewModel>();
         vm->setTimers(*timers);
         vm->setRandomSource([] { return 0.5; }); // passages 11 (sent) and 22 → 0 (copied)
         vm->setLearner(bridge.get());
         vm->setAudio(engine.get());
+        vm->setPaddles(hub.get());
         vm->setActive(true);
     }
 
     void cleanup() {
         vm.reset();
+        window.reset();
+        hub.reset();
+        filter.reset();
+        keys.reset();
+        input.reset();
+        sink.reset();
         engine.reset();
         bridge.reset();
         learner.reset();
@@ -173,31 +213,116 @@ private slots:
 
     void closingAnEmptyPatternAddsNothing() {
         vm->start();
-        vm->closeCharacter();
+        QVERIFY(vm->listening());
+        QVERIFY(hub->hasKeyListener());
+        press(Space, Qt::Key_Space);
         QCOMPARE(vm->txSentCount(), 0);
-        // The keyer's own events and the direct-entry keys go the same way.
+        // The keyer's own close, with nothing keyed, neither.
         audio::ProcessorMessage closing;
         closing.type = audio::ProcessorMessageType::Keyer;
         closing.event = audio::KeyerEvent{audio::KeyerEventType::Char};
         engine->dispatch(closing);
         QCOMPARE(vm->txSentCount(), 0);
 
-        QWindow window;
-        vm->setWindow(&window);
-        auto press = [&](int key, quint32 xkb, Qt::KeyboardModifiers mods = Qt::NoModifier,
-                         bool repeat = false) {
-            QKeyEvent event(QEvent::KeyPress, key, mods, xkb, 0, 0, QString(), repeat);
-            QCoreApplication::sendEvent(&window, &event);
-        };
-        press(Qt::Key_Space, 65);
-        QCOMPARE(vm->txSentCount(), 0);
-        press(Qt::Key_Period, 60);                      // Period
-        press(Qt::Key_Minus, 82, Qt::KeypadModifier);   // NumpadSubtract
-        press(Qt::Key_Period, 60, Qt::ControlModifier); // held Ctrl: not an entry
-        press(Qt::Key_Minus, 20, Qt::NoModifier, true); // a repeat: not an entry
+        press(Period, Qt::Key_Period);
+        press(NumpadSubtract, Qt::Key_Minus, Qt::KeypadModifier);
+        press(Period, Qt::Key_Period, Qt::ControlModifier); // held Ctrl: not an entry
+        press(Minus, Qt::Key_Minus, Qt::NoModifier, true);  // a repeat: not an entry
         QCOMPARE(vm->txCurrentPattern(), QString(".-"));
-        press(Qt::Key_Space, 65);
+        press(Space, Qt::Key_Space);
         QCOMPARE(vm->decoded(), std::vector<std::string>{"A"});
+        QCOMPARE(vm->txPatterns(), QStringList{".-"});
+        QCOMPARE(vm->txCurrentLetter(),
+                 QString::fromStdString(exam::examLetters(vm->passages().tx)[1]));
+    }
+
+    // The paddles key the keyer, whose characters the exam takes as keyed: a word gap adds
+    // nothing, and the error sign counts as one (wrong) character instead of erasing.
+    void thePaddlesKeyCharactersAsKeyed() {
+        vm->start();
+        paddle(KeyA, Qt::Key_A); // a dit: E
+        paddle(KeyC, Qt::Key_C); // a dah: T
+        QCOMPARE(vm->decoded(), (std::vector<std::string>{"E", "T"}));
+        QCOMPARE(vm->txPatterns(), (QStringList{".", "-"}));
+        typeEntry("........");
+        QCOMPARE(vm->decoded(), (std::vector<std::string>{"E", "T", "<HH>"}));
+        QCOMPARE(vm->txSentCount(), 3);
+    }
+
+    // Keying in the exam, by the paddles and by direct entry, through to the result, writes
+    // the exam record and leaves the progress record exactly as it was stored.
+    void keyingLeavesTheProgressRecordAsItWas() {
+        state::recordCharResult(learner->stores->progress, "E", true, state::Direction::Tx);
+        state::recordCharResult(learner->stores->progress, "T", false, state::Direction::Rx);
+        const std::string before = storedProgress();
+        QVERIFY(!before.empty());
+
+        vm->start();
+        const std::vector<std::string> patterns = patternsOf(vm->passages().tx);
+        paddle(KeyA, Qt::Key_A);
+        paddle(KeyC, Qt::Key_C);
+        for (std::size_t i = 2; i < patterns.size(); ++i)
+            typeEntry(patterns[i]);
+        QVERIFY(vm->txFinished());
+        timers->advance(ExamViewModel::handOverMs);
+        QCOMPARE(vm->phase(), ExamViewModel::ReceivePhase_);
+        vm->setRxCopy(QString::fromStdString(vm->passages().rx));
+        vm->handIn();
+        QCOMPARE(vm->phase(), ExamViewModel::ResultPhase);
+        QCOMPARE(record().attempts.size(), std::size_t(1));
+        QCOMPARE(storedProgress(), before);
+    }
+
+    // Leaving mid-send abandons it: the exam stops listening to the keyer and the keys at
+    // once, so what is keyed on another screen changes neither the exam nor the progress
+    // record; back on the exam, it starts over from the introduction.
+    void keyingElsewhereAfterLeavingChangesNothing() {
+        const std::string progress = storedProgress();
+        vm->start();
+        paddle(KeyA, Qt::Key_A);
+        typeEntry("-");
+        QCOMPARE(vm->txSentCount(), 2);
+
+        vm->setActive(false);
+        QCOMPARE(vm->phase(), ExamViewModel::IntroPhase);
+        QVERIFY(!vm->listening());
+        QVERIFY(!hub->hasKeyListener());
+        QCOMPARE(timers->pending(), 0);
+
+        // Another screen's session hears the keyer; the exam does not, nor the keys.
+        audio::EngineKeyerFeed feed(*engine);
+        audio::KeyedTextSession elsewhere(feed);
+        paddle(KeyA, Qt::Key_A);
+        paddle(KeyC, Qt::Key_C);
+        typeEntry(".-");
+        QCOMPARE(elsewhere.text(), std::string("E T "));
+        QCOMPARE(vm->txSentCount(), 0);
+        QCOMPARE(vm->txCurrentPattern(), QString());
+        QVERIFY(vm->decoded().empty());
+        QCOMPARE(vm->phase(), ExamViewModel::IntroPhase);
+        QVERIFY(record().attempts.empty());
+        QCOMPARE(storedProgress(), progress);
+
+        vm->setActive(true);
+        QCOMPARE(vm->phase(), ExamViewModel::IntroPhase);
+        QCOMPARE(vm->txSentCount(), 0);
+        vm->start();
+        typeEntry(".-");
+        QCOMPARE(vm->decoded(), std::vector<std::string>{"A"});
+    }
+
+    // Hidden while the last character's hand-over is pending: the wait goes with the exam.
+    void leavingDuringTheHandOverLeavesNoWait() {
+        vm->start();
+        for (const std::string& pattern : patternsOf(vm->passages().tx))
+            key(pattern);
+        QVERIFY(vm->waiting());
+        QCOMPARE(timers->pending(), 1);
+        vm->setActive(false);
+        QCOMPARE(timers->pending(), 0);
+        QVERIFY(!vm->listening());
+        timers->advance(60000);
+        QCOMPARE(vm->phase(), ExamViewModel::IntroPhase);
     }
 
     void leavingDuringTheSecondPlayingRecordsNothing() {
@@ -242,9 +367,10 @@ private slots:
             }
         }
         QCOMPARE(vm->rxPhase(), ExamViewModel::RxDone);
-        const QVariantList rows = vm->rxRows();
-        for (const QVariant& row : rows)
-            QCOMPARE(row.toMap().value("status").toString(), QString("concluída"));
+        for (const exam::ExamPassRow& row : vm->rxRows()) {
+            QCOMPARE(row.status, QString("concluída"));
+            QCOMPARE(row.progress, 1.0);
+        }
 
         vm->setRxCopy(QString::fromStdString(vm->passages().rx).toLower());
         QCOMPARE(vm->rxCopy(), QString::fromStdString(vm->passages().rx));
@@ -252,7 +378,7 @@ private slots:
         vm->handIn();
         QCOMPARE(vm->phase(), ExamViewModel::ResultPhase);
         QVERIFY(vm->passed());
-        QCOMPARE(vm->rxResult().value("percent").toString(), QString("100%"));
+        QCOMPARE(vm->rxResult().percent, QString("100%"));
         const state::ExamRecord after = record();
         QCOMPARE(after.attempts.size(), std::size_t(1));
         QVERIFY(after.attempts.front().passed);

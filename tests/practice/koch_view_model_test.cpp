@@ -225,6 +225,69 @@ private slots:
         vm->setAudio(nullptr);
     }
 
+    // Hidden mid-copy: the sound stops at once, the focus wait is dropped, nothing is
+    // recorded, and nothing plays while hidden. Back on the screen the copy is still open and
+    // checking it records it once.
+    void hidingStopsTheSoundAndTheWaitAndRecordsNothing() {
+        audio::DefaultListeningSpeeds speeds;
+        audio::PumpedOutput* out = nullptr;
+        audio::AudioEngine engine(audio::pumpedOutput(out), speeds);
+        vm->setAudio(&engine);
+        const auto storedProgress = [&] {
+            return learner->persistent->read("cw.progress.v1").text.value_or("");
+        };
+        state::recordCharResult(stores().progress, "K", true, state::Direction::Rx);
+        const std::string before = storedProgress();
+
+        vm->start();
+        out->pump(50);
+        engine.drain();
+        QVERIFY(vm->playing());
+        QCOMPARE(timers->pending(), 1);
+        vm->setCopy("KM");
+
+        vm->setActive(false);
+        QCOMPARE(timers->pending(), 0);
+        out->pump(2);
+        engine.drain();
+        QVERIFY(!vm->playing());
+        QCOMPARE(engine.playsInFlight(), std::size_t(0));
+        vm->playCharacter("K");
+        vm->listenNewest();
+        vm->start();
+        QCOMPARE(engine.playsInFlight(), std::size_t(0));
+        QCOMPARE(timers->pending(), 0);
+        QCOMPARE(storedProgress(), before);
+
+        vm->setActive(true);
+        QCOMPARE(vm->phase(), QString("tocando"));
+        QCOMPARE(vm->copy(), QString("KM"));
+        vm->check();
+        QCOMPARE(stores().progress.get()->sessions.size(), std::size_t(1));
+        vm->setAudio(nullptr);
+    }
+
+    // Hidden, the screen redraws nothing on a store change; shown again, it shows the
+    // stores as they are.
+    void hiddenItFollowsNoStoreAndCatchesUpOnShow() {
+        QSignalSpy strip(vm.get(), &KochViewModel::stripChanged);
+        QSignalSpy settingsSpy(vm.get(), &KochViewModel::settingsChanged);
+        vm->setActive(false);
+        settle([](state::Settings& s) { s.kochLesson = 2; });
+        for (int i = 0; i < 3; ++i)
+            state::recordCharResult(stores().progress, "K", true, state::Direction::Rx);
+        QCOMPARE(strip.count(), 0);
+        QCOMPARE(settingsSpy.count(), 0);
+
+        vm->setActive(true);
+        QCOMPARE(strip.count(), 1);
+        QCOMPARE(vm->title(), QString("Lição 2 de 40"));
+        QVERIFY(vm->strip().front().hasBar); // K, learned, with three recent results
+        settle([](state::Settings& s) { s.kochLesson = 3; });
+        QCOMPARE(vm->title(), QString("Lição 3 de 40"));
+        QCOMPARE(strip.count(), 2);
+    }
+
     void ninetyPercentPassesAndOffersTheNextLesson_data() {
         QTest::addColumn<int>("wrong");
         QTest::addColumn<bool>("passes");

@@ -31,14 +31,15 @@ std::optional<DecodedEntry> KeyedTextDecoder::push(const KeyerEvent& event) {
     case KeyerEventType::Char: {
         if (pattern_.empty())
             return std::nullopt;
+        const bool corrects = mode_ == DecodeMode::Corrected;
         std::string ch;
-        if (isErrorRun(pattern_))
+        if (corrects && isErrorRun(pattern_))
             ch = errorSign;
         else
             ch = morse::charForPattern(pattern_).value_or("*");
         DecodedEntry entry{std::move(ch), std::move(pattern_), false};
         pattern_.clear();
-        if (entry.ch == errorSign) {
+        if (corrects && entry.ch == errorSign) {
             if (!output_.empty() && output_.back().ch == " ")
                 output_.pop_back();
             if (!output_.empty())
@@ -49,6 +50,8 @@ std::optional<DecodedEntry> KeyedTextDecoder::push(const KeyerEvent& event) {
         return entry;
     }
     case KeyerEventType::Word:
+        if (mode_ == DecodeMode::AsKeyed)
+            return std::nullopt;
         return addSpace(false);
     }
     return std::nullopt;

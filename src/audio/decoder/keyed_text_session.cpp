@@ -2,8 +2,9 @@
 
 namespace ritmora::audio {
 
-KeyedTextSession::KeyedTextSession(KeyerFeed& feed, ChangeCallback changed)
-    : changed_(std::move(changed)) {
+KeyedTextSession::KeyedTextSession(KeyerFeed& feed, ChangeCallback changed, DecodeMode mode)
+    : decoder_(mode)
+    , changed_(std::move(changed)) {
     feed.resetKeyer();
     unsubscribe_ = feed.onKeyer([this](const KeyerEvent& event) { onEvent(event); });
 }

@@ -19,7 +19,8 @@ public:
     // Told after every change, so that the screen redraws.
     using ChangeCallback = std::function<void()>;
 
-    KeyedTextSession(KeyerFeed& feed, ChangeCallback changed = {});
+    KeyedTextSession(KeyerFeed& feed, ChangeCallback changed = {},
+                     DecodeMode mode = DecodeMode::Corrected);
     ~KeyedTextSession();
     KeyedTextSession(const KeyedTextSession&) = delete;
     KeyedTextSession& operator=(const KeyedTextSession&) = delete;
@@ -33,6 +34,9 @@ public:
 
     void clear();
     void erase();
+    // An event from elsewhere than the keyer, taken as the keyer's (the exam's direct-entry
+    // keys: an element, or the close of the character, without a tone).
+    void push(const KeyerEvent& event) { onEvent(event); }
     // Redraws only when an entry was added.
     std::optional<DecodedEntry> type(std::string_view text);
 

@@ -127,7 +127,7 @@ Item {
                 model: intro.viewModel.attempts
                 delegate: Item {
                     id: attemptRow
-                    required property var modelData
+                    required property examAttemptRow modelData
                     width: headings.width
                     height: 34
                     Accessible.role: Accessible.Row

@@ -74,7 +74,7 @@ Item {
                 model: part.viewModel.rxRows
                 delegate: Item {
                     id: row
-                    required property var modelData
+                    required property examPassRow modelData
                     width: parent ? (parent as Item).width : 0
                     height: 28
                     Accessible.role: Accessible.StaticText
@@ -114,7 +114,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.status
                         kind: "caption"
-                        color: row.modelData.status === "transmitindo" ? Theme.dit : Theme.textFaint
+                        color: row.modelData.playing ? Theme.dit : Theme.textFaint
                     }
                 }
             }

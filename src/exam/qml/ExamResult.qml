@@ -31,26 +31,23 @@ Item {
         Row {
             spacing: 48
             Repeater {
-                model: [
-                    { label: "Transmissão", part: result.viewModel.txResult },
-                    { label: "Recepção", part: result.viewModel.rxResult }
-                ]
+                model: [result.viewModel.txResult, result.viewModel.rxResult]
                 delegate: Column {
                     id: ringColumn
-                    required property var modelData
+                    required property examPart modelData
                     spacing: 12
                     ProgressRing {
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: 132
                         stroke: 11
-                        hue: ringColumn.modelData.part.passed ? 145 : 0
-                        value: ringColumn.modelData.part.accuracy ?? 0
-                        label: ringColumn.modelData.label + ": " + (ringColumn.modelData.part.percent ?? "")
+                        hue: ringColumn.modelData.passed ? 145 : 0
+                        value: ringColumn.modelData.accuracy
+                        label: ringColumn.modelData.label + ": " + ringColumn.modelData.percent
                         Column {
                             anchors.centerIn: parent
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: ringColumn.modelData.part.percent ?? ""
+                                text: ringColumn.modelData.percent
                                 kind: "heading"
                                 font.pixelSize: 28
                                 Accessible.ignored: true
@@ -69,14 +66,14 @@ Item {
                         spacing: 6
                         Icon {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: ringColumn.modelData.part.passed ? "check" : "close"
+                            name: ringColumn.modelData.passed ? "check" : "close"
                             size: 16
-                            color: ringColumn.modelData.part.passed ? Theme.success : Theme.danger
+                            color: ringColumn.modelData.passed ? Theme.success : Theme.danger
                         }
                         AppText {
-                            text: ringColumn.modelData.part.passed ? "aprovado" : "abaixo de 70%"
+                            text: ringColumn.modelData.passed ? "aprovado" : "abaixo de 70%"
                             kind: "label"
-                            color: ringColumn.modelData.part.passed ? Theme.success : Theme.danger
+                            color: ringColumn.modelData.passed ? Theme.success : Theme.danger
                         }
                     }
                 }

@@ -3,14 +3,14 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.Exam
 
 // One part's marks, cell by cell: right, wrong (with the expected character beneath), missing
 // or extra, with the count and percentage in a badge.
 Panel {
     id: review
 
-    // {correct, total, percent, passed, badge, marks: [{text, expected, mark, tip}]}
-    property var part: ({})
+    property examPart part
     property string note: ""
 
     Rectangle {
@@ -22,7 +22,7 @@ Panel {
         AppText {
             id: badgeText
             anchors.centerIn: parent
-            text: review.part.badge ?? ""
+            text: review.part.badge
             kind: "label"
             color: review.part.passed ? Theme.success : Theme.danger
         }
@@ -33,10 +33,10 @@ Panel {
         spacing: 4
 
         Repeater {
-            model: review.part.marks ?? []
+            model: review.part.marks
             delegate: Rectangle {
                 id: cell
-                required property var modelData
+                required property examMarkCell modelData
                 readonly property color tint: modelData.mark === "ok" ? Theme.success
                                             : modelData.mark === "extra" ? Theme.amber
                                             : modelData.mark === "missing" ? Theme.textFaint

@@ -4,6 +4,7 @@ import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
+import Ritmora.Keying
 import Ritmora.Exam
 
 // The final exam ("prova"): the introduction, the sending part, the copying part and the
@@ -16,6 +17,8 @@ Item {
     // Whether the screen is on view: hidden, it stops its sound and timers and stops listening.
     property bool shown: true
     required property AudioEngine audio
+    // Where the direct-entry keys of the sending part come from.
+    property Paddles paddles: null
     // The frame's rule: the trail is done, or the learner opened the exam early.
     property bool unlocked: false
 
@@ -27,8 +30,8 @@ Item {
         id: vm
         learner: screen.learner
         audio: screen.audio
-        active: screen.visible
-        window: screen.Window.window
+        paddles: screen.paddles
+        active: screen.shown
     }
 
     Announcer {
@@ -58,7 +61,7 @@ Item {
             id: intro
             width: parent.width
             keep: false
-            wanted: screen.visible && vm.phase === ExamViewModel.IntroPhase
+            wanted: screen.shown && vm.phase === ExamViewModel.IntroPhase
             component: Component {
                 ExamIntro {
                     width: intro.width
@@ -72,7 +75,7 @@ Item {
             id: transmit
             width: parent.width
             keep: false
-            wanted: screen.visible && vm.phase === ExamViewModel.TransmitPhase
+            wanted: screen.shown && vm.phase === ExamViewModel.TransmitPhase
             component: Component {
                 ExamTransmitPart {
                     width: transmit.width
@@ -84,7 +87,7 @@ Item {
             id: receive
             width: parent.width
             keep: false
-            wanted: screen.visible && vm.phase === ExamViewModel.ReceivePhase_
+            wanted: screen.shown && vm.phase === ExamViewModel.ReceivePhase_
             component: Component {
                 ExamReceivePart {
                     width: receive.width
@@ -97,7 +100,7 @@ Item {
             id: result
             width: parent.width
             keep: false
-            wanted: screen.visible && vm.phase === ExamViewModel.ResultPhase
+            wanted: screen.shown && vm.phase === ExamViewModel.ResultPhase
             component: Component {
                 ExamResult {
                     width: result.width

@@ -6,7 +6,8 @@ import Ritmora.Morse
 import Ritmora.Exam
 
 // Part 1 of 2: the passage shown cell by cell, sent with the paddle or with the direct-entry
-// keys (the view model reads those from the window). No correction: each cell has one turn.
+// keys (the view model takes those from the paddles' key handling). No correction: each cell
+// has one turn.
 Item {
     id: part
 
@@ -93,13 +94,13 @@ Item {
                     model: part.viewModel.txWords
                     delegate: Row {
                         id: word
-                        required property var modelData
+                        required property examWordRow modelData
                         spacing: 4
                         Repeater {
-                            model: word.modelData
+                            model: word.modelData.letters
                             delegate: Rectangle {
                                 id: cell
-                                required property var modelData
+                                required property examLetterCell modelData
                                 readonly property int index: modelData.index
                                 readonly property bool sent: index < part.viewModel.txSentCount
                                 readonly property bool current: index === part.viewModel.txSentCount

@@ -1,20 +1,15 @@
 #include "exam/qml/exam_view_model.h"
 
-#include "audio/keying/qml/key_event_codes.h"
 #include "build_settings.h"
 #include "exam/certificate_number.h"
+#include "exam/direct_entry.h"
 #include "exam/exam_format.h"
 #include "exam/exam_text.h"
 #include "exam/format_percent.h"
-#include "morse/morse_table.h"
-#include "morse/segments.h"
-#include "morse/tokens.h"
 #include "state/exam_store.h"
 #include "state/settings_store.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <chrono>
 
 namespace ritmora::exam {
@@ -23,83 +18,25 @@ namespace {
 
 constexpr int attemptsShown = 8;
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString isoUtc(std::chrono::system_clock::time_point when) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
-// "05/03/2025 14:30" on the local clock; the stored text as it is when it is no date.
-QString shortDateTime(const std::string& iso) {
-    const QDateTime when = QDateTime::fromString(qs(iso), Qt::ISODateWithMs);
-    if (!when.isValid())
-        return qs(iso);
-    return when.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-}
-
-// The direct-entry key of the sending part: "." and "-" add an element, " " closes.
-std::optional<char> directEntryOf(std::string_view code) {
-    if (code == "Period" || code == "NumpadDecimal")
-        return '.';
-    if (code == "Minus" || code == "NumpadSubtract")
-        return '-';
-    if (code == "Space")
-        return ' ';
-    return std::nullopt;
-}
-
-QString markTip(const course::AlignedEntry& entry) {
-    switch (entry.mark) {
-    case course::AlignMark::Ok:
-        return QStringLiteral("certo");
-    case course::AlignMark::Wrong:
-        return QStringLiteral("esperado ") + qs(entry.expected.value_or(""));
-    case course::AlignMark::Missing:
-        return QStringLiteral("faltou");
-    case course::AlignMark::Extra:
-        return QStringLiteral("a mais");
-    }
-    return {};
-}
-
-QVariantMap partView(const ExamPartResult& part) {
-    QVariantList marks;
-    for (const course::AlignedEntry& entry : part.marks) {
-        const std::string expected = entry.expected.value_or("");
-        const std::string shown =
-            entry.mark == course::AlignMark::Missing ? expected : entry.actual.value_or(expected);
-        marks.append(QVariantMap{{"text", qs(shown)},
-                                 {"expected", qs(expected)},
-                                 {"mark", qs(std::string(course::markName(entry.mark)))},
-                                 {"tip", markTip(entry)}});
-    }
-    const QString percent = qs(formatPercent(part.correct, part.total));
-    return {
-        {"correct", part.correct},
-        {"total", part.total},
-        {"accuracy", part.accuracy},
-        {"percent", percent},
-        {"passed", part.passed},
-        {"badge", QStringLiteral("%1 de %2 · %3").arg(part.correct).arg(part.total).arg(percent)},
-        {"marks", marks}};
-}
-
 } // namespace
 
 ExamViewModel::ExamViewModel(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , reception_([this] { emit receivingChanged(); }) {
     drawPassages();
 }
 
 ExamViewModel::~ExamViewModel() {
     // Going away mid-exam is leaving it: nothing recorded, the sound stopped.
     handOver_.reset();
-    leaveTransmit();
-    stopReception();
+    stopListening();
+    reception_.stop();
 }
 
 void ExamViewModel::setLearner(LearnerStateBridge* learner) {
@@ -108,8 +45,12 @@ void ExamViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_)
         disconnect(learner_->exam(), nullptr, this, nullptr);
     learner_ = learner;
+    // The attempts are redrawn only on view; showing the screen redraws them anyway.
     if (learner_)
-        connect(learner_->exam(), &StoreObserver::changed, this, &ExamViewModel::recordChanged);
+        connect(learner_->exam(), &StoreObserver::changed, this, [this] {
+            if (active_)
+                emit recordChanged();
+        });
     emit learnerChanged();
     emit recordChanged();
 }
@@ -117,22 +58,31 @@ void ExamViewModel::setLearner(LearnerStateBridge* learner) {
 void ExamViewModel::setAudio(audio::AudioEngine* audio) {
     if (audio_ == audio)
         return;
-    leaveTransmit();
-    stopReception();
+    // A sending or copying part under way belonged to the old engine.
+    if (phase_ == TransmitPhase || phase_ == ReceivePhase_) {
+        resetExam();
+        drawPassages();
+    }
     audio_ = audio;
+    reception_.setEngine(audio);
     emit audioChanged();
 }
 
-void ExamViewModel::setWindow(QObject* object) {
-    auto* window = qobject_cast<QWindow*>(object);
-    if (window_ == window)
+void ExamViewModel::setPaddles(audio::PaddleHub* paddles) {
+    if (paddles_ == paddles)
         return;
-    if (window_)
-        window_->removeEventFilter(this);
-    window_ = window;
-    if (window_)
-        window_->installEventFilter(this);
-    emit windowChanged();
+    const bool wasListening = session_ != nullptr;
+    if (stopKeys_)
+        std::exchange(stopKeys_, nullptr)();
+    paddles_ = paddles;
+    if (wasListening && paddles_)
+        stopKeys_ = paddles_->listenToKeys(*this);
+    emit paddlesChanged();
+}
+
+void ExamViewModel::setTimers(timing::Timers& timers) {
+    timers_ = &timers;
+    reception_.setTimers(timers);
 }
 
 void ExamViewModel::setRandomSource(text::RandomSource random) {
@@ -150,6 +100,8 @@ void ExamViewModel::setActive(bool active) {
         resetExam();
         drawPassages();
     }
+    if (active_)
+        emit recordChanged();
     emit activeChanged();
 }
 
@@ -163,30 +115,21 @@ void ExamViewModel::setPhase(Phase phase) {
 void ExamViewModel::drawPassages() {
     pair_ = pickExamPassages(random_);
     expected_ = examLetters(pair_.tx);
-    tokenCount_ = int(morse::tokenize(pair_.rx).size());
     emit passagesChanged();
     emit sendingChanged();
-    emit receivingChanged();
 }
 
 void ExamViewModel::resetExam() {
     handOver_.reset();
-    leaveTransmit();
-    stopReception();
-    patterns_.clear();
-    decoded_.clear();
-    pattern_.clear();
+    stopListening();
+    reception_.reset();
+    sent_.clear();
     txFinished_ = false;
-    rxPhase_ = RxReady;
-    passIndex_ = -1;
-    markIndex_ = -1;
-    cancelled_ = false;
     rxCopy_.clear();
     txScore_.reset();
     rxScore_.reset();
     setPhase(IntroPhase);
     emit sendingChanged();
-    emit receivingChanged();
     emit rxCopyChanged();
     emit resultChanged();
 }
@@ -197,27 +140,16 @@ bool ExamViewModel::hasCertificate() const {
     return learner_ && learner_->exam()->hasCertificate();
 }
 
-QVariantList ExamViewModel::attempts() const {
-    QVariantList rows;
-    if (!learner_)
-        return rows;
-    const auto record = learner_->exam()->record();
-    for (const state::ExamAttempt& attempt : record->attempts) {
-        if (rows.size() == attemptsShown)
-            break;
-        rows.append(QVariantMap{{"date", shortDateTime(attempt.date)},
-                                {"tx", qs(formatPercent(attempt.tx))},
-                                {"rx", qs(formatPercent(attempt.rx))},
-                                {"passed", attempt.passed}});
-    }
-    return rows;
+QList<ExamAttemptRow> ExamViewModel::attempts() const {
+    return learner_ ? attemptRows(*learner_->exam()->record(), attemptsShown)
+                    : QList<ExamAttemptRow>{};
 }
 
 void ExamViewModel::start() {
     if (phase_ != IntroPhase)
         return;
     setPhase(TransmitPhase);
-    enterTransmit();
+    listen();
 }
 
 void ExamViewModel::unlockExam() {
@@ -233,138 +165,114 @@ void ExamViewModel::navigate(const QString& screen) {
 
 // --- Sending -------------------------------------------------------------------------------
 
-QVariantList ExamViewModel::txWords() const {
-    QVariantList words;
-    int index = 0;
-    const std::string normal = normalizeExamText(pair_.tx);
-    std::size_t from = 0;
-    while (from < normal.size()) {
-        std::size_t to = normal.find(' ', from);
-        if (to == std::string::npos)
-            to = normal.size();
-        QVariantList cells;
-        for (std::size_t i = from; i < to; ++i)
-            cells.append(QVariantMap{{"letter", QString(QChar(normal[i]))}, {"index", index++}});
-        words.append(QVariant(cells));
-        from = to + 1;
-    }
-    return words;
-}
-
 QStringList ExamViewModel::txPatterns() const {
     QStringList list;
-    for (const std::string& pattern : patterns_)
-        list.append(qs(pattern));
+    for (const audio::DecodedEntry& entry : sent_)
+        list.append(QString::fromStdString(entry.pattern));
     return list;
 }
 
+QString ExamViewModel::txCurrentPattern() const {
+    return session_ && !txFinished_ ? QString::fromStdString(session_->pending()) : QString();
+}
+
 QString ExamViewModel::txCurrentLetter() const {
-    return decoded_.size() < expected_.size() ? qs(expected_[decoded_.size()]) : QString();
+    return sent_.size() < expected_.size() ? QString::fromStdString(expected_[sent_.size()])
+                                           : QString();
 }
 
-void ExamViewModel::enterTransmit() {
-    if (!audio_)
+std::vector<std::string> ExamViewModel::decoded() const {
+    std::vector<std::string> list;
+    for (const audio::DecodedEntry& entry : sent_)
+        list.push_back(entry.ch);
+    return list;
+}
+
+void ExamViewModel::listen() {
+    if (!active_ || !audio_ || session_)
         return;
-    audio_->resetKeyer();
-    stopKeyer_ = audio_->onKeyer([this](const audio::KeyerEvent& event) {
-        if (event.type == audio::KeyerEventType::Element)
-            addElement(event.element == morse::Element::Dit ? QStringLiteral(".")
-                                                            : QStringLiteral("-"));
-        else if (event.type == audio::KeyerEventType::Char)
-            closeCharacter();
-    });
+    // The keyer is reset as the session opens. Every closed character counts as keyed.
+    feed_ = std::make_unique<audio::EngineKeyerFeed>(*audio_);
+    session_ = std::make_unique<audio::KeyedTextSession>(
+        *feed_, [this] { emit sendingChanged(); }, audio::DecodeMode::AsKeyed);
+    session_->setEntryCallback(
+        [this](const audio::DecodedEntry& entry, const std::string&) { onDecoded(entry); });
+    if (paddles_)
+        stopKeys_ = paddles_->listenToKeys(*this);
 }
 
-void ExamViewModel::leaveTransmit() {
-    if (stopKeyer_) {
-        stopKeyer_();
-        stopKeyer_ = nullptr;
-    }
+void ExamViewModel::stopListening() {
+    if (stopKeys_)
+        std::exchange(stopKeys_, nullptr)();
+    session_.reset();
+    feed_.reset();
 }
 
-void ExamViewModel::addElement(const QString& element) {
-    if (phase_ != TransmitPhase || txFinished_ || (element != "." && element != "-"))
+void ExamViewModel::onDecoded(const audio::DecodedEntry& entry) {
+    if (txFinished_)
         return;
-    pattern_ += element.toStdString();
-    emit sendingChanged();
-}
-
-void ExamViewModel::closeCharacter() {
-    if (phase_ != TransmitPhase || txFinished_ || pattern_.empty())
-        return;
-    // No correction here: an error sign is one more (wrong) character.
-    decoded_.push_back(morse::charForPattern(pattern_).value_or("*"));
-    patterns_.push_back(std::move(pattern_));
-    pattern_.clear();
-    if (decoded_.size() >= expected_.size()) {
+    sent_.push_back(entry);
+    if (sent_.size() >= expected_.size()) {
+        // Further input is ignored; the session is called from here, so it goes at the
+        // hand-over.
         txFinished_ = true;
-        leaveTransmit();
+        if (stopKeys_)
+            std::exchange(stopKeys_, nullptr)();
         handOver_ = timers_->after(handOverMs, [this] { handOverTransmission(); });
     }
     emit sendingChanged();
 }
 
+void ExamViewModel::addElement(const QString& element) {
+    if (phase_ != TransmitPhase || !session_ || (element != "." && element != "-"))
+        return;
+    session_->push({audio::KeyerEventType::Element,
+                    element == "." ? morse::Element::Dit : morse::Element::Dah});
+}
+
+void ExamViewModel::closeCharacter() {
+    if (phase_ == TransmitPhase && session_)
+        session_->push({audio::KeyerEventType::Char});
+}
+
+bool ExamViewModel::keyPressed(const audio::KeyStroke& key) {
+    const std::optional<audio::KeyerEvent> event = directEntryOf(key);
+    if (!event || phase_ != TransmitPhase || !session_)
+        return false;
+    session_->push(*event);
+    return true;
+}
+
 void ExamViewModel::finishTransmission() {
     if (phase_ != TransmitPhase)
         return;
+    // An unclosed pattern is dropped with the session.
     txFinished_ = true;
-    pattern_.clear();
-    emit sendingChanged();
     handOverTransmission();
 }
 
 void ExamViewModel::handOverTransmission() {
     handOver_.reset();
-    leaveTransmit();
-    if (phase_ != TransmitPhase)
-        return;
-    setPhase(ReceivePhase_);
-}
-
-bool ExamViewModel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || phase_ != TransmitPhase || !active_)
-        return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    // What the paddles took never arrives here: their filter sits on the whole application.
-    if (key->isAutoRepeat() ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
-        audio::isTextEntryTarget(QGuiApplication::focusObject()))
-        return QObject::eventFilter(watched, event);
-    const auto code = audio::keyCodeOf(*key);
-    const auto entry = code ? directEntryOf(*code) : std::nullopt;
-    if (!entry)
-        return QObject::eventFilter(watched, event);
-    if (*entry == ' ')
-        closeCharacter();
-    else
-        addElement(QString(QChar(*entry)));
-    return true;
+    stopListening();
+    emit sendingChanged();
+    if (phase_ == TransmitPhase)
+        setPhase(ReceivePhase_);
 }
 
 // --- Copying -------------------------------------------------------------------------------
 
-QVariantList ExamViewModel::rxRows() const {
-    QVariantList rows;
-    for (int i = 0; i < int(examSpeeds.size()); ++i) {
-        const bool done = i < passIndex_ || rxPhase_ == RxDone;
-        const bool current = i == passIndex_ && !done;
-        double progress = 0;
-        QString status = QStringLiteral("aguardando");
-        if (done) {
-            progress = 1;
-            status = QStringLiteral("concluída");
-        } else if (current && rxPhase_ == RxPlaying) {
-            progress = tokenCount_ > 0 ? std::max(0.0, double(markIndex_ + 1) / tokenCount_) : 0;
-            status = QStringLiteral("transmitindo");
-        } else if (current && rxPhase_ == RxPause) {
-            status = QStringLiteral("pausa");
-        }
-        rows.append(QVariantMap{{"label", QStringLiteral("%1ª passagem").arg(i + 1)},
-                                {"speed", QStringLiteral("%1 PPM").arg(examSpeeds[i])},
-                                {"progress", std::min(progress, 1.0)},
-                                {"status", status}});
+ExamViewModel::ReceivePhase ExamViewModel::rxPhase() const {
+    switch (reception_.phase()) {
+    case ReceptionSchedule::Phase::Ready:
+        return RxReady;
+    case ReceptionSchedule::Phase::Playing:
+        return RxPlaying;
+    case ReceptionSchedule::Phase::Pause:
+        return RxPause;
+    case ReceptionSchedule::Phase::Done:
+        break;
     }
-    return rows;
+    return RxDone;
 }
 
 void ExamViewModel::setRxCopy(const QString& copy) {
@@ -376,70 +284,21 @@ void ExamViewModel::setRxCopy(const QString& copy) {
 }
 
 void ExamViewModel::startReception() {
-    if (phase_ != ReceivePhase_ || rxPhase_ != RxReady)
-        return;
-    cancelled_ = false;
-    playPass(0);
-}
-
-void ExamViewModel::playPass(int index) {
-    pause_.reset();
-    if (cancelled_ || phase_ != ReceivePhase_)
-        return;
-    passIndex_ = index;
-    rxPhase_ = RxPlaying;
-    markIndex_ = -1;
-    emit receivingChanged();
-    if (!audio_)
-        return;
-    const int speed = examSpeeds[std::size_t(index)];
-    const int run = run_;
-    QPointer<ExamViewModel> self(this);
-    audio_->play(
-        morse::buildSegments(pair_.rx, speed, speed),
-        [self, run](int mark) {
-            if (!self || self->run_ != run)
-                return;
-            self->markIndex_ = mark;
-            emit self->receivingChanged();
-        },
-        [self, run, index](const std::optional<std::string>&) {
-            if (!self || self->run_ != run || self->cancelled_)
-                return;
-            if (index + 1 >= int(examSpeeds.size())) {
-                self->rxPhase_ = RxDone;
-                emit self->receivingChanged();
-                return;
-            }
-            self->rxPhase_ = RxPause;
-            emit self->receivingChanged();
-            self->pause_ = self->timers_->after(pauseMs, [self, index] {
-                if (self)
-                    self->playPass(index + 1);
-            });
-        });
-}
-
-void ExamViewModel::stopReception() {
-    pause_.reset();
-    const bool wasPlaying = rxPhase_ == RxPlaying || rxPhase_ == RxPause;
-    cancelled_ = true;
-    ++run_;
-    if (audio_ && wasPlaying)
-        audio_->stop();
+    if (phase_ == ReceivePhase_ && active_)
+        reception_.start(pair_.rx);
 }
 
 void ExamViewModel::handIn() {
     if (phase_ != ReceivePhase_)
         return;
-    stopReception();
+    reception_.stop();
     enterResult();
 }
 
 // --- The result ----------------------------------------------------------------------------
 
 void ExamViewModel::enterResult() {
-    txScore_ = scoreTransmission(pair_.tx, decoded_);
+    txScore_ = scoreTransmission(pair_.tx, decoded());
     rxScore_ = scoreReception(pair_.rx, rxCopy_.toStdString());
     if (learner_)
         state::recordExamAttempt(learner_->exam()->store(),
@@ -453,24 +312,16 @@ bool ExamViewModel::passed() const {
     return txScore_ && rxScore_ && txScore_->passed && rxScore_->passed;
 }
 
-QVariantMap ExamViewModel::txResult() const {
-    return txScore_ ? partView(*txScore_) : QVariantMap{};
+ExamPartView ExamViewModel::txResult() const {
+    return txScore_ ? partView(QStringLiteral("Transmissão"), *txScore_) : ExamPartView{};
 }
 
-QVariantMap ExamViewModel::rxResult() const {
-    return rxScore_ ? partView(*rxScore_) : QVariantMap{};
-}
-
-QString ExamViewModel::txPercent() const {
-    return txScore_ ? qs(formatPercent(txScore_->correct, txScore_->total)) : QString();
-}
-
-QString ExamViewModel::rxPercent() const {
-    return rxScore_ ? qs(formatPercent(rxScore_->correct, rxScore_->total)) : QString();
+ExamPartView ExamViewModel::rxResult() const {
+    return rxScore_ ? partView(QStringLiteral("Recepção"), *rxScore_) : ExamPartView{};
 }
 
 QString ExamViewModel::passMarkText() const {
-    return qs(formatPercent(examPassMark));
+    return QString::fromStdString(formatPercent(examPassMark));
 }
 
 QString ExamViewModel::resultTitle() const {

@@ -11,8 +11,9 @@ import Ritmora.Koch
 
 // The Koch copy practice ("koch"): the lesson with its buttons, the strip of every Koch
 // character, then by phase the new character and "Iniciar cópia", the copy being played with
-// the field to type it in, or the correction. Beside it, the lesson's characters. Going
-// away stops its sound. The frame sets the width and scrolls the whole height.
+// the field to type it in, or the correction. Beside it, the lesson's characters. Hidden, the
+// view model stops its sound and its wait. The frame sets the width and scrolls the whole
+// height.
 Item {
     id: screen
 
@@ -32,6 +33,7 @@ Item {
         learner: screen.learner
         audio: screen.audio
         downloads: screen.downloads
+        active: screen.shown
         onCopyFocusRequested: (copyBody.item as KochCopyBody)?.focusField()
         onResultChanged: if (vm.phase === "resultado") announcer.say(vm.resultSpoken)
         onSaveChanged: if (vm.saveNote.length > 0) announcer.say(vm.saveNote)
@@ -44,7 +46,7 @@ Item {
         id: focusTimer
         interval: 0
         onTriggered: {
-            if (!screen.visible)
+            if (!screen.shown)
                 return
             if (vm.phase === "pronto")
                 (readyBody.item as KochReadyBody)?.focusFirst()
@@ -52,8 +54,6 @@ Item {
                 (resultBody.item as KochResultBody)?.focusFirst()
         }
     }
-
-    onVisibleChanged: if (!visible) vm.close()
 
     Announcer {
         id: announcer
@@ -119,7 +119,7 @@ Item {
                         objectName: "readyBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.visible && vm.phase === "pronto"
+                        wanted: screen.shown && vm.phase === "pronto"
                         visible: wanted
                         component: Component {
                             KochReadyBody {
@@ -133,7 +133,7 @@ Item {
                         objectName: "copyBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.visible && vm.phase === "tocando"
+                        wanted: screen.shown && vm.phase === "tocando"
                         visible: wanted
                         component: Component {
                             KochCopyBody {
@@ -148,7 +148,7 @@ Item {
                         objectName: "resultBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.visible && vm.phase === "resultado"
+                        wanted: screen.shown && vm.phase === "resultado"
                         visible: wanted
                         component: Component {
                             KochResultBody {

@@ -57,10 +57,28 @@ KochViewModel::~KochViewModel() {
 void KochViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    for (const QMetaObject::Connection& connection : std::as_const(connections_))
-        disconnect(connection);
-    connections_.clear();
+    unfollowStores();
     learner_ = learner;
+    emit learnerChanged();
+    followStores();
+}
+
+void KochViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    if (active_) {
+        followStores();
+    } else {
+        unfollowStores();
+        close();
+    }
+    emit activeChanged();
+}
+
+void KochViewModel::followStores() {
+    if (!active_)
+        return;
     if (learner_) {
         connections_ = {
             connect(learner_->settings(), &StoreObserver::changed, this,
@@ -73,10 +91,16 @@ void KochViewModel::setLearner(LearnerStateBridge* learner) {
                     &KochViewModel::deriveStrip),
         };
     }
-    emit learnerChanged();
+    // What changed while hidden shows now.
     emit settingsChanged();
     emit availabilityChanged();
     deriveStrip();
+}
+
+void KochViewModel::unfollowStores() {
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
 }
 
 void KochViewModel::setAudio(audio::AudioEngine* engine) {
@@ -221,7 +245,7 @@ void KochViewModel::setLesson(int lesson) {
 }
 
 void KochViewModel::start() {
-    if (!learner_)
+    if (!learner_ || !active_)
         return;
     const state::Settings& s = *settings();
     const state::ProgressStore::Value progress = learner_->progress()->record();
@@ -317,13 +341,15 @@ void KochViewModel::advance() {
 }
 
 void KochViewModel::playCharacter(const QString& character) {
-    if (phase_ == Phase::Playing)
+    if (phase_ == Phase::Playing || !active_)
         return;
     player_->setThroughBand(false);
     player_->play(character);
 }
 
 void KochViewModel::listenNewest() {
+    if (!active_)
+        return;
     const QString c = newest();
     player_->setThroughBand(false);
     player_->play(c + ' ' + c + ' ' + c);

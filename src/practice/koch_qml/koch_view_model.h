@@ -3,8 +3,10 @@
 // the listening speeds, its correction by alignment, recorded as the learner's receiving
 // results and as a session, and the lesson buttons. The phases are "pronto" (ready),
 // "tocando" (playing, or waiting for the copy) and "resultado" (the correction shown).
-// It follows the settings and progress stores. Going away (or `close`) stops its sound and
-// cancels its wait. Interface thread only.
+// It follows the settings and progress stores while its screen is shown (`active`). Hidden, it
+// plays nothing, waits for nothing and follows no store: hiding stops its sound and cancels its
+// wait (an open copy stays open, to be checked on return), and showing it again reads the
+// stores afresh. Interface thread only.
 
 #include "audio/facade/audio_engine.h"
 #include "audio/facade/text_player.h"
@@ -35,6 +37,8 @@ class KochViewModel : public QObject {
     // Where "Salvar áudio" saves; without it the button is not offered.
     Q_PROPERTY(ritmora::practice::DownloadSaver* downloads READ downloads WRITE setDownloads NOTIFY
                    downloadsChanged)
+    // Whether the screen is shown (so it is until told otherwise).
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
     Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
@@ -82,6 +86,8 @@ public:
     void setAudio(audio::AudioEngine* engine);
     DownloadSaver* downloads() const { return downloads_; }
     void setDownloads(DownloadSaver* downloads);
+    bool active() const { return active_; }
+    void setActive(bool active);
 
     // C++ only: the waits and clocks, and the random source of the groups.
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
@@ -137,13 +143,14 @@ public:
     Q_INVOKABLE void listenNewest();
     // "Salvar áudio": the copy just played as a WAV file in the Downloads folder.
     Q_INVOKABLE void saveAudio();
-    // Leaving the screen: stops the sound and the pending wait; the copy stays.
-    Q_INVOKABLE void close();
+    // Stops the sound and the pending wait; the copy stays. Hiding the screen does this.
+    void close();
 
 signals:
     void learnerChanged();
     void audioChanged();
     void downloadsChanged();
+    void activeChanged();
     void phaseChanged();
     // The lesson buttons and the next-lesson offer.
     void availabilityChanged();
@@ -159,6 +166,9 @@ signals:
 private:
     enum class Phase { Ready, Playing, Result };
     const state::Settings* settings() const;
+    // Follows the stores (while shown and with a learner), redrawing what they feed now.
+    void followStores();
+    void unfollowStores();
     void setPhase(Phase phase);
     void setLesson(int lesson);
     void deriveStrip();
@@ -167,6 +177,7 @@ private:
     QPointer<LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
     QPointer<DownloadSaver> downloads_;
+    bool active_ = true;
     audio::TextPlayer* player_;
     timing::Timers* timers_ = &timing::realTimers();
     text::RandomSource random_;

@@ -227,6 +227,7 @@ Item {
                     shown: examPage.shown
                     learner: area.learner
                     audio: area.audio
+                    paddles: area.paddles
                     unlocked: area.frame.examUnlocked
                 }
             }

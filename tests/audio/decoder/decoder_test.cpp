@@ -131,6 +131,46 @@ TEST(KeyedTextSession, FeedsTheDecoderForItsLifetime) {
     EXPECT_FALSE(feed.listener); // the session ended its subscription
 }
 
+// Decoding as keyed: every closed pattern stays as one entry, the error sign included, and a
+// word gap adds nothing, so the entries line up one to one with the characters keyed.
+TEST(KeyedTextDecoder, AsKeyedKeepsEveryPatternAndAddsNoSpace) {
+    struct Case {
+        std::string_view pattern;
+        std::string_view ch;
+    };
+    for (const Case c : {Case{".......", "*"}, Case{"........", "<HH>"}, Case{"..........", "*"},
+                         Case{"...-.-", "<SK>"}}) {
+        KeyedTextDecoder d(DecodeMode::AsKeyed);
+        key(d, "-.-.");
+        EXPECT_FALSE(d.push(wordEnd));
+        const auto entry = key(d, c.pattern);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->ch, c.ch);
+        EXPECT_EQ(entry->pattern, c.pattern);
+        ASSERT_EQ(d.output().size(), 2u) << c.pattern;
+        EXPECT_EQ(d.output()[0], (DecodedEntry{"C", "-.-.", false}));
+        EXPECT_EQ(d.output()[1].ch, c.ch);
+    }
+}
+
+// Events pushed by the screen (the exam's direct-entry keys) decode like the keyer's own.
+TEST(KeyedTextSession, TakesPushedEventsAsTheKeyersInItsMode) {
+    ScriptedFeed feed;
+    std::vector<std::string> seen;
+    KeyedTextSession session(feed, {}, DecodeMode::AsKeyed);
+    session.setEntryCallback(
+        [&](const DecodedEntry& e, const std::string&) { seen.push_back(e.ch); });
+    for (char c : std::string_view("........"))
+        session.push(element(c));
+    session.push(charEnd);
+    feed.send(element('.'));
+    feed.send(charEnd);
+    feed.send(wordEnd);
+    session.push(charEnd); // nothing pending: no entry
+    EXPECT_EQ(seen, (std::vector<std::string>{"<HH>", "E"}));
+    EXPECT_EQ(session.text(), "<HH>E");
+}
+
 TEST(KeyingTimeline, KeepsFifteenSecondsOfTonesAndLabels) {
     KeyingTimeline t;
     t.tone(true, 1000);

@@ -160,6 +160,48 @@ private slots:
         QCOMPARE(sink.calls.size(), 2);
     }
 
+    // A screen's own keys get only what the paddles leave, before any item; what the listener
+    // declines reaches the focused item, and once the listener stops it hears nothing more.
+    void aKeyListenerHearsWhatThePaddlesLeave() {
+        struct Heard final : KeyPressListener {
+            QStringList codes;
+            bool keyPressed(const KeyStroke& key) override {
+                codes.append(QString::fromLatin1(key.code.data(), qsizetype(key.code.size())) +
+                             (key.autoRepeat ? "*" : "") + (key.toTextEntry ? "@" : ""));
+                return key.code == "KeyB";
+            }
+        } heard;
+        auto stop = hub->listenToKeys(heard);
+        QVERIFY(hub->hasKeyListener());
+        press(A, Qt::Key_A, {}, "a"); // the dit paddle: never the listener's
+        release(A, Qt::Key_A, {}, "a");
+        press(B, Qt::Key_B, {}, "b"); // taken by the listener: no item sees it
+        press(B, Qt::Key_B, {}, "b", true);
+        press(Escape, Qt::Key_Escape); // declined: the item gets it
+        QCOMPARE(heard.codes, (QStringList{"KeyB", "KeyB*", "Escape"}));
+        QCOMPARE(window->property("plainKeys").toInt(), 1);
+        QCOMPARE(sink.calls, (QStringList{"+.", "-."}));
+
+        auto* field = child("field");
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        press(Escape, Qt::Key_Escape);
+        QCOMPARE(heard.codes.last(), QStringLiteral("Escape@"));
+
+        // A second listener takes over; the first one's stop then leaves it in place.
+        Heard next;
+        auto stopNext = hub->listenToKeys(next);
+        stop();
+        QVERIFY(hub->hasKeyListener());
+        stopNext();
+        QVERIFY(!hub->hasKeyListener());
+        child("plain")->forceActiveFocus();
+        press(B, Qt::Key_B, {}, "b");
+        QCOMPARE(window->property("plainKeys").toInt(), 2);
+        QCOMPARE(heard.codes.size(), 4);
+        QVERIFY(next.codes.isEmpty());
+    }
+
     void typingInATextFieldNeverKeys() {
         auto* field = child("field");
         field->forceActiveFocus();

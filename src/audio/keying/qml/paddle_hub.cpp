@@ -4,6 +4,7 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 
 #include <QLocale>
+#include <QPointer>
 
 namespace ritmora::audio {
 
@@ -32,7 +33,20 @@ PaddleHub::PaddleHub(PaddleInput& input, PaddleKeysStore& keys, PaddleKeyFilter&
 PaddleHub::~PaddleHub() {
     if (filter_.capture())
         filter_.setCapture(nullptr);
+    filter_.setKeyPressListener(nullptr);
     unsubscribe_();
+}
+
+std::function<void()> PaddleHub::listenToKeys(KeyPressListener& listener) {
+    filter_.setKeyPressListener(&listener);
+    return [hub = QPointer<PaddleHub>(this), listener = &listener] {
+        if (hub && hub->filter_.keyPressListener() == listener)
+            hub->filter_.setKeyPressListener(nullptr);
+    };
+}
+
+bool PaddleHub::hasKeyListener() const {
+    return filter_.keyPressListener() != nullptr;
 }
 
 void PaddleHub::keysUpdated() {

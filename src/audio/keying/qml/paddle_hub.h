@@ -17,6 +17,7 @@ namespace ritmora::audio {
 
 class PaddleKeyFilter;
 class KeyCaptureTarget;
+class KeyPressListener;
 
 class PaddleHub : public QObject {
     Q_OBJECT
@@ -77,6 +78,12 @@ public:
     void beginCapture(KeyCaptureTarget* target, std::function<void()> cancel);
     void endCapture(KeyCaptureTarget* target);
     PaddleKeysStore& keys() { return keys_; }
+
+    // A screen's own keys: the presses the paddles leave go to `listener` until the returned
+    // function is called (harmless after the hub is gone, or once another listener took over).
+    // One listener at a time: the screen on view.
+    [[nodiscard]] std::function<void()> listenToKeys(KeyPressListener& listener);
+    bool hasKeyListener() const;
 
 signals:
     void paddleStateChanged();

@@ -97,6 +97,10 @@ bool PaddleKeyFilter::handleKey(QWindow* window, QKeyEvent* event) {
                                 ? resolved->paddle
                                 : resolve(*event, targetOf(window)).paddle;
         handled = input_.keyDown(paddle, event->isAutoRepeat());
+        if (!handled && listener_) {
+            const auto code = keyCodeOf(*event);
+            handled = listener_->keyPressed(strokeOf(*event, code, targetOf(window)));
+        }
     } else {
         const auto code = keyCodeOf(*event);
         handled = input_.keyUp(strokeOf(*event, code, targetOf(window)));

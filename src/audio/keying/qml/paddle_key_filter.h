@@ -25,6 +25,15 @@ public:
     virtual void captureKey(const KeyStroke& key, bool press) = 0;
 };
 
+// A screen's own keys (the exam's direct entry): told of each key press that no paddle took
+// and no capture holds, on its way to the window, before any item sees it.
+class KeyPressListener {
+public:
+    virtual ~KeyPressListener() = default;
+    // True when the key was used: it then reaches nothing else.
+    virtual bool keyPressed(const KeyStroke& key) = 0;
+};
+
 class PaddleKeyFilter : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +43,9 @@ public:
     // Key events go to `capture` (none: back to the paddles).
     void setCapture(KeyCaptureTarget* capture) { capture_ = capture; }
     KeyCaptureTarget* capture() const { return capture_; }
+    // The key presses the paddles leave go to `listener` (none: to the window as they are).
+    void setKeyPressListener(KeyPressListener* listener) { listener_ = listener; }
+    KeyPressListener* keyPressListener() const { return listener_; }
 
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
@@ -58,6 +70,7 @@ private:
 
     PaddleInput& input_;
     KeyCaptureTarget* capture_ = nullptr;
+    KeyPressListener* listener_ = nullptr;
     std::optional<ResolvedPress> resolved_;
 };
 
