@@ -6,10 +6,11 @@
 
 namespace ritmora::online {
 
+using Json = nlohmann::ordered_json;
+
 namespace {
 
-using Json = nlohmann::json;
-using Kind = AdminStatisticsProblem::Kind;
+using ProblemKind = AdminStatisticsProblem::Kind;
 
 std::string joined(const std::string& where, const char* name) {
     return where.empty() ? std::string(name) : where + "." + name;
@@ -25,7 +26,7 @@ public:
     const Json* object(const Json& parent, const std::string& where, const char* name) {
         const Json* value = required(parent, where, name);
         if (value && !value->is_object())
-            return wrong(Kind::wrongType, where, name);
+            return wrong(ProblemKind::wrongType, where, name);
         return value;
     }
 
@@ -43,7 +44,7 @@ public:
     bool flag(const Json& parent, const std::string& where, const char* name) {
         const Json* value = required(parent, where, name);
         if (value && !value->is_boolean())
-            wrong(Kind::wrongType, where, name);
+            wrong(ProblemKind::wrongType, where, name);
         return value && value->is_boolean() && value->get<bool>();
     }
 
@@ -55,27 +56,27 @@ public:
         if (!value)
             return 0;
         if (!value->is_number())
-            return wrongNumber(Kind::wrongType, where, name);
+            return wrongNumber(ProblemKind::wrongType, where, name);
         if (value->is_number_unsigned()) {
             const auto n = value->get<std::uint64_t>();
             if (highest < 0 || n > std::uint64_t(highest))
-                return wrongNumber(Kind::outOfRange, where, name);
+                return wrongNumber(ProblemKind::outOfRange, where, name);
             return std::int64_t(n);
         }
         if (value->is_number_integer()) {
             const auto n = value->get<std::int64_t>();
             if (n < lowest || n > highest)
-                return wrongNumber(Kind::outOfRange, where, name);
+                return wrongNumber(ProblemKind::outOfRange, where, name);
             return n;
         }
         const double n = value->get<double>();
         if (!std::isfinite(n))
-            return wrongNumber(Kind::outOfRange, where, name);
+            return wrongNumber(ProblemKind::outOfRange, where, name);
         if (n != std::floor(n))
-            return wrongNumber(Kind::wrongType, where, name);
+            return wrongNumber(ProblemKind::wrongType, where, name);
         // Both bounds are exact doubles (at most 2^53 in size), so the comparison is too.
         if (n < double(lowest) || n > double(highest))
-            return wrongNumber(Kind::outOfRange, where, name);
+            return wrongNumber(ProblemKind::outOfRange, where, name);
         return std::int64_t(n);
     }
 
@@ -90,12 +91,12 @@ public:
         if (!value)
             return std::nullopt;
         if (!value->is_number()) {
-            wrong(Kind::wrongType, where, name);
+            wrong(ProblemKind::wrongType, where, name);
             return std::nullopt;
         }
         const double n = value->get<double>();
         if (!std::isfinite(n) || n < lowest || n > highest) {
-            wrong(Kind::outOfRange, where, name);
+            wrong(ProblemKind::outOfRange, where, name);
             return std::nullopt;
         }
         return n;
@@ -109,7 +110,7 @@ public:
         if (!items)
             return out;
         if (!items->is_array()) {
-            wrong(Kind::wrongType, where, name);
+            wrong(ProblemKind::wrongType, where, name);
             return out;
         }
         const std::string path = joined(where, name);
@@ -118,7 +119,7 @@ public:
             const Json& entry = (*items)[i];
             std::string at = path + "[" + std::to_string(i) + "]";
             if (!entry.is_object()) {
-                fail(Kind::wrongType, std::move(at));
+                fail(ProblemKind::wrongType, std::move(at));
                 break;
             }
             out.push_back(read(entry, at));
@@ -139,29 +140,29 @@ private:
             return nullptr;
         const Json* value = member(parent, name);
         if (!value)
-            fail(Kind::missing, joined(where, name));
+            fail(ProblemKind::missing, joined(where, name));
         return value;
     }
 
     std::string textOf(const Json& value, const std::string& where, const char* name) {
         if (!value.is_string()) {
-            wrong(Kind::wrongType, where, name);
+            wrong(ProblemKind::wrongType, where, name);
             return {};
         }
         return value.get<std::string>();
     }
 
-    void fail(Kind kind, std::string field) {
+    void fail(ProblemKind kind, std::string field) {
         if (!problem_)
             problem_ = AdminStatisticsProblem{kind, std::move(field)};
     }
 
-    const Json* wrong(Kind kind, const std::string& where, const char* name) {
+    const Json* wrong(ProblemKind kind, const std::string& where, const char* name) {
         fail(kind, joined(where, name));
         return nullptr;
     }
 
-    std::int64_t wrongNumber(Kind kind, const std::string& where, const char* name) {
+    std::int64_t wrongNumber(ProblemKind kind, const std::string& where, const char* name) {
         fail(kind, joined(where, name));
         return 0;
     }
@@ -212,7 +213,7 @@ AdminPerson readPerson(Reader& r, const Json& entry, const std::string& at) {
     return person;
 }
 
-NpsMonth readMonth(Reader& r, const Json& entry, const std::string& at) {
+NpsMonth readNpsMonth(Reader& r, const Json& entry, const std::string& at) {
     NpsMonth month;
     month.month = r.text(entry, at, "month");
     month.nps = int(r.integer(entry, at, "nps", -100, 100));
@@ -224,7 +225,7 @@ NpsMonth readMonth(Reader& r, const Json& entry, const std::string& at) {
     return month;
 }
 
-NpsAnswer readAnswer(Reader& r, const Json& entry, const std::string& at) {
+NpsAnswer readNpsAnswer(Reader& r, const Json& entry, const std::string& at) {
     NpsAnswer answer;
     answer.score = int(r.integer(entry, at, "score", 0, 10));
     answer.callsign = r.optionalText(entry, at, "callsign");
@@ -240,9 +241,9 @@ AdminStatisticsReading readAdminStatistics(std::string_view body) {
     // No exceptions: a body that is not JSON comes back discarded.
     const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
     if (json.is_discarded())
-        return {std::nullopt, {Kind::notJson, {}}};
+        return {std::nullopt, {ProblemKind::notJson, {}}};
     if (!json.is_object())
-        return {std::nullopt, {Kind::notObject, {}}};
+        return {std::nullopt, {ProblemKind::notObject, {}}};
 
     Reader r;
     const std::string top;
@@ -259,8 +260,8 @@ AdminStatisticsReading readAdminStatistics(std::string_view body) {
     s.downloads = r.each(json, top, "downloads", with(readShare));
     s.people = r.each(json, top, "people", with(readPerson));
     if (const Json* nps = r.object(json, top, "nps")) {
-        s.npsMonths = r.each(*nps, "nps", "months", with(readMonth));
-        s.npsLatest = r.each(*nps, "nps", "latest", with(readAnswer));
+        s.npsMonths = r.each(*nps, "nps", "months", with(readNpsMonth));
+        s.npsLatest = r.each(*nps, "nps", "latest", with(readNpsAnswer));
     }
     if (!r.ok())
         return {std::nullopt, r.problem()};
@@ -271,15 +272,15 @@ std::string adminStatisticsProblemText(const AdminStatisticsProblem& problem) {
     const std::string lead = "Resposta inválida do servidor de estatísticas: ";
     const std::string field = "o campo “" + problem.field + "”";
     switch (problem.kind) {
-    case Kind::notJson:
+    case ProblemKind::notJson:
         return lead + "não é JSON.";
-    case Kind::notObject:
+    case ProblemKind::notObject:
         return lead + "não é um objeto JSON.";
-    case Kind::missing:
+    case ProblemKind::missing:
         return lead + "falta " + field + ".";
-    case Kind::wrongType:
+    case ProblemKind::wrongType:
         return lead + field + " tem o tipo errado.";
-    case Kind::outOfRange:
+    case ProblemKind::outOfRange:
         break;
     }
     return lead + field + " está fora do intervalo.";
