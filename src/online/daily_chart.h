@@ -2,6 +2,7 @@
 // The geometry of the dashboard's daily charts, in a 600 x 150 box that the panel stretches:
 // the grid lines of the scale and one bar per day.
 
+#include <cstdint>
 #include <vector>
 
 namespace ritmora::online {
@@ -10,10 +11,10 @@ inline constexpr double chartWidth = 600;
 inline constexpr double chartHeight = 150;
 
 // The top of the scale: the largest value, at least 1.
-int chartMaximum(const std::vector<int>& values);
+std::int64_t chartMaximum(const std::vector<std::int64_t>& values);
 
 // Every integer from 0 to the maximum up to 4; above, 0, half the maximum rounded, and it.
-std::vector<int> chartGridValues(int maximum);
+std::vector<std::int64_t> chartGridValues(std::int64_t maximum);
 
 struct ChartBar {
     double x = 0;
@@ -23,6 +24,6 @@ struct ChartBar {
     double radius = 0;
 };
 
-std::vector<ChartBar> chartBars(const std::vector<int>& values);
+std::vector<ChartBar> chartBars(const std::vector<std::int64_t>& values);
 
 } // namespace ritmora::online

@@ -1,7 +1,8 @@
 // The administrator dashboard's view model over a real HTTPS server on loopback: the key form,
-// the refresh and the clock run by hand, the key's life in the per-run store, and the figures
-// as the panels show them.
+// the refresh and the clock run by hand, the key's life in the per-run store, the figures as
+// the panels read them, and answers the dashboard cannot read.
 
+#include "admin_statistics_sample.h"
 #include "online/client/ranking_service.h"
 #include "online/client/survey_service.h"
 #include "online/qml/admin_view_model.h"
@@ -12,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using namespace ritmora;
 using namespace ritmora::testing;
@@ -27,9 +29,11 @@ std::chrono::system_clock::time_point testNoon() {
     return sys_days(year(2026) / 12 / 20) + hours(15);
 }
 
+// A complete answer, made at 11:59 in Brasília, with `online` installations online.
 Json statistics(int online = 3) {
-    return Json{{"generatedAt", "2026-12-20T14:59:00Z"},
-                {"totals", {{"online", online}, {"online_callsigns", 1}, {"installs", 12345}}}};
+    Json stats = sampleAdminStatistics();
+    stats["totals"]["online"] = online;
+    return stats;
 }
 
 // The online services over a context, as the composition builds them.
@@ -52,7 +56,7 @@ std::size_t statsRequests(const TestServer& server) {
 }
 
 QString shownFigure(const AdminViewModel& vm, int card) {
-    return vm.kpis().value(card).toMap().value("value").toString();
+    return vm.kpis().value(card).value;
 }
 
 } // namespace
@@ -256,84 +260,91 @@ private slots:
         stats["totals"] = {{"online", 2},       {"online_callsigns", 2}, {"installs", 1500},
                            {"new_7d", 1200},    {"callsigns", 40},       {"active_today", 7},
                            {"active_7d", 1001}, {"active_30d", 2002},    {"downloads", 0}};
-        stats["series"] = Json::array(
-            {{{"day", "2026-12-05"}, {"active", 3}}, {{"day", "2026-12-06"}, {"active", 1}}});
+        stats["series"] =
+            Json::array({{{"day", "2026-12-05"}, {"active", 3}, {"new", 0}, {"downloads", 0}},
+                         {{"day", "2026-12-06"}, {"active", 1}, {"new", 0}, {"downloads", 0}}});
         stats["versions"] =
             Json::array({{{"label", "1.2.0"}, {"count", 4}}, {{"label", "?"}, {"count", 1}}});
         stats["systems"] =
             Json::array({{{"label", "linux"}, {"count", 4}}, {{"label", "haiku"}, {"count", 2}}});
+        stats["downloads"] = Json::array();
         stats["people"] = Json::array({{{"callsign", "PY2AAA"},
                                         {"online", true},
                                         {"installs", 3},
                                         {"version", ""},
                                         {"first_seen", "2026-12-05T01:30:00Z"},
                                         {"last_seen", "2026-12-20T14:00:00Z"}}});
-        stats["nps"] = {
-            {"months",
-             Json::array({{{"month", "2026-11"}, {"nps", -20}, {"average", 6.25}, {"responses", 5}},
-                          {{"month", "2026-12"},
-                           {"nps", 40},
-                           {"average", 8.5},
-                           {"responses", 10},
-                           {"promoters", 5},
-                           {"passives", 4},
-                           {"detractors", 1}}})},
-            {"latest", Json::array({{{"score", 6},
-                                     {"callsign", nullptr},
-                                     {"created_at", "2026-12-20T14:00:00Z"},
-                                     {"version", "1.2.0"},
-                                     {"comment", "Som baixo"}}})}};
+        stats["nps"] = {{"months", Json::array({{{"month", "2026-11"},
+                                                 {"nps", -20},
+                                                 {"average", 6.25},
+                                                 {"responses", 5},
+                                                 {"promoters", 1},
+                                                 {"passives", 1},
+                                                 {"detractors", 3}},
+                                                {{"month", "2026-12"},
+                                                 {"nps", 40},
+                                                 {"average", 8.5},
+                                                 {"responses", 10},
+                                                 {"promoters", 5},
+                                                 {"passives", 4},
+                                                 {"detractors", 1}}})},
+                        {"latest", Json::array({{{"score", 6},
+                                                 {"callsign", nullptr},
+                                                 {"created_at", "2026-12-20T14:00:00Z"},
+                                                 {"version", "1.2.0"},
+                                                 {"comment", "Som baixo"}}})}};
         server.answerAll(Answer{200, online::serialise(stats)});
         Services s(f.context);
         auto vm = shown(f, s);
         QVERIFY(f.settle());
 
-        const QVariantList kpis = vm->kpis();
-        const auto kpi = [&](int i, const char* what) { return kpis.value(i).toMap().value(what); };
-        QCOMPARE(kpi(0, "note").toString(), QStringLiteral("2 indicativos"));
-        QCOMPARE(kpi(1, "value").toString(), QStringLiteral("1.500"));
-        QCOMPARE(kpi(1, "note").toString(), QStringLiteral("+1.200 nos últimos 7 dias"));
-        QCOMPARE(kpi(3, "note").toString(), QStringLiteral("1.001 na semana · 2.002 no mês"));
+        const auto kpis = vm->kpis();
+        QCOMPARE(kpis.size(), 5);
+        QCOMPARE(kpis[0].note, QStringLiteral("2 indicativos"));
+        QVERIFY(kpis[0].live);
+        QCOMPARE(kpis[1].value, QStringLiteral("1.500"));
+        QCOMPARE(kpis[1].note, QStringLiteral("+1.200 nos últimos 7 dias"));
+        QCOMPARE(kpis[3].note, QStringLiteral("1.001 na semana · 2.002 no mês"));
 
         // Two days: the scale of 0 to 3, the day labels past the series left blank.
-        const QVariantMap chart = vm->activeChart();
-        QCOMPARE(chart.value("total").toString(), QStringLiteral("4"));
-        QCOMPARE(chart.value("grid").toList().size(), 4);
+        const online::DailyChartRow chart = vm->activeChart();
+        QCOMPARE(chart.total, QStringLiteral("4"));
+        QCOMPARE(chart.count, 2);
+        QCOMPARE(chart.grid.size(), 4);
+        QCOMPARE(chart.bars.at(0).day, QStringLiteral("5 dez"));
         QStringList axis;
-        for (const QVariant& label : chart.value("axis").toList())
-            axis << label.toMap().value("text").toString();
+        for (const online::ChartAxisRow& label : chart.axis)
+            axis << label.text;
         QCOMPARE(axis, (QStringList{"5 dez", "", "", ""}));
-        QCOMPARE(vm->downloadsChart().value("total").toString(), QStringLiteral("0"));
+        QCOMPARE(vm->downloadsChart().total, QStringLiteral("0"));
 
         QStringList labels;
         for (const auto& list : {vm->versions(), vm->systems()})
-            for (const QVariant& row : list)
-                labels << row.toMap().value("tip").toString();
+            for (const online::ShareBarRow& row : list)
+                labels << row.tip;
         QCOMPARE(labels, (QStringList{"v1.2.0: 4", "?: 1", "Linux: 4", "haiku: 2"}));
-        QCOMPARE(vm->systems().value(1).toMap().value("fraction").toDouble(), 0.5);
+        QCOMPARE(vm->systems().value(1).fraction, 0.5);
         QVERIFY(vm->downloads().isEmpty());
 
-        const QVariantMap person = vm->people().value(0).toMap();
-        QCOMPARE(person.value("installs").toString(), QStringLiteral(" ×3"));
-        QCOMPARE(person.value("version").toString(), QStringLiteral("–"));
-        QCOMPARE(person.value("system").toString(), QStringLiteral("Outro"));
-        QCOMPARE(person.value("since").toString(), QStringLiteral("4 dez")); // local date
+        const online::PersonRow person = vm->people().value(0);
+        QCOMPARE(person.installs, QStringLiteral(" ×3"));
+        QCOMPARE(person.version, QStringLiteral("–"));
+        QCOMPARE(person.system, QStringLiteral("Outro"));
+        QCOMPARE(person.since, QStringLiteral("4 dez")); // local date
 
-        const QVariantMap nps = vm->nps();
-        QCOMPARE(nps.value("monthLabel").toString(), QStringLiteral("dez 26"));
-        QCOMPARE(nps.value("nps").toInt(), 40);
-        QCOMPARE(nps.value("average").toString(), QStringLiteral("8,5"));
-        QCOMPARE(nps.value("responses").toString(), QStringLiteral("10"));
-        const QVariantList history = nps.value("history").toList();
-        QCOMPARE(history.size(), 2);
-        QCOMPARE(history[0].toMap().value("tip").toString(),
-                 QStringLiteral("nov 26: NPS -20, média 6,25, 5 respostas"));
-        QCOMPARE(history[1].toMap().value("value").toString(), QStringLiteral("+40"));
-        const QVariantMap answer = nps.value("latest").toList().value(0).toMap();
-        QCOMPARE(answer.value("who").toString(), QStringLiteral("sem indicativo"));
-        QCOMPARE(answer.value("category").toString(), QStringLiteral("detractor"));
-        QCOMPARE(vm->relativeTime(answer.value("createdAt").toString(), vm->now()) +
-                     answer.value("version").toString(),
+        const online::NpsSummaryRow nps = vm->nps();
+        QCOMPARE(nps.monthLabel, QStringLiteral("dez 26"));
+        QVERIFY(nps.hasNps);
+        QCOMPARE(nps.nps, 40);
+        QCOMPARE(nps.average, QStringLiteral("8,5"));
+        QCOMPARE(nps.responses, QStringLiteral("10"));
+        QCOMPARE(nps.history.size(), 2);
+        QCOMPARE(nps.history[0].tip, QStringLiteral("nov 26: NPS -20, média 6,25, 5 respostas"));
+        QCOMPARE(nps.history[1].value, QStringLiteral("+40"));
+        const online::NpsAnswerRow answer = nps.latest.value(0);
+        QCOMPARE(answer.who, QStringLiteral("sem indicativo"));
+        QCOMPARE(answer.category, QStringLiteral("detractor"));
+        QCOMPARE(vm->relativeTime(answer.createdAt, vm->now()) + answer.version,
                  QStringLiteral("há 1 h · v1.2.0"));
     }
 
@@ -342,19 +353,115 @@ private slots:
         f.timers.setWallStart(testNoon());
         f.perRun.set(state::keys::adminKey, key);
         Json stats = statistics();
-        stats["nps"] = {{"months", Json::array({{{"month", "2026-11"}, {"nps", 10}}})}};
+        stats["nps"]["months"] = Json::array({{{"month", "2026-11"},
+                                               {"nps", 10},
+                                               {"responses", 2},
+                                               {"promoters", 1},
+                                               {"passives", 0},
+                                               {"detractors", 1}}});
         server.answerAll(Answer{200, online::serialise(stats)});
         Services s(f.context);
         auto vm = shown(f, s);
         QVERIFY(f.settle());
-        QCOMPARE(vm->kpis().value(0).toMap().value("note").toString(),
-                 QStringLiteral("1 indicativo"));
-        const QVariantMap nps = vm->nps();
-        QVERIFY(!nps.value("hasMonth").toBool());
-        QVERIFY(!nps.value("nps").isValid()); // the gauge shows "–"
-        QCOMPARE(nps.value("average").toString(), QStringLiteral("–"));
-        QCOMPARE(nps.value("responses").toString(), QStringLiteral("0"));
-        QVERIFY(nps.value("history").toList().isEmpty()); // one month is no history
+        QCOMPARE(vm->kpis().value(0).note, QStringLiteral("1 indicativo"));
+        const online::NpsSummaryRow nps = vm->nps();
+        QVERIFY(!nps.hasMonth);
+        QVERIFY(!nps.hasNps); // the gauge shows "–"
+        QCOMPARE(nps.average, QStringLiteral("–"));
+        QCOMPARE(nps.responses, QStringLiteral("0"));
+        QVERIFY(nps.parts.isEmpty());
+        QVERIFY(nps.history.isEmpty()); // one month is no history
+    }
+
+    // What the service sends cannot be trusted: an answer the dashboard cannot read keeps the
+    // figures it has, says in the lead what was wrong, and the next good answer clears it.
+    void anAnswerThatCannotBeReadKeepsTheLastFiguresAndSaysWhy_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        const auto changed = [](const std::function<void(Json&)>& change) {
+            Json stats = statistics(9);
+            change(stats);
+            return QByteArray::fromStdString(online::serialise(stats));
+        };
+        const QString lead = QStringLiteral("Resposta inválida do servidor de estatísticas: ");
+        const QString again = QStringLiteral(" Tentando de novo…");
+        QTest::newRow("not JSON") << QByteArray("<html>erro interno</html>")
+                                  << lead + "não é JSON." + again;
+        QTest::newRow("cut short")
+            << QByteArray("{\"generatedAt\":\"2026-12-20T14") << lead + "não é JSON." + again;
+        QTest::newRow("a list") << QByteArray("[1, 2, 3]")
+                                << lead + "não é um objeto JSON." + again;
+        QTest::newRow("count as text")
+            << changed([](Json& s) { s["totals"]["online"] = "9"; })
+            << lead + "o campo “totals.online” tem o tipo errado." + again;
+        QTest::newRow("list as object") << changed([](Json& s) { s["people"] = Json::object(); })
+                                        << lead + "o campo “people” tem o tipo errado." + again;
+        QTest::newRow("missing counter") << changed([](Json& s) { s["totals"].erase("installs"); })
+                                         << lead + "falta o campo “totals.installs”." + again;
+        QTest::newRow("missing list") << changed([](Json& s) { s["nps"].erase("latest"); })
+                                      << lead + "falta o campo “nps.latest”." + again;
+        QTest::newRow("huge count")
+            << changed([](Json& s) { s["series"][1]["active"] = 1e300; })
+            << lead + "o campo “series[1].active” está fora do intervalo." + again;
+        QTest::newRow("count past 2^53")
+            << changed([](Json& s) { s["totals"]["installs"] = (std::uint64_t(1) << 53) + 1; })
+            << lead + "o campo “totals.installs” está fora do intervalo." + again;
+        QTest::newRow("negative count")
+            << changed([](Json& s) { s["people"][0]["installs"] = -2; })
+            << lead + "o campo “people[0].installs” está fora do intervalo." + again;
+    }
+    void anAnswerThatCannotBeReadKeepsTheLastFiguresAndSaysWhy() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        OnlineFixture f(server);
+        f.perRun.set(state::keys::adminKey, key);
+        server.answerAll(Answer{200, online::serialise(statistics(3))});
+        Services s(f.context);
+        auto vm = shown(f, s);
+        QVERIFY(f.settle());
+        const auto figures = vm->kpis();
+        const auto people = vm->people();
+
+        server.answerAll(Answer{200, body.toStdString()});
+        QSignalSpy redrawn(vm.get(), &AdminViewModel::statsChanged);
+        vm->refresh();
+        QVERIFY(f.settle());
+        QCOMPARE(vm->error(), error);
+        QVERIFY(vm->hasKey());
+        QVERIFY(vm->hasStats());
+        QCOMPARE(redrawn.count(), 0);
+        QCOMPARE(vm->kpis(), figures);
+        QCOMPARE(vm->people(), people);
+        QCOMPARE(shownFigure(*vm, 0), QStringLiteral("3"));
+
+        // The refresh goes on, and a good answer takes over.
+        server.answerAll(Answer{200, online::serialise(statistics(5))});
+        f.timers.advance(AdminViewModel::refreshMs);
+        QVERIFY(f.settle());
+        QCOMPARE(vm->error(), QString());
+        QCOMPARE(shownFigure(*vm, 0), QStringLiteral("5"));
+    }
+
+    // The key is right even when the figures are not: the dashboard opens without figures and
+    // its lead says why, rather than the form blaming the key or the connection.
+    void aFirstAnswerThatCannotBeReadOpensTheDashboardWithItsNote() {
+        OnlineFixture f(server);
+        Json stats = statistics();
+        stats["nps"]["months"][0]["nps"] = 250;
+        server.answerAll(Answer{200, online::serialise(stats)});
+        Services s(f.context);
+        auto vm = shown(f, s);
+        vm->submitKey(QString::fromUtf8(key));
+        QVERIFY(f.settle());
+        QCOMPARE(vm->formError(), QString());
+        QVERIFY(vm->hasKey());
+        QCOMPARE(f.perRun.get(state::keys::adminKey), std::optional<std::string>(key));
+        QVERIFY(!vm->hasStats());
+        QVERIFY(vm->kpis().isEmpty());
+        QCOMPARE(vm->error(), QStringLiteral("Resposta inválida do servidor de estatísticas: o "
+                                             "campo “nps.months[0].nps” está fora do intervalo. "
+                                             "Tentando de novo…"));
+        QCOMPARE(f.timers.pending(), 2); // the refresh and the clock
     }
 };
 

@@ -1,6 +1,7 @@
 // The ranking, the survey and the administrator statistics over a real HTTPS server on
 // loopback, a learner on a fresh SQLite file and timers run by hand.
 
+#include "admin_statistics_sample.h"
 #include "course/curriculum.h"
 #include "online/client/admin_stats.h"
 #include "online/client/ranking_service.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using namespace ritmora;
 using namespace ritmora::testing;
@@ -317,18 +319,24 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("problemField");
         using Kind = online::AdminStatsResult::Kind;
-        QTest::newRow("statistics")
-            << 200 << "{\"totals\":{\"online\":2}}" << int(Kind::stats) << "";
-        QTest::newRow("wrong key") << 401 << "{}" << int(Kind::unauthorized) << "";
-        QTest::newRow("other status") << 503 << "{}" << int(Kind::failed) << "HTTP 503";
-        QTest::newRow("not json") << 200 << "<html>" << int(Kind::failed) << "invalid statistics";
+        const QString sample = QString::fromStdString(online::serialise(sampleAdminStatistics()));
+        const QString none;
+        QTest::newRow("statistics") << 200 << sample << int(Kind::stats) << none << none;
+        QTest::newRow("wrong key") << 401 << "{}" << int(Kind::unauthorized) << none << none;
+        QTest::newRow("other status") << 503 << sample << int(Kind::failed) << "HTTP 503" << none;
+        QTest::newRow("not json") << 200 << "<html>" << int(Kind::invalid) << none << none;
+        QTest::newRow("incomplete")
+            << 200 << "{\"generatedAt\":\"2026-12-20T14:59:00Z\",\"totals\":{\"online\":2}}"
+            << int(Kind::invalid) << none << "totals.online_callsigns";
     }
     void adminStats() {
         QFETCH(int, status);
         QFETCH(QString, body);
         QFETCH(int, kind);
         QFETCH(QString, error);
+        QFETCH(QString, problemField);
         OnlineFixture f(server);
         server.answerAll(Answer{status, body.toStdString()});
         std::optional<online::AdminStatsResult> got;
@@ -342,8 +350,12 @@ private slots:
         QCOMPARE(requests.size(), 1u);
         QCOMPARE(requests[0].header("Authorization"), std::string("Bearer s3cr3t-key"));
         QCOMPARE(requests[0].body, std::string("{}"));
-        if (got->kind == online::AdminStatsResult::Kind::stats)
-            QVERIFY(got->stats.at("totals").at("online") == 2);
+        if (got->kind == online::AdminStatsResult::Kind::stats) {
+            QCOMPARE(got->stats.totals.installs, 12345);
+            QCOMPARE(got->stats.people.at(0).callsign, std::string("PY2AAA"));
+        }
+        if (got->kind == online::AdminStatsResult::Kind::invalid)
+            QCOMPARE(QString::fromStdString(got->problem.field), problemField);
     }
 
     void theAdminKeyLivesOnlyInThePerRunStore() {

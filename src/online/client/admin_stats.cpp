@@ -1,6 +1,9 @@
 #include "online/client/admin_stats.h"
 
+#include "online/service_bodies.h"
 #include "state/store_keys.h"
+
+#include <nlohmann/json.hpp>
 
 namespace ritmora::online {
 
@@ -17,11 +20,16 @@ void fetchAdminStats(const OnlineContext& context, const QString& key, QObject* 
                 result.kind = AdminStatsResult::Kind::unauthorized;
             } else if (!reply.ok()) {
                 result.error = QStringLiteral("HTTP %1").arg(reply.status);
-            } else if (const auto json = reply.json(); json && json->is_object()) {
-                result.kind = AdminStatsResult::Kind::stats;
-                result.stats = *json;
             } else {
-                result.error = QStringLiteral("invalid statistics");
+                AdminStatisticsReading reading = readAdminStatistics(
+                    std::string_view(reply.body.constData(), std::size_t(reply.body.size())));
+                if (reading.statistics) {
+                    result.kind = AdminStatsResult::Kind::stats;
+                    result.stats = std::move(*reading.statistics);
+                } else {
+                    result.kind = AdminStatsResult::Kind::invalid;
+                    result.problem = std::move(reading.problem);
+                }
             }
             done(result);
         },

@@ -19,7 +19,7 @@ Item {
     AdminViewModel {
         id: vm
         online: screen.online
-        active: screen.visible
+        active: screen.shown
     }
 
     Column {
@@ -88,7 +88,7 @@ Item {
             Repeater {
                 model: vm.kpis
                 delegate: KpiCard {
-                    required property var modelData
+                    required property kpiCard modelData
                     width: (counters.width - 4 * counters.spacing) / 5
                     height: counters.height
                     label: modelData.label

@@ -3,14 +3,14 @@ import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.Online
 
 // Counts as horizontal bars, the largest filling its track: one row per item with its label,
 // the bar and the count; the empty text when there is nothing to count.
 Panel {
     id: list
 
-    // [{label, count, fraction, tip}]
-    property var items: []
+    property list<shareBar> items
     property string emptyText: ""
     property color ink: Theme.amber
 
@@ -28,7 +28,7 @@ Panel {
         model: list.items
         delegate: Item {
             id: row
-            required property var modelData
+            required property shareBar modelData
             width: parent.width
             height: 34
             Accessible.role: Accessible.StaticText

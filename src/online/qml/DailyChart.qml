@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.Online
 
 // Thirty days as bars: the title with the total, a scale on the left, one bar per day and a
 // few day labels below. Pointing at a day shows its date and value. The bars are laid out in a
@@ -13,12 +14,11 @@ Rectangle {
     property string unit: ""
     // "amber", "cyan" or "violet".
     property string tone: "amber"
-    // The view model's chart: total, count, grid, bars, axis.
-    property var figures: ({})
+    property dailyChart figures
 
     readonly property color ink: tone === "cyan" ? Theme.dit : tone === "violet" ? "#a78bfa" : Theme.amber
-    readonly property var bars: figures.bars ?? []
-    readonly property int count: figures.count ?? 0
+    readonly property var bars: figures.bars
+    readonly property int count: figures.count
     property int pointed: -1
 
     implicitWidth: 600
@@ -28,7 +28,7 @@ Rectangle {
     border.color: Theme.border
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ": " + (figures.total ?? "0") + " em 30 dias"
+    Accessible.name: title + ": " + figures.total + " em 30 dias"
 
     Column {
         id: column
@@ -51,7 +51,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.baseline: heading.baseline
                 kind: "caption"
-                text: (chart.figures.total ?? "0") + " em 30 dias"
+                text: chart.figures.total + " em 30 dias"
                 Accessible.ignored: true
             }
         }
@@ -67,9 +67,9 @@ Rectangle {
                 width: 30
                 height: 150
                 Repeater {
-                    model: chart.figures.grid ?? []
+                    model: chart.figures.grid
                     delegate: AppText {
-                        required property var modelData
+                        required property chartGridLine modelData
                         x: scale.width - 6 - width
                         y: 150 - modelData.fraction * 150 - height / 2
                         kind: "caption"
@@ -91,9 +91,9 @@ Rectangle {
                 readonly property real sy: height / 150
 
                 Repeater {
-                    model: chart.figures.grid ?? []
+                    model: chart.figures.grid
                     delegate: Rectangle {
-                        required property var modelData
+                        required property chartGridLine modelData
                         width: plot.width
                         height: 1
                         y: modelData.y * plot.sy
@@ -105,7 +105,7 @@ Rectangle {
                 Repeater {
                     model: chart.bars
                     delegate: Rectangle {
-                        required property var modelData
+                        required property chartBar modelData
                         required property int index
                         x: modelData.x * plot.sx
                         y: modelData.y * plot.sy
@@ -170,9 +170,9 @@ Rectangle {
 
                 // The day labels under the days 1, 11, 21 and 30.
                 Repeater {
-                    model: chart.figures.axis ?? []
+                    model: chart.figures.axis
                     delegate: AppText {
-                        required property var modelData
+                        required property chartAxisLabel modelData
                         readonly property real centre: (modelData.index + 0.5) / Math.max(1, chart.count) * plot.width
                         x: Math.max(0, Math.min(plot.width - width, centre - width / 2))
                         y: plot.height + 8

@@ -11,7 +11,7 @@ Panel {
     id: panel
 
     required property AdminViewModel vm
-    readonly property var nps: vm.nps
+    readonly property npsSummary nps: vm.nps
 
     function categoryColor(style: string): color {
         return style === "promoter" ? Theme.success : style === "passive" ? Theme.amber : Theme.danger
@@ -29,14 +29,14 @@ Panel {
             anchors.right: parent.right
             anchors.baseline: heading.baseline
             kind: "caption"
-            text: panel.nps.monthLabel ?? ""
+            text: panel.nps.monthLabel
             Accessible.ignored: true
         }
     }
 
     NpsGauge {
         anchors.horizontalCenter: parent.horizontalCenter
-        nps: panel.nps.nps
+        nps: panel.nps.hasNps ? panel.nps.nps : undefined
     }
 
     Row {
@@ -45,31 +45,30 @@ Panel {
         StatTile {
             width: (parent.width - parent.spacing) / 2
             label: "Nota média"
-            value: panel.nps.average ?? "–"
+            value: panel.nps.average
         }
         StatTile {
             width: (parent.width - parent.spacing) / 2
             label: "Respostas"
-            value: panel.nps.responses ?? "0"
+            value: panel.nps.responses
         }
     }
 
     // How this month's answers split: promoters, passives, detractors.
     Row {
         id: split
-        visible: panel.nps.hasMonth ?? false
+        visible: panel.nps.hasMonth
         width: parent.width
         height: 10
         spacing: 2
-        readonly property var parts: (panel.nps.parts ?? []).filter(part => part.count > 0)
-        readonly property int total: parts.reduce((sum, part) => sum + part.count, 0)
         Accessible.role: Accessible.StaticText
         Accessible.name: "Distribuição das respostas do mês"
         Repeater {
-            model: split.parts
+            id: splitParts
+            model: panel.nps.split
             delegate: Rectangle {
-                required property var modelData
-                width: Math.max(4, (split.width - 2 * (split.parts.length - 1)) * modelData.count / Math.max(1, split.total))
+                required property npsPart modelData
+                width: Math.max(4, (split.width - split.spacing * (splitParts.count - 1)) * modelData.share)
                 height: split.height
                 radius: 3
                 color: panel.categoryColor(modelData.style)
@@ -78,14 +77,14 @@ Panel {
         }
     }
     Flow {
-        visible: panel.nps.hasMonth ?? false
+        visible: panel.nps.hasMonth
         width: parent.width
         spacing: 12
         Repeater {
-            model: panel.nps.parts ?? []
+            model: panel.nps.parts
             delegate: Row {
                 id: legend
-                required property var modelData
+                required property npsPart modelData
                 spacing: 4
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -106,14 +105,14 @@ Panel {
 
     // The last months, oldest first.
     Row {
-        visible: (panel.nps.history ?? []).length > 0
+        visible: panel.nps.history.length > 0
         width: parent.width
         spacing: 6
         Repeater {
-            model: panel.nps.history ?? []
+            model: panel.nps.history
             delegate: Rectangle {
                 id: cell
-                required property var modelData
+                required property npsMonth modelData
                 width: (parent.width - 5 * 6) / 6
                 height: 52
                 radius: Theme.radiusSmall
@@ -154,16 +153,16 @@ Panel {
 
     AppText { kind: "label"; text: "Últimas respostas" }
     AppText {
-        visible: (panel.nps.latest ?? []).length === 0
+        visible: panel.nps.latest.length === 0
         width: parent.width
         kind: "caption"
         text: "Nenhuma resposta ainda. O app pergunta uma vez por mês, em um dia sorteado."
     }
     Repeater {
-        model: panel.nps.latest ?? []
+        model: panel.nps.latest
         delegate: Item {
             id: answer
-            required property var modelData
+            required property npsAnswer modelData
             readonly property string when: panel.vm.relativeTime(modelData.createdAt, panel.vm.now) + modelData.version
             width: parent.width
             height: Math.max(badge.height, texts.implicitHeight)

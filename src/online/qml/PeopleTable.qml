@@ -59,7 +59,7 @@ Panel {
         model: table.vm.people
         delegate: Rectangle {
             id: line
-            required property var modelData
+            required property personRow modelData
             required property int index
             readonly property string last: modelData.online ? "online agora"
                                                             : table.vm.relativeTime(modelData.lastSeen, table.vm.now)
@@ -90,17 +90,30 @@ Panel {
                         Accessible.name: line.modelData.online ? "online" : ""
                         Accessible.ignored: !line.modelData.online
                     }
-                    AppText {
+                    // Plain text: the callsign comes from the service and is never read as markup.
+                    Row {
                         anchors.left: dot.right
                         anchors.leftMargin: 10
+                        anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        kind: "mono"
-                        font.pixelSize: 14
-                        textFormat: Text.StyledText
-                        text: line.modelData.callsign
-                              + (line.modelData.installs.length > 0
-                                 ? "<font color='" + Theme.textFaint + "'>" + line.modelData.installs + "</font>" : "")
-                        Accessible.ignored: true
+                        AppText {
+                            id: callsign
+                            width: Math.min(implicitWidth, parent.width - installs.width)
+                            kind: "mono"
+                            font.pixelSize: 14
+                            text: line.modelData.callsign
+                            elide: Text.ElideRight
+                            Accessible.ignored: true
+                        }
+                        AppText {
+                            id: installs
+                            visible: line.modelData.installs.length > 0
+                            kind: "mono"
+                            font.pixelSize: 14
+                            color: Theme.textFaint
+                            text: line.modelData.installs
+                            Accessible.ignored: true
+                        }
                     }
                 }
                 Repeater {

@@ -2,17 +2,18 @@
 // The administrator dashboard's state: the key form and its check, the statistics with their
 // refresh every 30 s while the screen is shown, and the clock that moves the relative times on
 // every 5 s. The key lives in the per-run store (gone when the program exits) and in this
-// object while it is in use; it is never written elsewhere, logged or shown. Figures come out in
-// their pt-BR form. Interface thread only.
+// object while it is in use; it is never written elsewhere, logged or shown. Each answer is
+// read once into a typed record by the client and turned into rows once, when it arrives; an
+// answer that cannot be read keeps the last figures and says why. Interface thread only.
 
-#include "online/client/admin_stats.h"
+#include "online/admin_statistics_reader.h"
+#include "online/qml/admin_rows.h"
 #include "online/qml/online_services.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -30,15 +31,16 @@ class AdminViewModel : public QObject {
     // The clock the relative times are read against, in milliseconds since the epoch.
     Q_PROPERTY(double now READ now NOTIFY nowChanged)
     Q_PROPERTY(QString generatedAt READ generatedAt NOTIFY statsChanged)
-    Q_PROPERTY(QVariantList kpis READ kpis NOTIFY statsChanged)
-    Q_PROPERTY(QVariantMap activeChart READ activeChart NOTIFY statsChanged)
-    Q_PROPERTY(QVariantMap newChart READ newChart NOTIFY statsChanged)
-    Q_PROPERTY(QVariantMap downloadsChart READ downloadsChart NOTIFY statsChanged)
-    Q_PROPERTY(QVariantList versions READ versions NOTIFY statsChanged)
-    Q_PROPERTY(QVariantList systems READ systems NOTIFY statsChanged)
-    Q_PROPERTY(QVariantList downloads READ downloads NOTIFY statsChanged)
-    Q_PROPERTY(QVariantList people READ people NOTIFY statsChanged)
-    Q_PROPERTY(QVariantMap nps READ nps NOTIFY statsChanged)
+    Q_PROPERTY(QList<ritmora::online::KpiCardRow> kpis READ kpis NOTIFY statsChanged)
+    Q_PROPERTY(ritmora::online::DailyChartRow activeChart READ activeChart NOTIFY statsChanged)
+    Q_PROPERTY(ritmora::online::DailyChartRow newChart READ newChart NOTIFY statsChanged)
+    Q_PROPERTY(
+        ritmora::online::DailyChartRow downloadsChart READ downloadsChart NOTIFY statsChanged)
+    Q_PROPERTY(QList<ritmora::online::ShareBarRow> versions READ versions NOTIFY statsChanged)
+    Q_PROPERTY(QList<ritmora::online::ShareBarRow> systems READ systems NOTIFY statsChanged)
+    Q_PROPERTY(QList<ritmora::online::ShareBarRow> downloads READ downloads NOTIFY statsChanged)
+    Q_PROPERTY(QList<ritmora::online::PersonRow> people READ people NOTIFY statsChanged)
+    Q_PROPERTY(ritmora::online::NpsSummaryRow nps READ nps NOTIFY statsChanged)
 
 public:
     static constexpr int refreshMs = 30000;
@@ -58,19 +60,19 @@ public:
     bool hasKey() const { return !key_.isEmpty(); }
     bool checking() const { return checking_; }
     QString formError() const { return formError_; }
-    bool hasStats() const { return !stats_.is_null(); }
+    bool hasStats() const { return hasStats_; }
     QString error() const { return error_; }
     double now() const { return now_; }
-    QString generatedAt() const;
-    QVariantList kpis() const;
-    QVariantMap activeChart() const { return chart("active"); }
-    QVariantMap newChart() const { return chart("new"); }
-    QVariantMap downloadsChart() const { return chart("downloads"); }
-    QVariantList versions() const;
-    QVariantList systems() const;
-    QVariantList downloads() const;
-    QVariantList people() const;
-    QVariantMap nps() const;
+    QString generatedAt() const { return rows_.generatedAt; }
+    QList<ritmora::online::KpiCardRow> kpis() const { return rows_.kpis; }
+    ritmora::online::DailyChartRow activeChart() const { return rows_.activeChart; }
+    ritmora::online::DailyChartRow newChart() const { return rows_.newChart; }
+    ritmora::online::DailyChartRow downloadsChart() const { return rows_.downloadsChart; }
+    QList<ritmora::online::ShareBarRow> versions() const { return rows_.versions; }
+    QList<ritmora::online::ShareBarRow> systems() const { return rows_.systems; }
+    QList<ritmora::online::ShareBarRow> downloads() const { return rows_.downloads; }
+    QList<ritmora::online::PersonRow> people() const { return rows_.people; }
+    ritmora::online::NpsSummaryRow nps() const { return rows_.nps; }
 
     // The key form: checks the typed key against the service.
     Q_INVOKABLE void submitKey(const QString& key);
@@ -97,11 +99,26 @@ private:
     void armClock();
     void tick();
     void setKey(const QString& key);
-    void setStats(ritmora::online::Json stats);
+    // Takes an answer's figures, or none to drop them.
+    void setStats(const ritmora::online::AdminStatistics* stats);
     void setError(const QString& error);
+    // What a refused answer shows, in the lead.
+    void setProblem(const ritmora::online::AdminStatisticsProblem& problem);
     void dropKey();
-    QVariantMap chart(const char* field) const;
-    QVariantList bars(const char* list, bool versionLabels, bool platformLabels) const;
+
+    // Everything the panels read, made once per answer.
+    struct Rows {
+        QString generatedAt;
+        QList<ritmora::online::KpiCardRow> kpis;
+        ritmora::online::DailyChartRow activeChart;
+        ritmora::online::DailyChartRow newChart;
+        ritmora::online::DailyChartRow downloadsChart;
+        QList<ritmora::online::ShareBarRow> versions;
+        QList<ritmora::online::ShareBarRow> systems;
+        QList<ritmora::online::ShareBarRow> downloads;
+        QList<ritmora::online::PersonRow> people;
+        ritmora::online::NpsSummaryRow nps;
+    };
 
     QPointer<OnlineServices> online_;
     ritmora::timing::Timers* timers_ = &ritmora::timing::realTimers();
@@ -111,7 +128,8 @@ private:
     int generation_ = 0;
     bool checking_ = false;
     QString formError_;
-    ritmora::online::Json stats_;
+    bool hasStats_ = false;
+    Rows rows_;
     QString error_;
     double now_ = 0;
     std::unique_ptr<ritmora::timing::Wait> refreshWait_;
