@@ -45,27 +45,32 @@ StageViewModel::~StageViewModel() = default;
 void StageViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    for (const QMetaObject::Connection& connection : std::as_const(connections_))
-        disconnect(connection);
-    connections_.clear();
     learner_ = learner;
-    if (learner_) {
-        connections_ = {
-            connect(learner_->settings(), &StoreObserver::changed, this,
-                    [this] {
-                        // A new callsign or name may rebuild the trail the stage comes from.
-                        const auto& s = learner_->settings()->settings();
-                        const std::vector<Stage> trail = buildStages(s.myCall, s.name);
-                        if (trail != trail_)
-                            rebuildStage();
-                        derive();
-                    }),
-            connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
-        };
-    }
+    follow();
     emit learnerChanged();
     rebuildStage();
     openOnCurrentBlock();
+}
+
+// The records are followed only while the screen shows: a hidden screen redraws nothing.
+void StageViewModel::follow() {
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    if (!learner_ || !active_)
+        return;
+    connections_ = {
+        connect(learner_->settings(), &StoreObserver::changed, this,
+                [this] {
+                    // A new callsign or name may rebuild the trail the stage comes from.
+                    const auto& s = learner_->settings()->settings();
+                    const std::vector<Stage> trail = buildStages(s.myCall, s.name);
+                    if (trail != trail_)
+                        rebuildStage();
+                    derive();
+                }),
+        connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
+    };
 }
 
 void StageViewModel::setStageId(const QString& stageId) {
@@ -97,8 +102,14 @@ void StageViewModel::setActive(bool active) {
     if (active == active_)
         return;
     active_ = active;
-    if (!active_)
+    follow();
+    if (active_) {
+        // Back on view: the stage opens again on the block the records name.
+        rebuildStage();
+        openOnCurrentBlock();
+    } else {
         cancelStep();
+    }
     emit activeChanged();
 }
 

@@ -9,6 +9,7 @@
 // to the next block (or opens the next stage), and in `ouvir` a block whose items all just
 // reached the listening goal switches to `transmitir`; each 1800 ms later. A change of block,
 // phase or of the setting, or the screen being hidden (`active` false), cancels the step.
+// Hidden, it follows no record; shown again, it opens the stage anew on its current block.
 // Interface thread only.
 
 #include "course/stage.h"
@@ -40,7 +41,7 @@ class StageViewModel : public QObject {
     Q_PROPERTY(int stageNumber READ stageNumber WRITE setStageNumber NOTIFY changed)
     // The following stage of the trail, "" for none.
     Q_PROPERTY(QString nextStageId READ nextStageId WRITE setNextStageId NOTIFY changed)
-    // False while the screen is hidden: nothing waits then.
+    // False while the screen is hidden: nothing waits and no record is followed then.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
     Q_PROPERTY(bool hasStage READ hasStage NOTIFY changed)
@@ -179,6 +180,7 @@ private:
         bool heard = false;
     };
 
+    void follow();
     void rebuildStage();
     void openOnCurrentBlock();
     void choose(int block, const QString& phase);
