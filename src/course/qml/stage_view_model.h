@@ -13,6 +13,8 @@
 // Interface thread only.
 
 #include "course/stage.h"
+#include "course/stage_advance.h"
+#include "course/stage_texts.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
@@ -173,19 +175,13 @@ signals:
     void bannerAppeared();
 
 private:
-    struct Seen {
-        int block = -1;
-        QString phase;
-        bool complete = false;
-        bool heard = false;
-    };
-
     void follow();
     void rebuildStage();
     void openOnCurrentBlock();
     void choose(int block, const QString& phase);
     void derive();
     void considerStep();
+    CelebrationTexts celebration() const;
     void schedule(const QString& label, std::function<void()> step);
     void cancelStep();
     const Stage* nextStage() const;
@@ -213,8 +209,8 @@ private:
     QStringList practiceEntries_;
     QVariantList blocks_;
     QVariantList chips_;
-    Seen seen_;
-    std::string derivedFor_;                               // the stage last shown
+    StageView seen_;         // what the previous change showed, for the automatic advance
+    std::string derivedFor_; // the stage last shown
     std::optional<std::pair<std::string, int>> bannerFor_; // the stage and block celebrated
 
     QString pendingLabel_;
