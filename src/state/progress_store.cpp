@@ -71,6 +71,12 @@ ProgressRecord withItemResult(const ProgressRecord& progress, std::string_view s
     return next;
 }
 
+ProgressRecord withItemAnswer(const ProgressRecord& progress, const ItemAnswer& answer) {
+    return withAlignment(
+        withItemResult(progress, answer.stageId, answer.itemText, answer.direction, answer.ok),
+        answer.characters, answer.direction);
+}
+
 ProgressRecord withoutItems(const ProgressRecord& progress, std::string_view stageId,
                             const std::optional<std::vector<std::string>>& itemTexts) {
     ProgressRecord next = progress;
@@ -104,6 +110,10 @@ void recordItemResult(ProgressStore& store, std::string_view stageId, std::strin
     store.set([&](const ProgressRecord& p) {
         return withItemResult(p, stageId, itemText, direction, ok);
     });
+}
+
+void recordItemAnswer(ProgressStore& store, const ItemAnswer& answer) {
+    store.set([&](const ProgressRecord& p) { return withItemAnswer(p, answer); });
 }
 
 void clearItems(ProgressStore& store, std::string_view stageId,

@@ -24,12 +24,25 @@ ProgressStore createProgressStore(KeyValueStore& storage);
 inline constexpr std::size_t recentWindow = 20;
 inline constexpr std::size_t sessionsKept = 500;
 
+// One answer to a drill item: its result for the item and, for each character it holds, that
+// character's result. The characters follow the item's positions (a one-letter item: its
+// letter; an item sent on the paddle: every expected position).
+struct ItemAnswer {
+    std::string stageId;
+    std::string itemText;
+    Direction direction = Direction::Rx;
+    bool ok = false;
+    std::vector<AlignedResult> characters;
+};
+
 // --- plain record arithmetic ---
 ProgressRecord withAlignment(const ProgressRecord& progress,
                              const std::vector<AlignedResult>& alignment, Direction direction);
 ProgressRecord withSession(const ProgressRecord& progress, const SessionEntry& entry);
 ProgressRecord withItemResult(const ProgressRecord& progress, std::string_view stageId,
                               std::string_view itemText, Direction direction, bool ok);
+// The item's result and its characters' results, as one new record.
+ProgressRecord withItemAnswer(const ProgressRecord& progress, const ItemAnswer& answer);
 // Without a list the stage's entry goes; with one, only the listed texts (the stage keeps an
 // entry, possibly empty).
 ProgressRecord withoutItems(const ProgressRecord& progress, std::string_view stageId,
@@ -43,6 +56,8 @@ void recordCharResult(ProgressStore& store, std::string_view character, bool ok,
 void recordSession(ProgressStore& store, const SessionEntry& entry);
 void recordItemResult(ProgressStore& store, std::string_view stageId, std::string_view itemText,
                       Direction direction, bool ok);
+// A whole answer at once, so that the screens following the record redraw once per answer.
+void recordItemAnswer(ProgressStore& store, const ItemAnswer& answer);
 void clearItems(ProgressStore& store, std::string_view stageId,
                 const std::optional<std::vector<std::string>>& itemTexts = std::nullopt);
 void resetProgress(ProgressStore& store);

@@ -15,6 +15,7 @@
 #include "state/progress_store.h"
 #include "state/settings_store.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -243,6 +244,24 @@ private slots:
         QCOMPARE(vm->phase(), "conhecer");
     }
 
+    // Hidden, the screen follows no record: the item heard meanwhile starts no step and the
+    // figures wait; shown again they are read afresh.
+    void aHiddenScreenFollowsNoRecord() {
+        record("indicativo", call, state::Direction::Rx, 4);
+        auto vm = openStage("indicativo", "nome");
+        QCOMPARE(vm->rx(), 4);
+        vm->setActive(false);
+        QSignalSpy changed(vm.get(), &PersonalStageViewModel::changed);
+        record("indicativo", call, state::Direction::Rx, 1);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(vm->rx(), 4);
+        QCOMPARE(timers.pending(), 0);
+        vm->setActive(true);
+        QCOMPARE(vm->rx(), 5);
+        QCOMPARE(vm->phase(), "transmitir");
+        QCOMPARE(timers.pending(), 0);
+    }
+
     // --- getting to know the call ---
 
     void introTiles() {
@@ -317,6 +336,23 @@ private slots:
         QCOMPARE(intro.highlight(), 3);
         finishSound();
         QCOMPARE(intro.highlight(), -1);
+
+        // Its screen hidden in the pause after a letter: silent, no wait, nothing starts.
+        intro.playLetters();
+        finishSound();
+        QCOMPARE(timers.pending(), 1);
+        intro.setActive(false);
+        QCOMPARE(stops, 3);
+        QCOMPARE(timers.pending(), 0);
+        intro.playWhole();
+        intro.playTile(0);
+        intro.playLetters();
+        timers.advance(5000);
+        QCOMPARE(played.size(), 8);
+        QVERIFY(!intro.busy());
+        intro.setActive(true);
+        intro.playTile(0);
+        QCOMPARE(played.size(), 9);
     }
 
     // --- the speed ladder ---
@@ -394,6 +430,7 @@ private slots:
         QTest::newRow("while sounding") << 0;
         QTest::newRow("in a pause") << 1;
         QTest::newRow("phase left while sounding") << 2;
+        QTest::newRow("screen hidden while sounding") << 3;
     }
     void ladderStop() {
         QFETCH(int, when);
@@ -414,11 +451,15 @@ private slots:
             finishSound();
         if (when == 2)
             ladder.reset();
+        else if (when == 3)
+            ladder->setActive(false);
         else
             ladder->stop();
         QCOMPARE(stops, when == 1 ? 0 : 1);
         if (ladder)
             QVERIFY(!ladder->running());
+        if (when == 3)
+            ladder->start(); // hidden, the ladder does not start
         // The cut sound's end arrives late; nothing further starts.
         finishSound();
         timers.advance(60000);
@@ -539,6 +580,50 @@ private slots:
         }
         QCOMPARE(stops, 1);
         QCOMPARE(timers.pending(), 0);
+    }
+
+    // Hidden, the drill stops its sound and its wait, forgets the trial and the streak, takes
+    // no answer and no longer follows the record; shown again, it waits for "Começar".
+    void aHiddenRecognitionIsSilentAndDeaf() {
+        RecognizeDrillViewModel drill;
+        drill.setTimers(timers);
+        drill.setRandom(sequence({0.1}));
+        int plays = 0;
+        int stops = 0;
+        drill.setPlayer([&](const std::string&, double, std::function<void()>) { ++plays; },
+                        [&] { ++stops; });
+        drill.setLearner(bridge.get());
+        drill.setStageId("indicativo");
+        drill.setCall(QString::fromStdString(call));
+        drill.begin();
+        QVERIFY(drill.answer(true));
+        QCOMPARE(timers.pending(), 1);
+
+        drill.setActive(false);
+        QCOMPARE(stops, 1);
+        QCOMPARE(timers.pending(), 0);
+        QVERIFY(!drill.started());
+        QCOMPARE(drill.streak(), 0);
+        const state::ProgressRecord left = *stores().progress.get();
+        drill.begin();
+        drill.replay();
+        QVERIFY(!drill.answer(true));
+        QVERIFY(!drill.pressKey(Qt::Key_N));
+        timers.advance(10000);
+        QCOMPARE(plays, 1);
+        QCOMPARE(*stores().progress.get(), left);
+
+        // Acting elsewhere: a result recorded by another screen does not reach its figures.
+        QSignalSpy counts(&drill, &RecognizeDrillViewModel::countsChanged);
+        record("indicativo", call, state::Direction::Rx, 2);
+        QCOMPARE(counts.count(), 0);
+        QCOMPARE(drill.rx(), 1);
+
+        drill.setActive(true);
+        QCOMPARE(drill.rx(), 3);
+        QVERIFY(!drill.started());
+        drill.begin();
+        QCOMPARE(plays, 2);
     }
 
     // --- sending the call ---

@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(timers_->pending(), 0);
     }
 
+    // Hidden, the screen follows no record: the block completed meanwhile (on another screen)
+    // starts no step and the figures wait; shown again, the stage opens on its current block.
+    void aHiddenScreenFollowsNoRecordAndReopensWhenShown() {
+        const Stage& letters = alfabetoStage();
+        nearlyCompleteBlock(letters, 0);
+        open("alfabeto", 1, "numeros");
+        vm_->setPhase("transmitir");
+        vm_->setActive(false);
+        QSignalSpy changed(vm_.get(), &StageViewModel::changed);
+        sendLastItemOfBlock(letters, 0);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!vm_->blockComplete());
+        QCOMPARE(vm_->pendingLabel(), QString());
+        QCOMPARE(timers_->pending(), 0);
+
+        vm_->setActive(true);
+        QCOMPARE(vm_->selectedBlock(), 1);
+        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+        QCOMPARE(timers_->pending(), 0);
+        QVERIFY(vm_->blocks().at(0).toMap().value("done").toBool());
+    }
+
     void aHeardBlockMovesOnToSending() {
         const Stage& letters = alfabetoStage();
         open("alfabeto", 1, "numeros");

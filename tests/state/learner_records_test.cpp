@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
+#include <map>
 
 namespace ritmora::state {
 namespace {
@@ -225,6 +226,51 @@ TEST_F(StoreTest, ItemResultsAndClearingThem) {
     EXPECT_FALSE(progress.get()->items.contains("qso"));
     EXPECT_EQ(changes, 4);
     EXPECT_FALSE(storedJson("cw.progress.v1")["items"].contains("qso"));
+}
+
+// A whole answer is one change: the item's counters and its characters' statistics together,
+// written and announced once, and the same record as the two separate operations build.
+TEST_F(StoreTest, AnItemAnswerIsOneChangeOfItemAndCharacters) {
+    struct Case {
+        const char* name;
+        ItemAnswer answer;
+        ItemStats item;
+        std::map<std::string, CharStats> chars;
+    };
+    const std::vector<Case> cases = {
+        {"a heard letter",
+         {"alfabeto", "E", Direction::Rx, true, {{"E", true}}},
+         {1, 0, 0, 0},
+         {{"E", {1, 1, 0, 0, {1}}}}},
+        {"a missed letter",
+         {"alfabeto", "E", Direction::Rx, false, {{"E", false}}},
+         {0, 0, 1, 0},
+         {{"E", {0, 1, 0, 0, {0}}}}},
+        {"a word sent with one wrong position",
+         {"qso", "CQ", Direction::Tx, false, {{"C", true}, {"Q", false}}},
+         {0, 0, 0, 1},
+         {{"C", {0, 0, 1, 1, {1}}}, {"Q", {0, 0, 0, 1, {0}}}}},
+        {"an item heard whole, no characters",
+         {"qso", "73", Direction::Rx, true, {}},
+         {1, 0, 0, 0},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv->remove("cw.progress.v1");
+        auto progress = createProgressStore(*kv);
+        int& changes = countChanges(progress);
+        recordItemAnswer(progress, c.answer);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(itemStats(*progress.get(), c.answer.stageId, c.answer.itemText), c.item);
+        EXPECT_EQ(progress.get()->chars, c.chars);
+        EXPECT_EQ(*progress.get(),
+                  withAlignment(withItemResult(ProgressRecord{}, c.answer.stageId,
+                                               c.answer.itemText, c.answer.direction, c.answer.ok),
+                                c.answer.characters, c.answer.direction));
+        auto again = SqliteKeyValueStore::open(dir.db());
+        EXPECT_EQ(*createProgressStore(*again).get(), *progress.get()) << "on disk as in memory";
+    }
 }
 
 TEST_F(StoreTest, ResetProgressEmptiesTheRecordInOneChange) {

@@ -18,6 +18,8 @@ FocusScope {
     required property KeyingTimeline keyingTimeline
     property string stageId
     property int blockIndex
+    // Whether the practice's screen is on view: hidden, it is closed, silent and takes nothing.
+    property bool active: true
 
     implicitWidth: 960
     implicitHeight: top.height + 20 + Math.max(card.implicitHeight, side.implicitHeight)
@@ -28,11 +30,9 @@ FocusScope {
         learner: practice.learner
         stageId: practice.stageId
         blockIndex: practice.blockIndex
-        onPlayRequested: text => {
-            player.play(text)
-            answerField.forceActiveFocus()
-        }
-        onPlayAtRequested: (text, wpm) => player.play(text, wpm)
+        player: player
+        active: practice.active
+        onEntryPlayed: answerField.forceActiveFocus()
         onResultShown: ok => announcer.say(practiceModel.mode === "copiar"
                                            ? practiceModel.spokenResult
                                            : practiceModel.sendResultText)
@@ -44,8 +44,6 @@ FocusScope {
     }
 
     Announcer { id: announcer }
-
-    onVisibleChanged: if (!visible) player.stop()
 
     Row {
         id: top

@@ -18,6 +18,8 @@ FocusScope {
     required property AudioEngine audio
     property string stageId
     property int blockIndex
+    // Whether the drill's screen is on view: hidden, it is closed, silent and takes no answer.
+    property bool active: true
 
     signal next()
 
@@ -35,7 +37,8 @@ FocusScope {
         learner: quiz.learner
         stageId: quiz.stageId
         blockIndex: quiz.blockIndex
-        onPlayRequested: text => player.play(text)
+        player: player
+        active: quiz.active
         onResultShown: announcer.say(quizModel.spokenResult)
     }
 
@@ -47,8 +50,6 @@ FocusScope {
     }
 
     Announcer { id: announcer }
-
-    onVisibleChanged: if (!visible) player.stop()
 
     Column {
         id: leftColumn

@@ -5,6 +5,7 @@
 #include "course/drill_choice.h"
 #include "course/drills/drill_text.h"
 #include "course/practice_pool.h"
+#include "course/record_alignment.h"
 #include "state/progress_store.h"
 
 #include <QVariantMap>
@@ -22,6 +23,44 @@ QString lower(const std::string& text) {
 BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
     : QObject(parent) {
     openedMs_ = timers_->nowMs();
+    play_ = [this](const QString& text, std::optional<double> wpm) {
+        if (!player_)
+            return;
+        if (wpm)
+            player_->play(text, *wpm);
+        else
+            player_->play(text);
+    };
+    // Only its own sound: another screen's may have begun since.
+    stop_ = [this] {
+        if (player_ && player_->playing())
+            player_->stop();
+    };
+}
+
+void BlockPracticeViewModel::setSound(PlayText play, std::function<void()> stop) {
+    play_ = std::move(play);
+    stop_ = std::move(stop);
+}
+
+void BlockPracticeViewModel::setPlayer(audio::TextPlayer* player) {
+    if (player == player_)
+        return;
+    player_ = player;
+    emit playerChanged();
+}
+
+void BlockPracticeViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    if (!active_) {
+        close();
+        if (stop_)
+            stop_();
+    }
+    reload();
+    emit activeChanged();
 }
 
 BlockPracticeViewModel::~BlockPracticeViewModel() {
@@ -57,7 +96,7 @@ void BlockPracticeViewModel::setBlockIndex(int index) {
 void BlockPracticeViewModel::reload() {
     close();
     closed_ = false;
-    drill_ = learner_ ? loadDrillStage(*learner_, stageId_, blockIndex_) : std::nullopt;
+    drill_ = learner_ && active_ ? loadDrillStage(*learner_, stageId_, blockIndex_) : std::nullopt;
     entries_.clear();
     knownItems_.clear();
     if (drill_) {
@@ -202,13 +241,20 @@ void BlockPracticeViewModel::start() {
 }
 
 void BlockPracticeViewModel::replay() {
-    if (entry_)
-        emit playRequested(entry());
+    if (!entry_)
+        return;
+    play(std::nullopt);
+    emit entryPlayed();
 }
 
 void BlockPracticeViewModel::model() {
     if (entry_)
-        emit playAtRequested(entry(), keyerWpm());
+        play(keyerWpm());
+}
+
+void BlockPracticeViewModel::play(const std::optional<double>& wpm) {
+    if (play_)
+        play_(entry(), wpm);
 }
 
 void BlockPracticeViewModel::submit() {
@@ -228,13 +274,10 @@ void BlockPracticeViewModel::submit() {
 void BlockPracticeViewModel::check() {
     const std::string normalized = course::normalizeAnswer(answer_.toStdString());
     course::Alignment alignment = course::alignText(*entry_, normalized);
-    if (learner_) {
-        state::ProgressStore& store = learner_->progress()->store();
-        for (const course::AlignedEntry& e : alignment.aligned)
-            if (e.expected && *e.expected != morse::wordBreak)
-                state::recordCharResult(store, *e.expected, e.mark == course::AlignMark::Ok,
-                                        state::Direction::Rx);
-    }
+    // Every character of the copy in one change of the record.
+    if (learner_)
+        state::recordAlignment(learner_->progress()->store(), course::alignedResults(alignment),
+                               state::Direction::Rx);
     lastRight_ = normalized == *entry_;
     ++answers_;
     if (lastRight_)
@@ -250,11 +293,12 @@ void BlockPracticeViewModel::sendResult(bool ok, const QStringList& sent,
     if (!entry_ || !sending_)
         return;
     if (learner_) {
-        state::ProgressStore& store = learner_->progress()->store();
+        std::vector<state::AlignedResult> characters;
+        characters.reserve(std::size_t(expected.size()));
         for (qsizetype i = 0; i < expected.size(); ++i)
-            state::recordCharResult(store, expected[i].toStdString(),
-                                    i < sent.size() && sent[i] == expected[i],
-                                    state::Direction::Tx);
+            characters.push_back(
+                {expected[i].toStdString(), i < sent.size() && sent[i] == expected[i]});
+        state::recordAlignment(learner_->progress()->store(), characters, state::Direction::Tx);
     }
     ++answers_;
     if (ok)

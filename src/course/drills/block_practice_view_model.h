@@ -1,9 +1,14 @@
 #pragma once
 // The block practice: the stage's practice entries made of what is known so far, copied by ear
 // (typed and compared by alignment) or sent on the paddle. It feeds the per-character
-// statistics only, never the item goals, and records a session when it closes after at least
-// three answers. Interface thread only.
+// statistics only, never the item goals (each answer one change of the progress record), and
+// records a session when it closes after at least three answers.
+//
+// While its screen is hidden (`active` false) it is closed: the session is recorded (or not),
+// its sound is stopped and it takes no answer; shown again, it starts afresh. Interface thread
+// only.
 
+#include "audio/facade/text_player.h"
 #include "course/alignment.h"
 #include "course/drills/drill_session.h"
 #include "text/random_source.h"
@@ -15,6 +20,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +33,10 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY changed)
     Q_PROPERTY(int blockIndex READ blockIndex WRITE setBlockIndex NOTIFY changed)
+    // The screen's player, through which the entries sound.
+    Q_PROPERTY(ritmora::audio::TextPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
+    // Whether the practice's screen is on view.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // "copiar" or "transmitir".
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
@@ -59,11 +69,16 @@ class BlockPracticeViewModel : public QObject {
 public:
     static constexpr int sessionAnswers = 3;
 
+    // Plays a text at `wpm` for characters and spacing, or at the listening speeds without one.
+    using PlayText = std::function<void(const QString& text, std::optional<double> wpm)>;
+
     explicit BlockPracticeViewModel(QObject* parent = nullptr);
     ~BlockPracticeViewModel() override;
 
     void setTimers(timing::Timers& timers);
     void setRandom(text::RandomSource random) { random_ = std::move(random); }
+    // Where the sound goes; through `player` unless a test sets another.
+    void setSound(PlayText play, std::function<void()> stop);
 
     LearnerStateBridge* learner() const { return learner_; }
     void setLearner(LearnerStateBridge* learner);
@@ -71,6 +86,10 @@ public:
     void setStageId(const QString& id);
     int blockIndex() const { return blockIndex_; }
     void setBlockIndex(int index);
+    audio::TextPlayer* player() const { return player_; }
+    void setPlayer(audio::TextPlayer* player);
+    bool active() const { return active_; }
+    void setActive(bool active);
     QString mode() const {
         return sending_ ? QStringLiteral("transmitir") : QStringLiteral("copiar");
     }
@@ -121,16 +140,23 @@ public:
 
 signals:
     void changed();
-    void playRequested(const QString& text);
-    void playAtRequested(const QString& text, double wpm);
+    void playerChanged();
+    void activeChanged();
+    // The entry was played for copying: the answer field takes the focus.
+    void entryPlayed();
     void resultShown(bool right);
 
 private:
     void reload();
+    void play(const std::optional<double>& wpm);
     void newEntry();
     void check();
 
     QPointer<LearnerStateBridge> learner_;
+    QPointer<audio::TextPlayer> player_;
+    PlayText play_;
+    std::function<void()> stop_;
+    bool active_ = true;
     QString stageId_;
     int blockIndex_ = 0;
     timing::Timers* timers_ = &timing::realTimers();

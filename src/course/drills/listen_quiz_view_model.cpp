@@ -21,10 +21,44 @@ bool isSingleDigit(const QString& text) {
 ListenQuizViewModel::ListenQuizViewModel(QObject* parent)
     : QObject(parent) {
     openedMs_ = timers_->nowMs();
+    play_ = [this](const QString& text) {
+        if (player_)
+            player_->play(text);
+    };
+    // Only its own sound: another screen's may have begun since.
+    stop_ = [this] {
+        if (player_ && player_->playing())
+            player_->stop();
+    };
 }
 
 ListenQuizViewModel::~ListenQuizViewModel() {
     close();
+}
+
+void ListenQuizViewModel::setSound(PlayText play, std::function<void()> stop) {
+    play_ = std::move(play);
+    stop_ = std::move(stop);
+}
+
+void ListenQuizViewModel::setPlayer(audio::TextPlayer* player) {
+    if (player == player_)
+        return;
+    player_ = player;
+    emit playerChanged();
+}
+
+void ListenQuizViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    if (!active_) {
+        close();
+        stopSound();
+    }
+    follow();
+    reload();
+    emit activeChanged();
 }
 
 void ListenQuizViewModel::setTimers(timing::Timers& timers) {
@@ -35,13 +69,17 @@ void ListenQuizViewModel::setTimers(timing::Timers& timers) {
 void ListenQuizViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner == learner_)
         return;
-    if (learner_)
-        learner_->progress()->disconnect(this);
     learner_ = learner;
-    if (learner)
-        connect(learner->progress(), &ProgressState::changed, this,
-                &ListenQuizViewModel::progressChanged);
+    follow();
     reload();
+}
+
+// The progress record is followed only while the screen shows.
+void ListenQuizViewModel::follow() {
+    disconnect(progressConnection_);
+    if (learner_ && active_)
+        progressConnection_ = connect(learner_->progress(), &ProgressState::changed, this,
+                                      &ListenQuizViewModel::progressChanged);
 }
 
 void ListenQuizViewModel::setStageId(const QString& id) {
@@ -62,7 +100,7 @@ void ListenQuizViewModel::reload() {
     close();
     closed_ = false;
     wait_.reset();
-    drill_ = learner_ ? loadDrillStage(*learner_, stageId_, blockIndex_) : std::nullopt;
+    drill_ = learner_ && active_ ? loadDrillStage(*learner_, stageId_, blockIndex_) : std::nullopt;
     item_.reset();
     choices_.clear();
     picked_.reset();
@@ -193,7 +231,13 @@ void ListenQuizViewModel::replay() {
 }
 
 void ListenQuizViewModel::play() {
-    emit playRequested(itemText());
+    if (play_)
+        play_(itemText());
+}
+
+void ListenQuizViewModel::stopSound() {
+    if (stop_)
+        stop_();
 }
 
 void ListenQuizViewModel::answer(int index) {
@@ -201,11 +245,12 @@ void ListenQuizViewModel::answer(int index) {
         return;
     picked_ = index;
     const bool ok = choices_[index] == itemText();
-    state::ProgressStore& store = learner_->progress()->store();
+    // The item and, for a single character, that character: one change of the record.
     const std::vector<morse::Token> tokens = morse::tokenize(item_->text);
-    state::recordItemResult(store, drill_->stage.id, item_->text, state::Direction::Rx, ok);
+    state::ItemAnswer result{drill_->stage.id, item_->text, state::Direction::Rx, ok, {}};
     if (tokens.size() == 1)
-        state::recordCharResult(store, tokens.front(), ok, state::Direction::Rx);
+        result.characters.push_back({tokens.front(), ok});
+    state::recordItemAnswer(learner_->progress()->store(), result);
     ++answers_;
     if (ok)
         ++right_;

@@ -1,10 +1,16 @@
 #pragma once
 // The listening drill of a block: an item is played, the learner picks what was heard among up
 // to four choices (by pointer, by the choice's own key, or by its position 1 to 4), and the
-// first answer counts for the item and, for a single character, for that character. It
-// derives its items from the stage and block, plays through `playRequested`, and records a
-// session when it closes after at least five answers. Interface thread only.
+// first answer counts for the item and, for a single character, for that character, in one
+// change of the progress record. It derives its items from the stage and block, plays through
+// its screen's player, and records a session when it closes after at least five answers.
+//
+// While its screen is hidden (`active` false) it is closed: the session is recorded (or not),
+// its sound is stopped, its waits are cancelled, it no longer follows the progress record and
+// it takes no answer; shown again, it starts afresh before the first item. Interface thread
+// only.
 
+#include "audio/facade/text_player.h"
 #include "course/drills/drill_session.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
@@ -15,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +33,10 @@ class ListenQuizViewModel : public QObject {
     Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY changed)
     Q_PROPERTY(int blockIndex READ blockIndex WRITE setBlockIndex NOTIFY changed)
+    // The screen's player: the items sound through it (and through the band conditions).
+    Q_PROPERTY(ritmora::audio::TextPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
+    // Whether the drill's screen is on view.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool started READ started NOTIFY changed)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
     Q_PROPERTY(QString itemText READ itemText NOTIFY changed)
@@ -49,11 +60,16 @@ public:
     static constexpr int replayAfterWrongMs = 500;
     static constexpr int sessionAnswers = 5;
 
+    // Plays a text at the listening speeds.
+    using PlayText = std::function<void(const QString& text)>;
+
     explicit ListenQuizViewModel(QObject* parent = nullptr);
     ~ListenQuizViewModel() override;
 
     void setTimers(timing::Timers& timers);
     void setRandom(text::RandomSource random) { random_ = std::move(random); }
+    // Where the sound goes; through `player` unless a test sets another.
+    void setSound(PlayText play, std::function<void()> stop);
 
     LearnerStateBridge* learner() const { return learner_; }
     void setLearner(LearnerStateBridge* learner);
@@ -61,6 +77,10 @@ public:
     void setStageId(const QString& id);
     int blockIndex() const { return blockIndex_; }
     void setBlockIndex(int index);
+    audio::TextPlayer* player() const { return player_; }
+    void setPlayer(audio::TextPlayer* player);
+    bool active() const { return active_; }
+    void setActive(bool active);
 
     bool started() const { return started_; }
     bool answered() const { return picked_.has_value(); }
@@ -92,16 +112,23 @@ public:
 signals:
     void changed();
     void progressChanged();
-    // Play this text at the listening speeds.
-    void playRequested(const QString& text);
+    void playerChanged();
+    void activeChanged();
     // The answer was just checked.
     void resultShown(bool right);
 
 private:
+    void follow();
     void reload();
     void play();
+    void stopSound();
 
     QPointer<LearnerStateBridge> learner_;
+    QMetaObject::Connection progressConnection_;
+    QPointer<audio::TextPlayer> player_;
+    PlayText play_;
+    std::function<void()> stop_;
+    bool active_ = true;
     QString stageId_;
     int blockIndex_ = 0;
     timing::Timers* timers_ = &timing::realTimers();

@@ -18,6 +18,8 @@ Item {
     required property KeyingTimeline keyingTimeline
     required property real keyerWpm
     property string call: ""
+    // Whether the phase's screen is on view: hidden, it is silent and starts nothing.
+    property bool active: true
 
     signal next()
 
@@ -32,6 +34,7 @@ Item {
         id: vm
         player: player
         call: intro.call
+        active: intro.active
     }
 
     Column {

@@ -11,7 +11,8 @@ import Ritmora.Personal
 // The screen of the callsign and name stages: the one item large, the stage ring, the four
 // phases of drilling it, the banner once the stage is done and the dock. The frame sets the
 // width and the stage; its implicit height is the whole content. Each phase body is made
-// afresh whenever the phase or the stage changes, and goes while the screen is hidden.
+// afresh whenever the phase or the stage changes; while the screen is hidden the phases are
+// inactive and the body goes, so nothing sounds, waits or listens off screen.
 Item {
     id: screen
 
@@ -35,7 +36,7 @@ Item {
         stageId: screen.stageId
         stageNumber: screen.stageNumber
         nextStageId: screen.nextStageId
-        active: screen.visible
+        active: screen.shown
     }
 
     // A new stage (or the same one for a new callsign or name) starts every phase afresh.
@@ -202,9 +203,10 @@ Item {
                 id: conhecerBody
                 width: parent.width
                 keep: false
-                wanted: screen.visible && vm.valid && vm.phase === "conhecer"
+                wanted: screen.shown && vm.valid && vm.phase === "conhecer"
                 component: Component {
                     CallIntro {
+                        active: screen.shown
                         width: conhecerBody.width
                         audio: screen.audio
                         keyingTimeline: screen.keyingTimeline
@@ -218,9 +220,10 @@ Item {
                 id: escadaBody
                 width: parent.width
                 keep: false
-                wanted: screen.visible && vm.valid && vm.phase === "escada"
+                wanted: screen.shown && vm.valid && vm.phase === "escada"
                 component: Component {
                     SpeedLadder {
+                        active: screen.shown
                         width: escadaBody.width
                         audio: screen.audio
                         toneHz: screen.learner.settings.toneHz
@@ -233,9 +236,10 @@ Item {
                 id: reconhecerBody
                 width: parent.width
                 keep: false
-                wanted: screen.visible && vm.valid && vm.phase === "reconhecer"
+                wanted: screen.shown && vm.valid && vm.phase === "reconhecer"
                 component: Component {
                     RecognizeDrill {
+                        active: screen.shown
                         width: reconhecerBody.width
                         learner: screen.learner
                         audio: screen.audio
@@ -250,7 +254,7 @@ Item {
                 id: transmitirBody
                 width: parent.width
                 keep: false
-                wanted: screen.visible && vm.valid && vm.phase === "transmitir"
+                wanted: screen.shown && vm.valid && vm.phase === "transmitir"
                 component: Component {
                     SendCallDrill {
                         width: transmitirBody.width

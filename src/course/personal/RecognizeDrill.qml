@@ -17,6 +17,8 @@ Item {
     property string stageId: ""
     property string call: ""
     property string word: "indicativo"
+    // Whether the drill's screen is on view: hidden, it is silent and takes no answer.
+    property bool active: true
 
     signal next()
 
@@ -31,6 +33,7 @@ Item {
         stageId: drill.stageId
         call: drill.call
         word: drill.word
+        active: drill.active
         onResultTextChanged: announcer.say(vm.resultText)
     }
 

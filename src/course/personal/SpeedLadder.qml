@@ -13,6 +13,8 @@ Item {
     required property AudioEngine audio
     property real toneHz: 600
     property string call: ""
+    // Whether the phase's screen is on view: hidden, it is silent and starts nothing.
+    property bool active: true
 
     signal next()
 
@@ -25,6 +27,7 @@ Item {
         audio: ladder.audio
         call: ladder.call
         toneHz: ladder.toneHz
+        active: ladder.active
     }
 
     Panel {

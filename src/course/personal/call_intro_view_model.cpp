@@ -92,13 +92,22 @@ void CallIntroViewModel::setCall(const QString& call) {
     emit callChanged();
 }
 
+void CallIntroViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    if (!active)
+        stop();
+    active_ = active;
+    emit activeChanged();
+}
+
 void CallIntroViewModel::setPlayText(PlayText play, std::function<void()> stop) {
     play_ = std::move(play);
     stop_ = std::move(stop);
 }
 
 void CallIntroViewModel::playWhole() {
-    if (busy_ || tokens_.isEmpty())
+    if (!active_ || busy_ || tokens_.isEmpty())
         return;
     const int run = ++run_;
     setState(true, -1);
@@ -116,7 +125,7 @@ void CallIntroViewModel::playWhole() {
 }
 
 void CallIntroViewModel::playLetters() {
-    if (busy_ || tokens_.isEmpty())
+    if (!active_ || busy_ || tokens_.isEmpty())
         return;
     const int run = ++run_;
     playLetter(0, run);
@@ -142,7 +151,7 @@ void CallIntroViewModel::playLetter(int index, int run) {
 }
 
 void CallIntroViewModel::playTile(int index) {
-    if (busy_ || index < 0 || index >= tokens_.size())
+    if (!active_ || busy_ || index < 0 || index >= tokens_.size())
         return;
     const int run = ++run_;
     setState(true, index);

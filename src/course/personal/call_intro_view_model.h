@@ -1,7 +1,8 @@
 #pragma once
 // Getting to know the call: one tile per character (its pattern and its spelling word), the
 // whole call played, or each character alone with a pause after it, and the tile that sounds
-// lit. Nothing here is recorded. Interface thread only.
+// lit. Nothing here is recorded. While its screen is hidden (`active` false) it is silent:
+// what played is stopped and nothing starts. Interface thread only.
 
 #include "audio/facade/text_player.h"
 #include "timing/wait_timers.h"
@@ -23,6 +24,8 @@ class CallIntroViewModel : public QObject {
     // beside it knows the item is sounding.
     Q_PROPERTY(ritmora::audio::TextPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
     Q_PROPERTY(QString call READ call WRITE setCall NOTIFY callChanged)
+    // Whether the intro's screen is on view.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // One {text, pattern, display, name} per character of the call.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY callChanged)
     Q_PROPERTY(QString listenLabel READ listenLabel NOTIFY callChanged)
@@ -46,6 +49,8 @@ public:
     void setPlayer(audio::TextPlayer* player);
     QString call() const { return call_; }
     void setCall(const QString& call);
+    bool active() const { return active_; }
+    void setActive(bool active);
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
     // Where the sound goes; through `player` unless a test sets another.
     void setPlayText(PlayText play, std::function<void()> stop);
@@ -63,6 +68,7 @@ public:
 signals:
     void playerChanged();
     void callChanged();
+    void activeChanged();
     void playChanged();
 
 private:
@@ -72,6 +78,7 @@ private:
 
     QPointer<audio::TextPlayer> player_;
     QString call_;
+    bool active_ = true;
     QVariantList tiles_;
     QStringList tokens_;
     timing::Timers* timers_ = &timing::realTimers();

@@ -31,22 +31,27 @@ PersonalStageViewModel::~PersonalStageViewModel() = default;
 void PersonalStageViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    for (const QMetaObject::Connection& connection : std::as_const(connections_))
-        disconnect(connection);
-    connections_.clear();
     learner_ = learner;
     trailFor_.reset();
     openedFor_.reset();
-    if (learner_) {
-        connections_ = {
-            connect(learner_->settings(), &StoreObserver::changed, this,
-                    &PersonalStageViewModel::refresh),
-            connect(learner_->progress(), &StoreObserver::changed, this,
-                    &PersonalStageViewModel::refresh),
-        };
-    }
+    follow();
     emit learnerChanged();
     refresh();
+}
+
+// The records are followed only while the screen shows: a hidden screen redraws nothing.
+void PersonalStageViewModel::follow() {
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    if (!learner_ || !active_)
+        return;
+    connections_ = {
+        connect(learner_->settings(), &StoreObserver::changed, this,
+                &PersonalStageViewModel::refresh),
+        connect(learner_->progress(), &StoreObserver::changed, this,
+                &PersonalStageViewModel::refresh),
+    };
 }
 
 void PersonalStageViewModel::setStageId(const QString& id) {
@@ -77,6 +82,7 @@ void PersonalStageViewModel::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    follow();
     emit inputsChanged();
     if (!active_)
         cancelStep();

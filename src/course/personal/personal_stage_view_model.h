@@ -32,8 +32,8 @@ class PersonalStageViewModel : public QObject {
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY inputsChanged)
     Q_PROPERTY(int stageNumber READ stageNumber WRITE setStageNumber NOTIFY inputsChanged)
     Q_PROPERTY(QString nextStageId READ nextStageId WRITE setNextStageId NOTIFY inputsChanged)
-    // Whether the screen is shown. Hiding it cancels the pending step; showing it again opens
-    // the stage anew.
+    // Whether the screen is shown. Hiding it cancels the pending step and stops following the
+    // records; showing it again opens the stage anew.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY inputsChanged)
 
     Q_PROPERTY(bool valid READ valid NOTIFY changed)
@@ -134,6 +134,7 @@ private:
         bool autoAdvance = false;
     };
 
+    void follow();
     void refresh();
     void reopen();
     void schedule(const QString& label, std::function<void()> step);

@@ -39,13 +39,35 @@ RecognizeDrillViewModel::~RecognizeDrillViewModel() {
 void RecognizeDrillViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    disconnect(progressConnection_);
     learner_ = learner;
-    if (learner_)
-        progressConnection_ = connect(learner_->progress(), &StoreObserver::changed, this,
-                                      &RecognizeDrillViewModel::readCounts);
+    follow();
     emit learnerChanged();
     readCounts();
+    emit trialChanged();
+}
+
+// The progress record is followed only while the screen shows.
+void RecognizeDrillViewModel::follow() {
+    disconnect(progressConnection_);
+    if (learner_ && active_)
+        progressConnection_ = connect(learner_->progress(), &StoreObserver::changed, this,
+                                      &RecognizeDrillViewModel::readCounts);
+}
+
+void RecognizeDrillViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    if (!active_) {
+        nextWait_.reset();
+        if (sounding_ > 0 && stopSound_)
+            stopSound_();
+        started_ = answered_ = lastRight_ = false;
+        streak_ = 0;
+    }
+    follow();
+    readCounts();
+    emit activeChanged();
     emit trialChanged();
 }
 
@@ -152,7 +174,7 @@ void RecognizeDrillViewModel::readCounts() {
 }
 
 void RecognizeDrillViewModel::begin() {
-    if (call_.isEmpty())
+    if (call_.isEmpty() || !active_)
         return;
     nextWait_.reset();
     const std::string call = call_.toStdString();
@@ -171,7 +193,7 @@ void RecognizeDrillViewModel::next() {
 }
 
 bool RecognizeDrillViewModel::answer(bool mine) {
-    if (!started_ || answered_)
+    if (!active_ || !started_ || answered_)
         return false;
     answered_ = true;
     lastRight_ = mine == isCall_;
@@ -186,7 +208,7 @@ bool RecognizeDrillViewModel::answer(bool mine) {
 }
 
 void RecognizeDrillViewModel::replay() {
-    if (started_)
+    if (active_ && started_)
         playTrial();
 }
 

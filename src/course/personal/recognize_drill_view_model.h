@@ -2,7 +2,11 @@
 // The recognition drill of a personal stage: the call or a look-alike that differs in one
 // character is played, and the learner says whether it was their own. Every right answer in a
 // row plays the next trial 1 PPM faster (at most 30); a wrong one falls back to the listening
-// speed. Each answer counts towards the item's listening goal. Interface thread only.
+// speed. Each answer counts towards the item's listening goal.
+//
+// While its screen is hidden (`active` false) it stops its sound and its wait, no longer
+// follows the progress record and takes no answer; shown again, it starts before the first
+// trial. Interface thread only.
 
 #include "audio/facade/audio_engine.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -30,6 +34,8 @@ class RecognizeDrillViewModel : public QObject {
     Q_PROPERTY(QString call READ call WRITE setCall NOTIFY inputsChanged)
     // "indicativo" or "nome".
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY inputsChanged)
+    // Whether the drill's screen is on view.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
     Q_PROPERTY(QString prompt READ prompt NOTIFY inputsChanged)
     Q_PROPERTY(QString intro READ intro NOTIFY inputsChanged)
@@ -76,6 +82,8 @@ public:
     void setCall(const QString& call);
     QString word() const { return word_; }
     void setWord(const QString& word);
+    bool active() const { return active_; }
+    void setActive(bool active);
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
     void setRandom(text::RandomSource random) { random_ = std::move(random); }
     // Where the trials are played; through the engine unless a test sets another.
@@ -112,10 +120,12 @@ signals:
     void learnerChanged();
     void audioChanged();
     void inputsChanged();
+    void activeChanged();
     void trialChanged();
     void countsChanged();
 
 private:
+    void follow();
     void readCounts();
     void playTrial();
     double listenWpm() const;
@@ -126,6 +136,7 @@ private:
     QString stageId_;
     QString call_;
     QString word_ = QStringLiteral("indicativo");
+    bool active_ = true;
     timing::Timers* timers_ = &timing::realTimers();
     text::RandomSource random_;
     PlayText play_;

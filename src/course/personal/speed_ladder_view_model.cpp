@@ -55,6 +55,15 @@ void SpeedLadderViewModel::setToneHz(double hz) {
     emit rangeChanged();
 }
 
+void SpeedLadderViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    if (!active)
+        stop();
+    active_ = active;
+    emit activeChanged();
+}
+
 void SpeedLadderViewModel::setPlayer(PlaySegments play, std::function<void()> stop) {
     play_ = std::move(play);
     stopSound_ = std::move(stop);
@@ -102,7 +111,7 @@ QString SpeedLadderViewModel::hint() const {
 }
 
 void SpeedLadderViewModel::start() {
-    if (running_ || call_.trimmed().isEmpty())
+    if (!active_ || running_ || call_.trimmed().isEmpty())
         return;
     ++run_;
     running_ = true;

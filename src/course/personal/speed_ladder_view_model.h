@@ -2,7 +2,8 @@
 // The speed ladder of a personal stage: the call played again and again at rising speeds,
 // each speed a few times, with real spacing at every step (no Farnsworth). The settings of
 // the ladder live only as long as the phase. Stopping, or the phase going away, cuts the
-// sound at once and starts nothing further. Interface thread only.
+// sound at once and starts nothing further; so does hiding its screen (`active` false), and
+// while hidden the ladder does not start. Interface thread only.
 
 #include "audio/facade/audio_engine.h"
 #include "morse/segments.h"
@@ -24,6 +25,8 @@ class SpeedLadderViewModel : public QObject {
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged)
     Q_PROPERTY(QString call READ call WRITE setCall NOTIFY callChanged)
     Q_PROPERTY(double toneHz READ toneHz WRITE setToneHz NOTIFY toneHzChanged)
+    // Whether the ladder's screen is on view.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
     // Start 5 to 30 and never above the end; end 5 to 40 and never below the start: moving
     // one past the other takes the other along.
@@ -58,6 +61,8 @@ public:
     void setCall(const QString& call);
     double toneHz() const { return toneHz_; }
     void setToneHz(double hz);
+    bool active() const { return active_; }
+    void setActive(bool active);
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
     // Where the segments go; through the engine unless a test sets another. `stop` ends the
     // sound that is playing.
@@ -83,6 +88,7 @@ signals:
     void audioChanged();
     void callChanged();
     void toneHzChanged();
+    void activeChanged();
     void rangeChanged();
     void runChanged();
 
@@ -94,6 +100,7 @@ private:
     QPointer<audio::AudioEngine> audio_;
     QString call_;
     double toneHz_ = 600;
+    bool active_ = true;
     timing::Timers* timers_ = &timing::realTimers();
     PlaySegments play_;
     std::function<void()> stopSound_;

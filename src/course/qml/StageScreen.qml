@@ -11,8 +11,9 @@ import Ritmora.Course
 
 // A stage of the trail: the header in the stage's colour with its blocks and its ring, the
 // phase switch and the block's items, the celebration of a completed block, the body of the
-// phase and the dock. The body is made afresh for every block and phase and dropped while
-// the screen is hidden, so that nothing sounds or waits off screen.
+// phase and the dock. The body is made afresh for every block and phase; while the screen is
+// hidden its view models are inactive and the body is dropped, so that nothing sounds, waits
+// or listens off screen.
 Item {
     id: screen
 
@@ -38,7 +39,7 @@ Item {
         nextStageId: screen.nextStageId
         stageId: screen.stageId
         learner: screen.learner
-        active: screen.visible
+        active: screen.shown
         onSelectionChanged: bodyHolder.renew()
         onBannerAppeared: announcer.say(vm.bannerTitle + ". " + vm.bannerText)
     }
@@ -253,7 +254,7 @@ Item {
             objectName: "phaseBody"
             width: parent.width
             keep: false
-            wanted: screen.visible && vm.hasStage
+            wanted: screen.shown && vm.hasStage
             onComponentChanged: renew()
             component: vm.phase === "ouvir" ? listenBody
                      : vm.phase === "transmitir" ? sendBody
@@ -305,7 +306,7 @@ Item {
                 cards: vm.cards
                 autoAdvance: screen.learner.settings.autoAdvance
                 onNext: vm.setPhase("ouvir")
-                Component.onCompleted: if (screen.visible) cards.forceActiveFocus()
+                Component.onCompleted: if (screen.shown) cards.forceActiveFocus()
             }
         }
     }
@@ -319,6 +320,7 @@ Item {
             audio: screen.audio
             stageId: screen.stageId
             blockIndex: vm.selectedBlock
+            active: screen.shown
             onNext: vm.setPhase("transmitir")
         }
     }
@@ -346,6 +348,7 @@ Item {
             keyingTimeline: screen.keyingTimeline
             stageId: screen.stageId
             blockIndex: vm.selectedBlock
+            active: screen.shown
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "course/letter_relatives.h"
 #include "course/practice_pool.h"
 #include "course/progression.h"
+#include "course/stage_advance.h"
+#include "course/stage_texts.h"
 #include "morse/morse_table.h"
 #include "morse/tokens.h"
 #include "state/progress_queries.h"
@@ -16,7 +18,6 @@ namespace ritmora::course {
 
 namespace {
 
-constexpr int stepAfterMs = 1800;
 constexpr std::size_t practiceMinimum = 4;
 
 const QString conhecer = QStringLiteral("conhecer");
@@ -26,6 +27,13 @@ const QString palavras = QStringLiteral("palavras");
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+StagePhase phaseOf(const QString& phase) {
+    return phase == ouvir        ? StagePhase::Ouvir
+           : phase == transmitir ? StagePhase::Transmitir
+           : phase == palavras   ? StagePhase::Palavras
+                                 : StagePhase::Conhecer;
 }
 
 // An item text as shown: prosigns without their brackets.
@@ -45,27 +53,32 @@ StageViewModel::~StageViewModel() = default;
 void StageViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    for (const QMetaObject::Connection& connection : std::as_const(connections_))
-        disconnect(connection);
-    connections_.clear();
     learner_ = learner;
-    if (learner_) {
-        connections_ = {
-            connect(learner_->settings(), &StoreObserver::changed, this,
-                    [this] {
-                        // A new callsign or name may rebuild the trail the stage comes from.
-                        const auto& s = learner_->settings()->settings();
-                        const std::vector<Stage> trail = buildStages(s.myCall, s.name);
-                        if (trail != trail_)
-                            rebuildStage();
-                        derive();
-                    }),
-            connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
-        };
-    }
+    follow();
     emit learnerChanged();
     rebuildStage();
     openOnCurrentBlock();
+}
+
+// The records are followed only while the screen shows: a hidden screen redraws nothing.
+void StageViewModel::follow() {
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    if (!learner_ || !active_)
+        return;
+    connections_ = {
+        connect(learner_->settings(), &StoreObserver::changed, this,
+                [this] {
+                    // A new callsign or name may rebuild the trail the stage comes from.
+                    const auto& s = learner_->settings()->settings();
+                    const std::vector<Stage> trail = buildStages(s.myCall, s.name);
+                    if (trail != trail_)
+                        rebuildStage();
+                    derive();
+                }),
+        connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
+    };
 }
 
 void StageViewModel::setStageId(const QString& stageId) {
@@ -97,8 +110,14 @@ void StageViewModel::setActive(bool active) {
     if (active == active_)
         return;
     active_ = active;
-    if (!active_)
+    follow();
+    if (active_) {
+        // Back on view: the stage opens again on the block the records name.
+        rebuildStage();
+        openOnCurrentBlock();
+    } else {
         cancelStep();
+    }
     emit activeChanged();
 }
 
@@ -286,12 +305,8 @@ void StageViewModel::derive() {
             {QStringLiteral("text"), shown(item.text)},
             {QStringLiteral("progress"), p},
             {QStringLiteral("done"), p >= 1},
-            {QStringLiteral("tooltip"), QStringLiteral("%1: ouvir %2/%3, transmitir %4/%5")
-                                            .arg(shown(item.text))
-                                            .arg(stats.rx)
-                                            .arg(stage.goal.rx)
-                                            .arg(stats.tx)
-                                            .arg(stage.goal.tx)},
+            {QStringLiteral("tooltip"),
+             qs(itemChipTooltip(shown(item.text).toStdString(), stats.rx, stats.tx, stage.goal))},
         });
     }
 
@@ -309,32 +324,34 @@ void StageViewModel::derive() {
 
 void StageViewModel::considerStep() {
     const bool autoAdvance = learner_->settings()->settings().autoAdvance;
-    const Seen now{block_, phase_, blockComplete_, blockHeard_};
-    const bool sameView = seen_.block == now.block && seen_.phase == now.phase;
-    const Seen before = seen_;
+    const StageView now{block_, phaseOf(phase_), blockComplete_, blockHeard_};
+    const StageView before = seen_;
     seen_ = now;
     if (!autoAdvance) {
         cancelStep();
         return;
     }
-    if (!sameView || !active_)
+    if (!active_)
         return;
-    if ((phase_ == ouvir || phase_ == transmitir) && now.complete && !before.complete) {
-        if (nextBlockExists()) {
-            schedule(QStringLiteral("%1 %2").arg(blockWord()).arg(block_ + 2),
-                     [this] { selectBlock(block_ + 1); });
-        } else if (const Stage* next = nextStage()) {
-            schedule(qs(next->title), [this] { goNextStage(); });
-        }
-        return;
-    }
-    if (phase_ == ouvir && now.heard && !before.heard)
+    switch (stageAdvance(before, now, nextBlockExists(), nextStage() != nullptr, autoAdvance)) {
+    case StageStep::NextBlock:
+        schedule(QStringLiteral("%1 %2").arg(blockWord()).arg(block_ + 2),
+                 [this] { selectBlock(block_ + 1); });
+        break;
+    case StageStep::NextStage:
+        schedule(qs(nextStage()->title), [this] { goNextStage(); });
+        break;
+    case StageStep::Transmitir:
         schedule(QStringLiteral("Transmitir"), [this] { setPhase(transmitir); });
+        break;
+    case StageStep::None:
+        break;
+    }
 }
 
 void StageViewModel::schedule(const QString& label, std::function<void()> step) {
     pendingLabel_ = label;
-    pending_ = timers_->after(stepAfterMs, [this, step = std::move(step)] {
+    pending_ = timers_->after(stageStepAfterMs, [this, step = std::move(step)] {
         // The step may replace this very wait: keep its action alive until it has run.
         const std::function<void()> run = step;
         pendingLabel_.clear();
@@ -353,11 +370,7 @@ void StageViewModel::cancelStep() {
 }
 
 QString StageViewModel::eyebrow() const {
-    if (!stage_)
-        return {};
-    if (stage_->bonus)
-        return QStringLiteral("Bônus · %1").arg(qs(stage_->title));
-    return QStringLiteral("Etapa %1 · %2").arg(stageNumber_).arg(qs(stage_->title));
+    return stage_ ? qs(stageEyebrow(*stage_, stageNumber_)) : QString();
 }
 
 QString StageViewModel::title() const {
@@ -377,7 +390,7 @@ int StageViewModel::blockCount() const {
 }
 
 QString StageViewModel::blockWord() const {
-    return stage_ && stage_->lessons ? QStringLiteral("Lição") : QStringLiteral("Bloco");
+    return stage_ ? qs(course::blockWord(*stage_)) : QStringLiteral("Bloco");
 }
 
 QVariantList StageViewModel::phaseOptions() const {
@@ -465,70 +478,48 @@ QStringList StageViewModel::reviewTexts() const {
     return texts;
 }
 
-QString StageViewModel::bannerTitle() const {
-    if (!blockComplete_)
+CelebrationTexts StageViewModel::celebration() const {
+    if (!stage_ || !blockComplete_)
         return {};
-    if (stageComplete_)
-        return QStringLiteral("%1: etapa concluída!").arg(title());
-    return hasLesson() || (stage_ && stage_->lessons)
-               ? QStringLiteral("Lição %1 concluída!").arg(block_ + 1)
-               : QStringLiteral("Bloco %1 concluído!").arg(block_ + 1);
+    return celebrationTexts(*stage_, {block_, stageComplete_, practiceOffered_, phase_ == palavras,
+                                      nextBlockExists(), nextStage()});
+}
+
+QString StageViewModel::bannerTitle() const {
+    return qs(celebration().title);
 }
 
 QString StageViewModel::bannerText() const {
-    if (!blockComplete_)
-        return {};
-    if (stageComplete_)
-        return bonus() ? QStringLiteral("Excelente trabalho. Você já ouve e transmite todas as "
-                                        "abreviações do CW.")
-                       : QStringLiteral("Excelente trabalho. Siga para a próxima etapa.");
-    if (practiceOffered_ && phase_ != palavras)
-        return QStringLiteral("Você já ouve e transmite estes com segurança. Pratique agora com "
-                              "%1.")
-            .arg(practiceLabel().toLower());
-    return QStringLiteral("Você já ouve e transmite estes com segurança.");
+    return qs(celebration().text);
 }
 
 QString StageViewModel::practiceButton() const {
-    if (!blockComplete_ || !practiceOffered_ || phase_ == palavras)
-        return {};
-    return QStringLiteral("Praticar %1").arg(practiceLabel().toLower());
+    return qs(celebration().practiceButton);
 }
 
 QString StageViewModel::nextBlockButton() const {
-    if (!blockComplete_ || stageComplete_ || !nextBlockExists())
-        return {};
-    return QStringLiteral("%1 %2").arg(blockWord()).arg(block_ + 2);
+    return qs(celebration().nextBlockButton);
 }
 
 QString StageViewModel::nextStageButton() const {
-    const Stage* next = nextStage();
-    if (!blockComplete_ || !stageComplete_ || !next)
-        return {};
-    return QStringLiteral("Próxima: %1").arg(qs(next->title));
+    return qs(celebration().nextStageButton);
 }
 
 QString StageViewModel::qsoButton() const {
-    if (!blockComplete_ || !stageComplete_ || nextStage())
-        return {};
-    return QStringLiteral("Praticar QSOs");
+    return qs(celebration().qsoButton);
 }
 
 QVariantList StageViewModel::dockTargets() const {
     if (!stage_)
         return {};
-    QString label = stage_->lessons ? QStringLiteral("a lição %1").arg(block_ + 1)
-                                    : QStringLiteral("o bloco %1").arg(block_ + 1);
-    if (hasLesson())
-        label += QStringLiteral(" · ") + lessonTitle();
     return {
-        QVariantMap{{"label", label}, {"texts", itemTexts()}},
+        QVariantMap{{"label", qs(dockBlockLabel(*stage_, block_))}, {"texts", itemTexts()}},
         QVariantMap{{"label", QStringLiteral("a etapa inteira")}},
     };
 }
 
 QString StageViewModel::dockStatus() const {
-    return pendingLabel_.isEmpty() ? QString() : QStringLiteral("Indo para %1…").arg(pendingLabel_);
+    return pendingLabel_.isEmpty() ? QString() : qs(pendingStatus(pendingLabel_.toStdString()));
 }
 
 } // namespace ritmora::course

@@ -9,9 +9,12 @@
 // to the next block (or opens the next stage), and in `ouvir` a block whose items all just
 // reached the listening goal switches to `transmitir`; each 1800 ms later. A change of block,
 // phase or of the setting, or the screen being hidden (`active` false), cancels the step.
+// Hidden, it follows no record; shown again, it opens the stage anew on its current block.
 // Interface thread only.
 
 #include "course/stage.h"
+#include "course/stage_advance.h"
+#include "course/stage_texts.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
@@ -40,7 +43,7 @@ class StageViewModel : public QObject {
     Q_PROPERTY(int stageNumber READ stageNumber WRITE setStageNumber NOTIFY changed)
     // The following stage of the trail, "" for none.
     Q_PROPERTY(QString nextStageId READ nextStageId WRITE setNextStageId NOTIFY changed)
-    // False while the screen is hidden: nothing waits then.
+    // False while the screen is hidden: nothing waits and no record is followed then.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
     Q_PROPERTY(bool hasStage READ hasStage NOTIFY changed)
@@ -172,18 +175,13 @@ signals:
     void bannerAppeared();
 
 private:
-    struct Seen {
-        int block = -1;
-        QString phase;
-        bool complete = false;
-        bool heard = false;
-    };
-
+    void follow();
     void rebuildStage();
     void openOnCurrentBlock();
     void choose(int block, const QString& phase);
     void derive();
     void considerStep();
+    CelebrationTexts celebration() const;
     void schedule(const QString& label, std::function<void()> step);
     void cancelStep();
     const Stage* nextStage() const;
@@ -211,8 +209,8 @@ private:
     QStringList practiceEntries_;
     QVariantList blocks_;
     QVariantList chips_;
-    Seen seen_;
-    std::string derivedFor_;                               // the stage last shown
+    StageView seen_;         // what the previous change showed, for the automatic advance
+    std::string derivedFor_; // the stage last shown
     std::optional<std::pair<std::string, int>> bannerFor_; // the stage and block celebrated
 
     QString pendingLabel_;

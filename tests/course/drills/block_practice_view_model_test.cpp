@@ -4,8 +4,8 @@
 #include "course/curriculum.h"
 #include "course/drills/block_practice_view_model.h"
 #include "course/practice_pool.h"
-#include "drill_learner.h"
 #include "manual_timers.h"
+#include "test_learner.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,13 +30,18 @@ int blockWithPhrase(const course::Stage& stage) {
 class BlockPracticeViewModelTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::DrillLearner> learner;
+    std::unique_ptr<testing::TestLearner> learner;
     std::unique_ptr<testing::ManualTimers> timers;
+    // What the practice played, and how often it stopped its sound.
+    QStringList played;
+    int stops = 0;
 
     std::unique_ptr<BlockPracticeViewModel> open(const course::Stage& stage, int block) {
         auto vm = std::make_unique<BlockPracticeViewModel>();
         vm->setTimers(*timers);
         vm->setRandom([] { return 0.0; });
+        vm->setSound([this](const QString& text, std::optional<double>) { played << text; },
+                     [this] { ++stops; });
         vm->setLearner(learner->bridge());
         vm->setStageId(QString::fromStdString(stage.id));
         vm->setBlockIndex(block);
@@ -50,8 +55,10 @@ class BlockPracticeViewModelTest : public QObject {
 
 private slots:
     void init() {
-        learner = std::make_unique<testing::DrillLearner>();
+        learner = std::make_unique<testing::TestLearner>();
         timers = std::make_unique<testing::ManualTimers>();
+        played.clear();
+        stops = 0;
     }
     void cleanup() {
         timers.reset();
@@ -82,7 +89,6 @@ private slots:
     void copyingChecksAndCounts() {
         const course::Stage& stage = course::alfabetoStage();
         auto vm = open(stage, int(stage.blocks.size()) - 1);
-        QSignalSpy played(vm.get(), &BlockPracticeViewModel::playRequested);
         vm->start();
         QCOMPARE(played.count(), 1);
         const QString entry = vm->entry();
@@ -204,6 +210,50 @@ private slots:
         QCOMPARE(sessions.front().chars, chars);
         QCOMPARE(sessions.front().accuracy, 1.0);
         QCOMPARE(sessions.front().seconds, 12);
+    }
+
+    // A checked copy is one change of the record, however many characters it holds.
+    void aCheckedCopyIsOneChangeOfTheRecord() {
+        const course::Stage& stage = course::alfabetoStage();
+        auto vm = open(stage, int(stage.blocks.size()) - 1);
+        vm->start();
+        QVERIFY(vm->entry().size() > 1);
+        int changes = 0;
+        const auto stop = learner->progressStore().subscribe([&changes] { ++changes; });
+        copy(*vm, vm->entry());
+        stop();
+        QCOMPARE(changes, 1);
+        QCOMPARE(learner->character(vm->entry().left(1).toStdString()).rxOk, 1);
+    }
+
+    // Hidden, the practice is closed (three answers: a session), silent, and takes nothing;
+    // shown again it starts before the first entry.
+    void aHiddenPracticeIsClosedAndTakesNothing() {
+        const course::Stage& stage = course::alfabetoStage();
+        auto vm = open(stage, int(stage.blocks.size()) - 1);
+        vm->start();
+        for (int i = 0; i < 3; ++i) {
+            copy(*vm, vm->entry());
+            vm->submit();
+        }
+        vm->setActive(false);
+        QCOMPARE(stops, 1);
+        QCOMPARE(learner->progress().sessions.size(), std::size_t(1));
+        const state::ProgressRecord left = learner->progress();
+        const int playedBefore = int(played.size());
+        vm->start();
+        copy(*vm, QStringLiteral("E"));
+        vm->setMode(QStringLiteral("transmitir"));
+        vm->sendResult(true, {QStringLiteral("E")}, {QStringLiteral("E")});
+        vm->model();
+        QCOMPARE(int(played.size()), playedBefore);
+        QCOMPARE(vm->answers(), 0);
+        QCOMPARE(learner->progress(), left);
+
+        vm->setActive(true);
+        QVERIFY(vm->available());
+        QVERIFY(vm->entry().isEmpty());
+        QCOMPARE(vm->answers(), 0);
     }
 };
 

@@ -12,9 +12,9 @@
 #include "course/drills/block_practice_view_model.h"
 #include "course/drills/listen_quiz_view_model.h"
 #include "course/drills/send_drill_view_model.h"
-#include "drill_learner.h"
 #include "morse/morse_table.h"
 #include "state/progress_store.h"
+#include "test_learner.h"
 #include "theme/font_registry.h"
 
 #include <QCommandLineParser>
@@ -52,7 +52,7 @@ void countWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 struct Parts {
-    testing::DrillLearner learner;
+    testing::TestLearner learner;
     audio::DefaultListeningSpeeds speeds;
     audio::AudioEngine engine{[](std::string&) -> std::unique_ptr<audio::AudioOutput> {
                                   return std::make_unique<audio::NullOutput>();

@@ -4,8 +4,9 @@
 
 #include "course/curriculum.h"
 #include "course/drills/listen_quiz_view_model.h"
-#include "drill_learner.h"
 #include "manual_timers.h"
+#include "morse/tokens.h"
+#include "test_learner.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,13 +18,17 @@ using drills::ListenQuizViewModel;
 class ListenQuizViewModelTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::DrillLearner> learner;
+    std::unique_ptr<testing::TestLearner> learner;
     std::unique_ptr<testing::ManualTimers> timers;
+    // What the drill played, and how often it stopped its sound.
+    QStringList played;
+    int stops = 0;
 
     std::unique_ptr<ListenQuizViewModel> open(const char* stageId, int block = 0) {
         auto vm = std::make_unique<ListenQuizViewModel>();
         vm->setTimers(*timers);
         vm->setRandom([] { return 0.0; });
+        vm->setSound([this](const QString& text) { played << text; }, [this] { ++stops; });
         vm->setLearner(learner->bridge());
         vm->setStageId(QString::fromLatin1(stageId));
         vm->setBlockIndex(block);
@@ -33,8 +38,10 @@ class ListenQuizViewModelTest : public QObject {
 
 private slots:
     void init() {
-        learner = std::make_unique<testing::DrillLearner>();
+        learner = std::make_unique<testing::TestLearner>();
         timers = std::make_unique<testing::ManualTimers>();
+        played.clear();
+        stops = 0;
     }
     void cleanup() {
         timers.reset();
@@ -106,7 +113,7 @@ private slots:
 
     void skippingBeforeAnsweringRecordsNothing() {
         auto vm = open("alfabeto");
-        QSignalSpy played(vm.get(), &ListenQuizViewModel::playRequested);
+        played.clear();
         const QString first = vm->itemText();
         vm->next();
         QCOMPARE(played.count(), 1);
@@ -117,7 +124,7 @@ private slots:
 
     void aRightAnswerMovesOnAWrongOneReplays() {
         auto vm = open("alfabeto");
-        QSignalSpy played(vm.get(), &ListenQuizViewModel::playRequested);
+        played.clear();
         const QString item = vm->itemText();
         vm->answer(int(vm->choices().indexOf(item)));
         timers->advance(899);
@@ -132,7 +139,7 @@ private slots:
         QCOMPARE(played.count(), 1);
         timers->advance(1);
         QCOMPARE(played.count(), 2);
-        QCOMPARE(played.last().at(0).toString(), second);
+        QCOMPARE(played.last(), second);
         timers->advance(5000);
         QCOMPARE(vm->itemText(), second); // the learner moves on with "Próximo"
         QVERIFY(vm->key(QStringLiteral(" ")));
@@ -186,6 +193,78 @@ private slots:
         QCOMPARE(s.seconds, 15);
         QCOMPARE(s.date.substr(0, 20), std::string("1970-01-01T00:00:15."));
         QVERIFY(s.date.ends_with("Z"));
+    }
+
+    // An answer is one change of the progress record, whether it counts a character or not.
+    void oneAnswerIsOneChangeOfTheRecord_data() {
+        QTest::addColumn<QString>("stageId");
+        QTest::newRow("a letter: item and character") << "alfabeto";
+        QTest::newRow("a code: the item only") << "codigos";
+    }
+    void oneAnswerIsOneChangeOfTheRecord() {
+        QFETCH(QString, stageId);
+        auto vm = open(stageId.toLatin1().constData());
+        int changes = 0;
+        const auto stop = learner->progressStore().subscribe([&changes] { ++changes; });
+        const std::string item = vm->itemText().toStdString();
+        vm->answer(0);
+        stop();
+        QCOMPARE(changes, 1);
+        const state::ItemStats stats = learner->item(stageId.toStdString(), item);
+        QCOMPARE(stats.rx + stats.rxMiss, 1);
+        const std::vector<morse::Token> tokens = morse::tokenize(item);
+        QCOMPARE(learner->character(tokens.front()).rxTotal, tokens.size() == 1 ? 1 : 0);
+    }
+
+    // Hidden, the drill is closed: its session is recorded (five answers), its sound and its
+    // wait are stopped, and nothing played or answered on it reaches its figures or the
+    // record, nor does another drill's answer reach it. Shown again, it starts afresh.
+    void aHiddenDrillIsClosedSilentAndDeaf() {
+        auto vm = open("alfabeto");
+        for (int i = 0; i < 5; ++i) {
+            vm->answer(int(vm->choices().indexOf(vm->itemText())));
+            timers->advance(ListenQuizViewModel::nextAfterRightMs);
+        }
+        vm->answer(0); // the sixth waits for its next item
+        QCOMPARE(timers->pending(), 1);
+        const int playedBefore = int(played.size());
+
+        vm->setActive(false);
+        QCOMPARE(timers->pending(), 0);
+        QCOMPARE(stops, 1);
+        QCOMPARE(learner->progress().sessions.size(), std::size_t(1));
+        QCOMPARE(learner->progress().sessions.front().chars, 6);
+        QVERIFY(!vm->started());
+        QCOMPARE(vm->answers(), 0);
+
+        const state::ProgressRecord left = learner->progress();
+        QSignalSpy progress(vm.get(), &ListenQuizViewModel::progressChanged);
+        vm->start();
+        vm->next();
+        vm->replay();
+        vm->answer(0);
+        QVERIFY(!vm->key(QStringLiteral("1")));
+        timers->advance(10000);
+        QCOMPARE(int(played.size()), playedBefore);
+        QCOMPARE(vm->answers(), 0);
+        QCOMPARE(learner->progress(), left);
+
+        // Another drill answers: the hidden one does not follow the record.
+        auto other = open("numeros");
+        other->answer(0);
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(vm->answers(), 0);
+        other.reset();
+
+        vm->setActive(true);
+        QVERIFY(!vm->started());
+        vm->start();
+        QVERIFY(!vm->itemText().isEmpty());
+        vm->answer(0);
+        QCOMPARE(vm->answers(), 1);
+        QVERIFY(progress.count() > 0);
+        vm.reset();
+        QCOMPARE(learner->progress().sessions.size(), std::size_t(1)); // one answer: no session
     }
 };
 

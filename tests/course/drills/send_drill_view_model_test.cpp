@@ -4,8 +4,8 @@
 #include "course/curriculum.h"
 #include "course/drills/send_drill_view_model.h"
 #include "course/drills/send_target_view_model.h"
-#include "drill_learner.h"
 #include "manual_timers.h"
+#include "test_learner.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +19,7 @@ using drills::SendTargetViewModel;
 class SendDrillViewModelTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::DrillLearner> learner;
+    std::unique_ptr<testing::TestLearner> learner;
     testing::ManualTimers timers;
 
     std::unique_ptr<SendDrillViewModel> open(const char* stageId, int block = 0) {
@@ -44,7 +44,7 @@ class SendDrillViewModelTest : public QObject {
     }
 
 private slots:
-    void init() { learner = std::make_unique<testing::DrillLearner>(); }
+    void init() { learner = std::make_unique<testing::TestLearner>(); }
     void cleanup() { learner.reset(); }
 
     void aWrongSendKeepsTheItemAndTurnsTheGuideOn() {

@@ -1,6 +1,6 @@
 #pragma once
-// A learner for the drills' view-model tests: the real stores over a fresh SQLite file in a
-// temporary folder, and the bridge a view model takes.
+// A learner for view-model tests: the real stores over a fresh SQLite file in a temporary
+// folder, the bridge a view model takes, and short ways to read and change the records.
 
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
@@ -8,14 +8,15 @@
 #include "state/settings_store.h"
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 namespace ritmora::testing {
 
-class DrillLearner {
+class TestLearner {
 public:
-    DrillLearner()
+    TestLearner()
         : state_(state::openLearnerState(
               std::filesystem::path(dir_.filePath("ritmora.sqlite3").toStdU16String())))
         , bridge_(std::make_unique<LearnerStateBridge>(*state_->stores)) {}
