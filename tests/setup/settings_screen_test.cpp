@@ -1,13 +1,15 @@
+#include "setup/settings_screen.h"
 #include "state/memory_key_value_store.h"
 #include "state/settings_ranges.h"
-#include "state/settings_screen.h"
 #include "state/settings_store.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 namespace {
+
+using namespace state;
 
 TEST(SettingsScreen, VolumeAsAWholePercentage) {
     const std::pair<double, int> shown[] = {{0.375, 38}, {0.37, 37}, {0.5, 50},  {0, 0},
@@ -112,4 +114,4 @@ TEST(SettingsScreen, SliderRangesHoldTheDefaults) {
 }
 
 } // namespace
-} // namespace ritmora::state
+} // namespace ritmora::setup

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 // The working values of the welcome's first step; nothing reaches the settings before saving.
 struct OnboardingDraft {
@@ -26,7 +26,7 @@ struct OnboardingDraft {
 bool initialNoCallsign(bool seenAgain, std::string_view myCall);
 
 // The draft the welcome opens with: the stored callsign and name.
-OnboardingDraft openOnboarding(const Settings& settings, bool seenAgain);
+OnboardingDraft openOnboarding(const state::Settings& settings, bool seenAgain);
 
 // With the switch on, a name word to drill; otherwise a valid callsign.
 bool canContinue(const OnboardingDraft& draft);
@@ -46,9 +46,9 @@ std::string onboardingLead(bool noCallsign);
 
 // What saving writes, in one settings update: the callsign (none with the switch on) and the
 // trimmed name; `finish` also marks the welcome completed. Every other field is kept.
-void saveOnboarding(Settings& settings, const OnboardingDraft& draft, bool finish);
+void saveOnboarding(state::Settings& settings, const OnboardingDraft& draft, bool finish);
 
 // Where the learner lands when the welcome is finished: the first stage, the letters.
-Route onboardingFinishRoute();
+state::Route onboardingFinishRoute();
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

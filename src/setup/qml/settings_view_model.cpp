@@ -1,6 +1,6 @@
-#include "state/qml/settings_view_model.h"
+#include "setup/qml/settings_view_model.h"
 
-#include "state/callsign_field.h"
+#include "setup/callsign_field.h"
 #include "state/settings_store.h"
 
 namespace ritmora::setup {
@@ -42,21 +42,21 @@ const state::Settings* SettingsViewModel::settings() const {
 }
 
 void SettingsViewModel::setTypedCallsign(const QString& typed) {
-    const QString kept = QString::fromStdString(state::filterCallsignInput(typed.toStdString()));
+    const QString kept = QString::fromStdString(setup::filterCallsignInput(typed.toStdString()));
     if (kept == typedCallsign_)
         return;
     typedCallsign_ = kept;
     emit typedCallsignChanged();
 }
 
-state::CallsignSave SettingsViewModel::callsignSave() const {
+setup::CallsignSave SettingsViewModel::callsignSave() const {
     if (!settings())
-        return state::CallsignSave::None;
-    return state::callsignSave(typedCallsign_.toStdString(), settings()->myCall);
+        return setup::CallsignSave::None;
+    return setup::callsignSave(typedCallsign_.toStdString(), settings()->myCall);
 }
 
 QString SettingsViewModel::callsignSaveLabel() const {
-    return QString::fromStdString(state::callsignSaveLabel(callsignSave()));
+    return QString::fromStdString(setup::callsignSaveLabel(callsignSave()));
 }
 
 void SettingsViewModel::setTypedName(const QString& typed) {
@@ -67,14 +67,14 @@ void SettingsViewModel::setTypedName(const QString& typed) {
 }
 
 int SettingsViewModel::volumePercent() const {
-    return settings() ? state::volumePercent(settings()->volume) : 0;
+    return settings() ? setup::volumePercent(settings()->volume) : 0;
 }
 
 void SettingsViewModel::setVolumePercent(int percent) {
     if (!learner_ || percent == volumePercent())
         return;
     state::updateSettings(learner_->settings()->store(), [&](state::Settings& s) {
-        s.volume = state::volumeFromPercent(percent);
+        s.volume = setup::volumeFromPercent(percent);
     });
 }
 
@@ -89,19 +89,19 @@ SliderRangeRow SettingsViewModel::rangeOf(const QString& name) const {
 }
 
 QString SettingsViewModel::charGapText(double units) const {
-    return QString::fromStdString(state::formatCharGapUnits(units));
+    return QString::fromStdString(setup::formatCharGapUnits(units));
 }
 
 QString SettingsViewModel::wordGapText(double units) const {
-    return QString::fromStdString(state::formatWordGapUnits(units));
+    return QString::fromStdString(setup::formatWordGapUnits(units));
 }
 
 int SettingsViewModel::filteredCursor(const QString& typed, int cursor) const {
-    return int(state::filterCallsignInput(typed.left(cursor).toStdString()).size());
+    return int(setup::filterCallsignInput(typed.left(cursor).toStdString()).size());
 }
 
 void SettingsViewModel::saveCallsign() {
-    if (callsignSave() == state::CallsignSave::None)
+    if (callsignSave() == setup::CallsignSave::None)
         return;
     const std::string call = typedCallsign_.toStdString();
     state::updateSettings(learner_->settings()->store(),
@@ -111,7 +111,7 @@ void SettingsViewModel::saveCallsign() {
 void SettingsViewModel::commitName() {
     if (!learner_)
         return;
-    const std::string name = state::nameToStore(typedName_.toStdString());
+    const std::string name = setup::nameToStore(typedName_.toStdString());
     setTypedName(QString::fromStdString(name));
     if (name == settings()->name)
         return;

@@ -1,4 +1,4 @@
-#include "state/settings_screen.h"
+#include "setup/settings_screen.h"
 
 #include "course/personal_stages.h"
 #include "text/pt_br_numbers.h"
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 int volumePercent(double volume) {
     return int(std::floor(volume * 100 + 0.5));
@@ -59,4 +59,4 @@ std::string nameFieldHint() {
            "\" da trilha, como em OP OLAVO.";
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

@@ -1,6 +1,6 @@
-#include "state/qml/band_conditions_view_model.h"
+#include "setup/qml/band_conditions_view_model.h"
 
-#include "state/band_panel.h"
+#include "setup/band_panel.h"
 #include "state/settings_ranges.h"
 #include "state/settings_store.h"
 
@@ -61,13 +61,13 @@ void BandConditionsViewModel::setSnrDb(int snrDb) {
 }
 
 int BandConditionsViewModel::qsbPercent() const {
-    return state::qsbPercent(settings().bandQsbDepth);
+    return setup::qsbPercent(settings().bandQsbDepth);
 }
 
 void BandConditionsViewModel::setQsbPercent(int percent) {
     if (percent != qsbPercent())
         write([percent](state::Settings& s) {
-            s.bandQsbDepth = state::qsbDepthFromPercent(percent);
+            s.bandQsbDepth = setup::qsbDepthFromPercent(percent);
         });
 }
 
@@ -104,9 +104,9 @@ SliderRangeRow BandConditionsViewModel::snrRange() const {
 
 SliderRangeRow BandConditionsViewModel::qsbRange() const {
     SliderRangeRow depth = rangeOf("bandQsbDepth");
-    depth.from = state::qsbPercent(depth.from);
-    depth.to = state::qsbPercent(depth.to);
-    depth.step = state::qsbPercent(depth.step);
+    depth.from = setup::qsbPercent(depth.from);
+    depth.to = setup::qsbPercent(depth.to);
+    depth.step = setup::qsbPercent(depth.step);
     return depth;
 }
 
@@ -115,15 +115,15 @@ SliderRangeRow BandConditionsViewModel::periodRange() const {
 }
 
 QString BandConditionsViewModel::snrHint() const {
-    return QString::fromStdString(state::snrDifficulty(snrDb()) + " Medido em 500 Hz de banda.");
+    return QString::fromStdString(setup::snrDifficulty(snrDb()) + " Medido em 500 Hz de banda.");
 }
 
 QString BandConditionsViewModel::summary() const {
-    return QString::fromStdString(state::bandSummary(settings()));
+    return QString::fromStdString(setup::bandSummary(settings()));
 }
 
 QString BandConditionsViewModel::snrText(double snrDb) const {
-    return QString::fromStdString(state::formatSnrDb(int(std::lround(snrDb))));
+    return QString::fromStdString(setup::formatSnrDb(int(std::lround(snrDb))));
 }
 
 } // namespace ritmora::setup

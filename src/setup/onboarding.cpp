@@ -1,17 +1,17 @@
-#include "state/onboarding.h"
+#include "setup/onboarding.h"
 
 #include "course/personal_stages.h"
 #include "text/unicode_text.h"
 
 #include <algorithm>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 bool initialNoCallsign(bool seenAgain, std::string_view myCall) {
     return seenAgain && myCall.empty();
 }
 
-OnboardingDraft openOnboarding(const Settings& settings, bool seenAgain) {
+OnboardingDraft openOnboarding(const state::Settings& settings, bool seenAgain) {
     return {settings.myCall, settings.name, initialNoCallsign(seenAgain, settings.myCall)};
 }
 
@@ -51,15 +51,15 @@ std::string onboardingLead(bool noCallsign) {
            "como o seu nome.";
 }
 
-void saveOnboarding(Settings& settings, const OnboardingDraft& draft, bool finish) {
+void saveOnboarding(state::Settings& settings, const OnboardingDraft& draft, bool finish) {
     settings.myCall = draft.noCallsign ? std::string() : draft.callsign;
     settings.name = text::trimWhiteSpace(draft.name);
     if (finish)
         settings.onboarded = true;
 }
 
-Route onboardingFinishRoute() {
-    return Route{"etapa", "alfabeto"};
+state::Route onboardingFinishRoute() {
+    return state::Route{"etapa", "alfabeto"};
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

@@ -1,9 +1,9 @@
-#include "state/band_panel.h"
+#include "setup/band_panel.h"
 
 #include <cmath>
 #include <cstdlib>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 std::string snrDifficulty(int snrDb) {
     if (snrDb >= 12)
@@ -23,7 +23,7 @@ std::string formatSnrDb(int snrDb) {
     return "0";
 }
 
-std::string bandSummary(const Settings& settings) {
+std::string bandSummary(const state::Settings& settings) {
     if (!settings.bandOn)
         return "Desligadas: o sinal chega limpo.";
     const int snr = int(std::lround(settings.bandSnrDb));
@@ -49,4 +49,4 @@ double qsbDepthFromPercent(int percent) {
     return percent / 100.0;
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

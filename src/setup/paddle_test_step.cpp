@@ -1,6 +1,6 @@
-#include "state/paddle_test_step.h"
+#include "setup/paddle_test_step.h"
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 PaddleTest notePaddles(PaddleTest test, bool dotDown, bool dashDown) {
     test.dotSeen = test.dotSeen || dotDown;
@@ -16,4 +16,4 @@ bool canStartLetters(const PaddleTest& test) {
     return test.dotSeen && test.dashSeen;
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

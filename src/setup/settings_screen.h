@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 // The stored fraction as the slider's whole percentage, halves up: 0.375 shows 38.
 int volumePercent(double volume);
@@ -43,4 +43,4 @@ std::string formatWordGapUnits(double units);
 std::string callsignFieldHint();
 std::string nameFieldHint();
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

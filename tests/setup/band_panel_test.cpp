@@ -1,9 +1,11 @@
-#include "state/band_panel.h"
+#include "setup/band_panel.h"
 
 #include <gtest/gtest.h>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 namespace {
+
+using namespace state;
 
 TEST(BandPanel, TheRatioIsNamedByHowHardItIsToCopy) {
     const std::pair<int, const char*> bands[] = {
@@ -43,4 +45,4 @@ TEST(BandPanel, FadingDepthAsAWholePercentage) {
 }
 
 } // namespace
-} // namespace ritmora::state
+} // namespace ritmora::setup

@@ -5,8 +5,8 @@
 // change is written to the settings at once, and reaches the sound from there.
 // Interface thread only.
 
+#include "setup/qml/slider_range_row.h"
 #include "state/bridge/learner_state_bridge.h"
-#include "state/qml/slider_range_row.h"
 
 #include <QObject>
 #include <QPointer>

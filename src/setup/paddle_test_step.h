@@ -2,7 +2,7 @@
 // The welcome's second step, where the learner tries both paddles: which pads have been seen
 // and what the step's actions allow.
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 struct PaddleTest {
     bool dotSeen = false;  // the dit paddle has been pressed at least once
@@ -20,4 +20,4 @@ bool showSkipTest(const PaddleTest& test);
 // "Começar pelas letras" is enabled once both pads have been seen.
 bool canStartLetters(const PaddleTest& test);
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

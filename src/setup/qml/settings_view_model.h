@@ -5,9 +5,9 @@
 // gap figures and the confirmation before starting over. The typed values live only as long
 // as the screen. Interface thread only.
 
+#include "setup/qml/slider_range_row.h"
+#include "setup/settings_screen.h"
 #include "state/bridge/learner_state_bridge.h"
-#include "state/qml/slider_range_row.h"
-#include "state/settings_screen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -62,8 +62,8 @@ public:
     SliderRangeRow volumeRange() const { return SliderRangeRow(state::volumePercentRange()); }
     SliderRangeRow effectiveRange() const;
 
-    QString callsignHint() const { return QString::fromStdString(state::callsignFieldHint()); }
-    QString nameHint() const { return QString::fromStdString(state::nameFieldHint()); }
+    QString callsignHint() const { return QString::fromStdString(setup::callsignFieldHint()); }
+    QString nameHint() const { return QString::fromStdString(setup::nameFieldHint()); }
 
     bool confirmingReset() const { return confirmingReset_; }
 
@@ -93,7 +93,7 @@ signals:
 
 private:
     const state::Settings* settings() const;
-    state::CallsignSave callsignSave() const;
+    setup::CallsignSave callsignSave() const;
     void open();
 
     QPointer<LearnerStateBridge> learner_;

@@ -1,4 +1,4 @@
-#include "state/qml/preview_tiles_model.h"
+#include "setup/qml/preview_tiles_model.h"
 
 #include "morse/morse_table.h"
 #include "morse/tokens.h"

@@ -5,11 +5,11 @@
 // stored callsign and name once the screen has set its properties. Interface thread only.
 
 #include "audio/keying/qml/paddle_hub.h"
+#include "setup/callsign_field.h"
+#include "setup/onboarding.h"
+#include "setup/paddle_test_step.h"
+#include "setup/qml/preview_tiles_model.h"
 #include "state/bridge/learner_state_bridge.h"
-#include "state/callsign_field.h"
-#include "state/onboarding.h"
-#include "state/paddle_test_step.h"
-#include "state/qml/preview_tiles_model.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -69,21 +69,21 @@ public:
     void setName(const QString& typed);
     bool noCallsign() const { return draft_.noCallsign; }
     void setNoCallsign(bool on);
-    bool canContinue() const { return state::canContinue(draft_); }
-    QString previewText() const { return QString::fromStdString(state::previewText(draft_)); }
-    QString note() const { return QString::fromStdString(state::onboardingNote(draft_)); }
+    bool canContinue() const { return setup::canContinue(draft_); }
+    QString previewText() const { return QString::fromStdString(setup::previewText(draft_)); }
+    QString note() const { return QString::fromStdString(setup::onboardingNote(draft_)); }
     QString lead() const {
-        return QString::fromStdString(state::onboardingLead(draft_.noCallsign));
+        return QString::fromStdString(setup::onboardingLead(draft_.noCallsign));
     }
     PreviewTilesModel* tiles() { return &tiles_; }
-    int callsignMaxLength() const { return int(state::welcomeCallsignMaxLength); }
+    int callsignMaxLength() const { return int(setup::welcomeCallsignMaxLength); }
 
     bool dotSeen() const { return test_.dotSeen; }
     bool dashSeen() const { return test_.dashSeen; }
-    bool showSkipTest() const { return state::showSkipTest(test_); }
-    bool canStartLetters() const { return state::canStartLetters(test_); }
+    bool showSkipTest() const { return setup::showSkipTest(test_); }
+    bool canStartLetters() const { return setup::canStartLetters(test_); }
 
-    const state::OnboardingDraft& draft() const { return draft_; }
+    const setup::OnboardingDraft& draft() const { return draft_; }
 
     // Where the cursor of the callsign field belongs once `typed` is filtered: after the kept
     // characters that stood before it.
@@ -109,7 +109,7 @@ signals:
 private:
     // The draft from the stored settings, while the learner has not changed it.
     void open();
-    void changeDraft(state::OnboardingDraft draft);
+    void changeDraft(setup::OnboardingDraft draft);
     void notePaddles();
     void save(bool finish);
 
@@ -120,8 +120,8 @@ private:
     bool complete_ = false;
     bool edited_ = false;
     int step_ = 1;
-    state::OnboardingDraft draft_;
-    state::PaddleTest test_;
+    setup::OnboardingDraft draft_;
+    setup::PaddleTest test_;
     PreviewTilesModel tiles_;
 };
 

@@ -1,6 +1,6 @@
-#include "state/qml/onboarding_view_model.h"
+#include "setup/qml/onboarding_view_model.h"
 
-#include "state/callsign_field.h"
+#include "setup/callsign_field.h"
 #include "state/settings_store.h"
 
 namespace ritmora::setup {
@@ -47,35 +47,35 @@ void OnboardingViewModel::open() {
     // stays as it is.
     if (!complete_ || edited_ || !learner_)
         return;
-    changeDraft(state::openOnboarding(learner_->settings()->settings(), seenAgain_));
+    changeDraft(setup::openOnboarding(learner_->settings()->settings(), seenAgain_));
 }
 
-void OnboardingViewModel::changeDraft(state::OnboardingDraft draft) {
+void OnboardingViewModel::changeDraft(setup::OnboardingDraft draft) {
     if (draft == draft_)
         return;
     draft_ = std::move(draft);
-    tiles_.setTokens(state::previewTokens(draft_));
+    tiles_.setTokens(setup::previewTokens(draft_));
     emit draftChanged();
 }
 
 void OnboardingViewModel::setCallsign(const QString& typed) {
     edited_ = true;
-    state::OnboardingDraft draft = draft_;
+    setup::OnboardingDraft draft = draft_;
     draft.callsign =
-        state::filterCallsignInput(typed.toStdString(), state::welcomeCallsignMaxLength);
+        setup::filterCallsignInput(typed.toStdString(), setup::welcomeCallsignMaxLength);
     changeDraft(std::move(draft));
 }
 
 void OnboardingViewModel::setName(const QString& typed) {
     edited_ = true;
-    state::OnboardingDraft draft = draft_;
+    setup::OnboardingDraft draft = draft_;
     draft.name = typed.toStdString();
     changeDraft(std::move(draft));
 }
 
 void OnboardingViewModel::setNoCallsign(bool on) {
     edited_ = true;
-    state::OnboardingDraft draft = draft_;
+    setup::OnboardingDraft draft = draft_;
     draft.noCallsign = on;
     changeDraft(std::move(draft));
 }
@@ -83,7 +83,7 @@ void OnboardingViewModel::setNoCallsign(bool on) {
 int OnboardingViewModel::filteredCursor(const QString& typed, int cursor) const {
     const QString before = typed.left(cursor);
     return int(
-        state::filterCallsignInput(before.toStdString(), state::welcomeCallsignMaxLength).size());
+        setup::filterCallsignInput(before.toStdString(), setup::welcomeCallsignMaxLength).size());
 }
 
 bool OnboardingViewModel::continueToPaddleTest() {
@@ -108,19 +108,19 @@ void OnboardingViewModel::finish() {
     if (!learner_)
         return;
     save(true);
-    learner_->route()->store().navigate(state::onboardingFinishRoute());
+    learner_->route()->store().navigate(setup::onboardingFinishRoute());
 }
 
 void OnboardingViewModel::save(bool finish) {
     state::updateSettings(learner_->settings()->store(), [&](state::Settings& settings) {
-        state::saveOnboarding(settings, draft_, finish);
+        setup::saveOnboarding(settings, draft_, finish);
     });
 }
 
 void OnboardingViewModel::notePaddles() {
     if (step_ != 2 || !paddles_)
         return;
-    const state::PaddleTest noted = state::notePaddles(test_, paddles_->dot(), paddles_->dash());
+    const setup::PaddleTest noted = setup::notePaddles(test_, paddles_->dot(), paddles_->dash());
     if (noted == test_)
         return;
     test_ = noted;

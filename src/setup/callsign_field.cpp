@@ -1,8 +1,8 @@
-#include "state/callsign_field.h"
+#include "setup/callsign_field.h"
 
 #include "text/unicode_text.h"
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 std::string filterCallsignInput(std::string_view typed, std::optional<std::size_t> maxLength) {
     std::string kept;
@@ -15,4 +15,4 @@ std::string filterCallsignInput(std::string_view typed, std::optional<std::size_
     return kept;
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

@@ -1,11 +1,13 @@
-#include "state/callsign_field.h"
-#include "state/onboarding.h"
-#include "state/paddle_test_step.h"
+#include "setup/callsign_field.h"
+#include "setup/onboarding.h"
+#include "setup/paddle_test_step.h"
 
 #include <gtest/gtest.h>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 namespace {
+
+using namespace state;
 
 TEST(CallsignField, UpperCasesAndKeepsCallsignCharacters) {
     struct Case {
@@ -133,4 +135,4 @@ TEST(PaddleTest, SkipUntilBothPadsSeen) {
 }
 
 } // namespace
-} // namespace ritmora::state
+} // namespace ritmora::setup

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 // "Moderado: o ruído já pede atenção." for 6 to 11 dB, and so on for the other bands of the
 // slider (12 and up, 0 to 5, below 0).
@@ -17,10 +17,10 @@ std::string formatSnrDb(int snrDb);
 
 // "Sinal 10 dB acima do ruído · QSB de 40% a cada 8 s · QRM · chirp leve", or the line for
 // conditions turned off.
-std::string bandSummary(const Settings& settings);
+std::string bandSummary(const state::Settings& settings);
 
 // The stored fading depth (0 to 1) as the slider's whole percentage, and back.
 int qsbPercent(double depth);
 double qsbDepthFromPercent(int percent);
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

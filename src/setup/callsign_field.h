@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ritmora::state {
+namespace ritmora::setup {
 
 // The welcome's callsign field holds at most this many characters; the settings field has no
 // limit.
@@ -17,4 +17,4 @@ inline constexpr std::size_t welcomeCallsignMaxLength = 12;
 std::string filterCallsignInput(std::string_view typed,
                                 std::optional<std::size_t> maxLength = std::nullopt);
 
-} // namespace ritmora::state
+} // namespace ritmora::setup

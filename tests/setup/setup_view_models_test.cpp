@@ -3,11 +3,11 @@
 // paddle test, what saving writes; the two listening speeds, the volume, the callsign's save
 // button, the name, and the confirmation before starting over.
 
+#include "setup/qml/band_conditions_view_model.h"
+#include "setup/qml/onboarding_view_model.h"
+#include "setup/qml/preview_tiles_model.h"
+#include "setup/qml/settings_view_model.h"
 #include "setup_parts.h"
-#include "state/qml/band_conditions_view_model.h"
-#include "state/qml/onboarding_view_model.h"
-#include "state/qml/preview_tiles_model.h"
-#include "state/qml/settings_view_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
