@@ -3,9 +3,9 @@
 // records, and erasing the progress behind its confirmation.
 
 #include "course/curriculum.h"
+#include "progress/qml/progress_view_model.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
-#include "state/progress_qml/progress_view_model.h"
 #include "state/progress_store.h"
 #include "state/settings_store.h"
 
@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace ritmora;
-using state::ProgressViewModel;
+using progress::ProgressViewModel;
 
 namespace {
 
@@ -71,12 +71,12 @@ private slots:
         QCOMPARE(vm->rings().size(), qsizetype(trail.size()));
         QCOMPARE(vm->rings().front().title, QString::fromStdString(trail.front().title));
         QCOMPARE(vm->rings().front().hue, trail.front().hue + 20);
-        for (const state::StageRingRow& ring : vm->rings())
+        for (const progress::StageRingRow& ring : vm->rings())
             QCOMPARE(ring.percent, 0);
 
         // Always the same 41 characters: the letters, the digits, then the signs of the Koch
         // order, each once; never practised ones with dashes.
-        const QList<state::MasteryTileRow> tiles = vm->mastery();
+        const QList<progress::MasteryTileRow> tiles = vm->mastery();
         QCOMPARE(tiles.size(), 41);
         QCOMPARE(tiles[0].character, QString("A"));
         QCOMPARE(tiles[25].character, QString("Z"));
@@ -86,7 +86,7 @@ private slots:
         for (qsizetype i = 36; i < tiles.size(); ++i)
             signs << tiles[i].character;
         QCOMPARE(signs, QStringList({".", "=", ",", "/", "?"}));
-        for (const state::MasteryTileRow& tile : tiles) {
+        for (const progress::MasteryTileRow& tile : tiles) {
             QCOMPARE(tile.rx, QString("RX —"));
             QCOMPARE(tile.tx, QString("TX —"));
             QVERIFY(!tile.coloured);
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(vm->trend().isEmpty());
         QVERIFY(vm->trendSpoken().isEmpty());
         QCOMPARE(vm->history().size(), 1);
-        const state::HistoryRowItem row = vm->history().front();
+        const progress::HistoryRowItem row = vm->history().front();
         QCOMPARE(row.kind, QString("Cópia Koch"));
         QCOMPARE(row.detail, QString("Lição 3"));
         QCOMPARE(row.accuracy, QString("85%"));
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, grade);
         QFETCH(QString, speed);
         state::recordSession(stores().progress, session(accuracy, wpm, 60, "transmissao"));
-        const state::HistoryRowItem row = vm->history().front();
+        const progress::HistoryRowItem row = vm->history().front();
         QCOMPARE(row.grade, grade);
         QCOMPARE(row.speed, speed);
         QCOMPARE(row.kind, QString("Transmissão"));
@@ -163,7 +163,7 @@ private slots:
         state::SessionEntry measured = session(0.9, 15, 60, "transmissao");
         measured.rhythm = 87;
         storeSessions(stores().progress, {measured, session(0.8, 15, 60, "transmissao")});
-        const QList<state::HistoryRowItem> rows = vm->history();
+        const QList<progress::HistoryRowItem> rows = vm->history();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].rhythm, QString("Ritmo 87"));
         QCOMPARE(rows[1].rhythm, QString());
@@ -176,9 +176,9 @@ private slots:
         for (bool ok : {true, true, false})
             state::recordCharResult(stores().progress, "M", ok, state::Direction::Rx);
 
-        const QList<state::MasteryTileRow> tiles = vm->mastery();
-        const state::MasteryTileRow k = tiles[10];
-        const state::MasteryTileRow m = tiles[12];
+        const QList<progress::MasteryTileRow> tiles = vm->mastery();
+        const progress::MasteryTileRow k = tiles[10];
+        const progress::MasteryTileRow m = tiles[12];
         QCOMPARE(k.character, QString("K"));
         QVERIFY(!k.coloured);
         QCOMPARE(k.rx, QString("RX 100%"));

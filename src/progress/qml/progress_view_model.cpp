@@ -1,4 +1,4 @@
-#include "state/progress_qml/progress_view_model.h"
+#include "progress/qml/progress_view_model.h"
 
 #include "course/curriculum.h"
 #include "morse/morse_table.h"
@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 
-namespace ritmora::state {
+namespace ritmora::progress {
 
 ProgressViewModel::ProgressViewModel(QObject* parent)
     : QObject(parent) {}
@@ -39,12 +39,12 @@ void ProgressViewModel::setLearner(LearnerStateBridge* learner) {
 void ProgressViewModel::refresh() {
     if (!learner_)
         return;
-    const Settings& settings = learner_->settings()->settings();
+    const state::Settings& settings = learner_->settings()->settings();
     if (!trailFor_ || trailFor_->first != settings.myCall || trailFor_->second != settings.name) {
         trail_ = course::buildStages(settings.myCall, settings.name);
         trailFor_.emplace(settings.myCall, settings.name);
     }
-    const ProgressStore::Value progress = learner_->progress()->record();
+    const state::ProgressStore::Value progress = learner_->progress()->record();
     ProgressReport report = progressReport(settings, *progress, trail_);
     if (derived_ && report == report_)
         return;
@@ -102,4 +102,4 @@ void ProgressViewModel::confirmReset() {
     setConfirming(false);
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::progress

@@ -6,11 +6,11 @@
 //     QT_QPA_PLATFORM=offscreen build/bench/state/progress_report_bench
 
 #include "course/curriculum.h"
+#include "progress/progress_report.h"
+#include "progress/qml/progress_view_model.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_stores.h"
 #include "state/memory_key_value_store.h"
-#include "state/progress_qml/progress_report.h"
-#include "state/progress_qml/progress_view_model.h"
 #include "state/progress_store.h"
 #include "theme/font_registry.h"
 
@@ -40,7 +40,7 @@ const std::vector<course::Stage>& trail() {
 
 state::ProgressRecord fullRecord() {
     state::ProgressRecord progress;
-    for (const std::string& c : state::reportCharacters()) {
+    for (const std::string& c : progress::reportCharacters()) {
         state::CharStats stats{15, 20, 12, 20, {}};
         for (int i = 0; i < 20; ++i)
             stats.recent.push_back((i + int(c[0])) % 4 == 0 ? 0 : 1);
@@ -62,7 +62,7 @@ void BM_ProgressReportDerivation(benchmark::State& s) {
     const state::ProgressRecord progress = fullRecord();
     const state::Settings settings;
     for (auto _ : s)
-        benchmark::DoNotOptimize(state::progressReport(settings, progress, trail()));
+        benchmark::DoNotOptimize(progress::progressReport(settings, progress, trail()));
 }
 BENCHMARK(BM_ProgressReportDerivation)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +79,7 @@ void BM_ProgressViewModelRederive(benchmark::State& s) {
     state::ProgressRecord a = fullRecord();
     state::ProgressRecord b = a;
     b.seconds += 1;
-    state::ProgressViewModel vm;
+    progress::ProgressViewModel vm;
     vm.setLearner(&learner.bridge);
     bool flip = false;
     for (auto _ : s) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace ritmora::state {
+namespace ritmora::progress {
 
 // The sessions the report calls recent: the newest 20.
 inline constexpr std::size_t recentSessions = 20;
@@ -93,7 +93,8 @@ const std::vector<std::string>& reportCharacters();
 // A share as a whole percentage, a half rounded up.
 int wholePercent(double share);
 
-ProgressReport progressReport(const Settings& settings, const ProgressRecord& progress,
+ProgressReport progressReport(const state::Settings& settings,
+                              const state::ProgressRecord& progress,
                               const std::vector<course::Stage>& trail);
 
-} // namespace ritmora::state
+} // namespace ritmora::progress

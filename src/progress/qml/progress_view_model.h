@@ -5,9 +5,9 @@
 // list is built again only when the callsign or the name changes. Interface thread only.
 
 #include "course/stage.h"
+#include "progress/progress_report.h"
+#include "progress/qml/progress_rows.h"
 #include "state/bridge/learner_state_bridge.h"
-#include "state/progress_qml/progress_report.h"
-#include "state/progress_qml/progress_rows.h"
 
 #include <QList>
 #include <QObject>
@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace ritmora::state {
+namespace ritmora::progress {
 
 class ProgressViewModel : public QObject {
     Q_OBJECT
@@ -36,13 +36,13 @@ class ProgressViewModel : public QObject {
     Q_PROPERTY(QString recentAccuracy READ recentAccuracy NOTIFY changed)
     Q_PROPERTY(bool hasRecentAccuracy READ hasRecentAccuracy NOTIFY changed)
 
-    Q_PROPERTY(QList<ritmora::state::StageRingRow> rings READ rings NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::progress::StageRingRow> rings READ rings NOTIFY changed)
     // The trend line's points in its 300 x 74 area, oldest first; empty without a line.
     Q_PROPERTY(QVariantList trend READ trend NOTIFY changed)
     Q_PROPERTY(QString trendSpoken READ trendSpoken NOTIFY changed)
-    Q_PROPERTY(QList<ritmora::state::MasteryTileRow> mastery READ mastery NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::progress::MasteryTileRow> mastery READ mastery NOTIFY changed)
     Q_PROPERTY(QString masterySpoken READ masterySpoken NOTIFY changed)
-    Q_PROPERTY(QList<ritmora::state::HistoryRowItem> history READ history NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::progress::HistoryRowItem> history READ history NOTIFY changed)
 
     // "Zerar" was pressed and waits for "Sim, apagar" or "Cancelar".
     Q_PROPERTY(bool confirmingReset READ confirmingReset NOTIFY confirmingResetChanged)
@@ -105,4 +105,4 @@ private:
     bool confirmingReset_ = false;
 };
 
-} // namespace ritmora::state
+} // namespace ritmora::progress

@@ -1,4 +1,4 @@
-#include "state/progress_qml/progress_report.h"
+#include "progress/progress_report.h"
 
 #include "course/progress_texts.h"
 #include "course/progression.h"
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <set>
 
-namespace ritmora::state {
+namespace ritmora::progress {
 namespace {
 
 std::string percentText(double share) {
@@ -44,15 +44,16 @@ Grade gradeOf(double accuracy) {
     return Grade::Mid;
 }
 
-MasteryTile masteryTile(const ProgressRecord& progress, const std::string& character) {
+MasteryTile masteryTile(const state::ProgressRecord& progress, const std::string& character) {
     MasteryTile tile;
     tile.character = character;
     const auto found = progress.chars.find(character);
-    const CharStats stats = found != progress.chars.end() ? found->second : CharStats{};
+    const state::CharStats stats =
+        found != progress.chars.end() ? found->second : state::CharStats{};
     tile.rx = ratioText("RX", stats.rxOk, stats.rxTotal);
     tile.tx = ratioText("TX", stats.txOk, stats.txTotal);
     tile.coloured = stats.recent.size() >= 3;
-    tile.mastery = 1 - charErrorRate(progress, character);
+    tile.mastery = 1 - state::charErrorRate(progress, character);
     tile.hue = int(std::floor(tile.mastery * 120 + 0.5));
     tile.spoken = character + ": " + tile.rx + ", " + tile.tx + ", " +
                   (tile.coloured ? "domínio " + percentText(tile.mastery)
@@ -79,7 +80,8 @@ const std::vector<std::string>& reportCharacters() {
     return characters;
 }
 
-ProgressReport progressReport(const Settings& settings, const ProgressRecord& progress,
+ProgressReport progressReport(const state::Settings& settings,
+                              const state::ProgressRecord& progress,
                               const std::vector<course::Stage>& trail) {
     ProgressReport report;
     report.practiceTime = course::formatDuration(progress.seconds);
@@ -127,7 +129,7 @@ ProgressReport progressReport(const Settings& settings, const ProgressRecord& pr
 
     report.history.reserve(recentCount);
     for (std::size_t i = 0; i < recentCount; ++i) {
-        const SessionEntry& s = progress.sessions[i];
+        const state::SessionEntry& s = progress.sessions[i];
         report.history.push_back({s.date, course::sessionKindLabel(s.kind), s.detail,
                                   percentText(s.accuracy), gradeOf(s.accuracy), speedText(s.wpm),
                                   course::formatDuration(s.seconds),
@@ -136,4 +138,4 @@ ProgressReport progressReport(const Settings& settings, const ProgressRecord& pr
     return report;
 }
 
-} // namespace ritmora::state
+} // namespace ritmora::progress

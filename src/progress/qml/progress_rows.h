@@ -3,13 +3,13 @@
 // (`progressRing`), a character's mastery tile (`masteryTile`) and a session of the history
 // (`historyRow`).
 
-#include "state/progress_qml/progress_report.h"
+#include "progress/progress_report.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace ritmora::state {
+namespace ritmora::progress {
 
 class StageRingRow {
     Q_GADGET
@@ -102,4 +102,4 @@ public:
     QString rhythm;
 };
 
-} // namespace ritmora::state
+} // namespace ritmora::progress
