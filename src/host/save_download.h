@@ -1,5 +1,6 @@
 #pragma once
-// How the certificate export hands its file over to be saved.
+// How a file the program made (a certificate, a practice recording) is handed over to be saved
+// in the Downloads folder.
 
 #include <cstdint>
 #include <functional>
@@ -7,7 +8,7 @@
 #include <span>
 #include <string>
 
-namespace ritmora::exam {
+namespace ritmora::host {
 
 // What saving a file gave: the saved file's full path, or the failure's text.
 struct SavedFile {
@@ -20,4 +21,4 @@ struct SavedFile {
 using SaveDownload = std::function<SavedFile(
     const std::string& name, std::span<const std::uint8_t> bytes, const std::string& mimeType)>;
 
-} // namespace ritmora::exam
+} // namespace ritmora::host

@@ -1,8 +1,8 @@
-#include "exam/sanitize_file_name.h"
+#include "host/sanitize_file_name.h"
 
 #include "text/unicode_text.h"
 
-namespace ritmora::exam {
+namespace ritmora::host {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string sanitizeFileName(std::string_view name) {
     return out;
 }
 
-} // namespace ritmora::exam
+} // namespace ritmora::host
