@@ -3,7 +3,7 @@
 // paddle test, what saving writes; the two listening speeds, the volume, the callsign's save
 // button, the name, and the confirmation before starting over.
 
-#include "setup/qml/band_conditions_view_model.h"
+#include "drill_widgets/qml/band_conditions_view_model.h"
 #include "setup/qml/onboarding_view_model.h"
 #include "setup/qml/preview_tiles_model.h"
 #include "setup/qml/settings_view_model.h"
@@ -275,7 +275,7 @@ private slots:
     void listenSpeedBoundsTheEffectiveSpeed() {
         auto vm = made<setup::SettingsViewModel>(*parts);
         LearnerSettings& bridge = *parts->learner()->settings();
-        QCOMPARE(vm->effectiveRange(), setup::SliderRangeRow(state::SliderRange{3, 18, 1}));
+        QCOMPARE(vm->effectiveRange(), state::SliderRangeRow(state::SliderRange{3, 18, 1}));
         QSignalSpy ranges(vm.get(), &setup::SettingsViewModel::settingsChanged);
         WriteCounter writes(settings());
 
@@ -294,9 +294,9 @@ private slots:
         QCOMPARE(settings().get()->effectiveWpm, 20.0);
 
         QCOMPARE(vm->rangeOf(QStringLiteral("keyerWpm")),
-                 setup::SliderRangeRow(state::SliderRange{5, 40, 1}));
+                 state::SliderRangeRow(state::SliderRange{5, 40, 1}));
         QCOMPARE(vm->rangeOf(QStringLiteral("charGapUnits")),
-                 setup::SliderRangeRow(state::SliderRange{1.5, 3.5, 0.25}));
+                 state::SliderRangeRow(state::SliderRange{1.5, 3.5, 0.25}));
         QCOMPARE(vm->charGapText(2.25), QStringLiteral("2,25"));
         QCOMPARE(vm->wordGapText(7.5), QStringLiteral("7,5"));
     }
@@ -304,7 +304,7 @@ private slots:
     // The volume slider shows a whole percentage and stores the fraction.
     void volumeAsAWholePercentage() {
         auto vm = made<setup::SettingsViewModel>(*parts);
-        QCOMPARE(vm->volumeRange(), setup::SliderRangeRow(state::SliderRange{0, 100, 1}));
+        QCOMPARE(vm->volumeRange(), state::SliderRangeRow(state::SliderRange{0, 100, 1}));
         QCOMPARE(vm->volumePercent(), 50);
         vm->setVolumePercent(37);
         QCOMPARE(settings().get()->volume, 0.37);
@@ -402,14 +402,14 @@ private slots:
     // fraction), an unchanged value writes nothing, a value past the slider is kept at its
     // end, a change made elsewhere is shown, and the words follow.
     void bandConditionsWriteTheSettingsAndSayWhatIsOn() {
-        setup::BandConditionsViewModel vm;
+        drill_widgets::BandConditionsViewModel vm;
         vm.setLearner(parts->learner());
-        QSignalSpy changed(&vm, &setup::BandConditionsViewModel::changed);
+        QSignalSpy changed(&vm, &drill_widgets::BandConditionsViewModel::changed);
         QCOMPARE(vm.on(), false);
         QCOMPARE(vm.summary(), QStringLiteral("Desligadas: o sinal chega limpo."));
-        QCOMPARE(vm.snrRange(), (setup::SliderRangeRow(state::SliderRange{-6, 20, 1})));
-        QCOMPARE(vm.qsbRange(), (setup::SliderRangeRow(state::SliderRange{0, 100, 5})));
-        QCOMPARE(vm.periodRange(), (setup::SliderRangeRow(state::SliderRange{2, 30, 1})));
+        QCOMPARE(vm.snrRange(), (state::SliderRangeRow(state::SliderRange{-6, 20, 1})));
+        QCOMPARE(vm.qsbRange(), (state::SliderRangeRow(state::SliderRange{0, 100, 5})));
+        QCOMPARE(vm.periodRange(), (state::SliderRangeRow(state::SliderRange{2, 30, 1})));
 
         WriteCounter writes(settings());
         vm.setOn(true);

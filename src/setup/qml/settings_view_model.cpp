@@ -78,14 +78,15 @@ void SettingsViewModel::setVolumePercent(int percent) {
     });
 }
 
-SliderRangeRow SettingsViewModel::effectiveRange() const {
+state::SliderRangeRow SettingsViewModel::effectiveRange() const {
     const state::Settings fallback;
-    return SliderRangeRow(
+    return state::SliderRangeRow(
         state::effectiveWpmRange(settings() ? settings()->listenWpm : fallback.listenWpm));
 }
 
-SliderRangeRow SettingsViewModel::rangeOf(const QString& name) const {
-    return SliderRangeRow(state::sliderRangeOf(name.toStdString()).value_or(state::SliderRange{}));
+state::SliderRangeRow SettingsViewModel::rangeOf(const QString& name) const {
+    return state::SliderRangeRow(
+        state::sliderRangeOf(name.toStdString()).value_or(state::SliderRange{}));
 }
 
 QString SettingsViewModel::charGapText(double units) const {

@@ -5,9 +5,9 @@
 // gap figures and the confirmation before starting over. The typed values live only as long
 // as the screen. Interface thread only.
 
-#include "setup/qml/slider_range_row.h"
 #include "setup/settings_screen.h"
 #include "state/bridge/learner_state_bridge.h"
+#include "state/bridge/slider_range_row.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,9 +32,9 @@ class SettingsViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString typedName READ typedName WRITE setTypedName NOTIFY typedNameChanged)
 
     Q_PROPERTY(int volumePercent READ volumePercent WRITE setVolumePercent NOTIFY settingsChanged)
-    Q_PROPERTY(ritmora::setup::SliderRangeRow volumeRange READ volumeRange CONSTANT)
+    Q_PROPERTY(ritmora::state::SliderRangeRow volumeRange READ volumeRange CONSTANT)
     Q_PROPERTY(
-        ritmora::setup::SliderRangeRow effectiveRange READ effectiveRange NOTIFY settingsChanged)
+        ritmora::state::SliderRangeRow effectiveRange READ effectiveRange NOTIFY settingsChanged)
 
     Q_PROPERTY(QString callsignHint READ callsignHint CONSTANT)
     Q_PROPERTY(QString nameHint READ nameHint CONSTANT)
@@ -59,8 +59,10 @@ public:
 
     int volumePercent() const;
     void setVolumePercent(int percent);
-    SliderRangeRow volumeRange() const { return SliderRangeRow(state::volumePercentRange()); }
-    SliderRangeRow effectiveRange() const;
+    state::SliderRangeRow volumeRange() const {
+        return state::SliderRangeRow(state::volumePercentRange());
+    }
+    state::SliderRangeRow effectiveRange() const;
 
     QString callsignHint() const { return QString::fromStdString(setup::callsignFieldHint()); }
     QString nameHint() const { return QString::fromStdString(setup::nameFieldHint()); }
@@ -68,7 +70,7 @@ public:
     bool confirmingReset() const { return confirmingReset_; }
 
     // The range of the numeric setting stored as `name` ("keyerWpm", "toneHz" ...).
-    Q_INVOKABLE ritmora::setup::SliderRangeRow rangeOf(const QString& name) const;
+    Q_INVOKABLE ritmora::state::SliderRangeRow rangeOf(const QString& name) const;
     // "2,25" and "7,5": the gap figures as the sliders show them.
     Q_INVOKABLE QString charGapText(double units) const;
     Q_INVOKABLE QString wordGapText(double units) const;

@@ -1,9 +1,9 @@
-#include "setup/band_panel.h"
+#include "drill_widgets/band_panel.h"
 
 #include <cmath>
 #include <cstdlib>
 
-namespace ritmora::setup {
+namespace ritmora::drill_widgets {
 
 std::string snrDifficulty(int snrDb) {
     if (snrDb >= 12)
@@ -49,4 +49,4 @@ double qsbDepthFromPercent(int percent) {
     return percent / 100.0;
 }
 
-} // namespace ritmora::setup
+} // namespace ritmora::drill_widgets

@@ -1,6 +1,5 @@
 import QtQuick
 import Ritmora.Theme
-import Ritmora.Controls
 
 // One setting of a panel: its title and optional hint on the left, its control on the right.
 // The control carries the meaning for screen readers (give it the title as its name and the

@@ -1,8 +1,8 @@
-#include "course/send_attempt.h"
+#include "drill_widgets/send_attempt.h"
 
 #include <gtest/gtest.h>
 
-namespace ritmora::course {
+namespace ritmora::drill_widgets {
 namespace {
 
 using Tokens = std::vector<morse::Token>;
@@ -63,4 +63,4 @@ TEST(SendAttempt, AnEmptyTextIsNeverJudged) {
 }
 
 } // namespace
-} // namespace ritmora::course
+} // namespace ritmora::drill_widgets

@@ -1,8 +1,8 @@
-#include "course/drills/drill_text.h"
+#include "drill_widgets/qml/drill_text.h"
 
 #include "morse/tokens.h"
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 std::string shownText(std::string_view text) {
     std::string shown;
@@ -25,4 +25,4 @@ QStringList DrillText::tokens(const QString& text) const {
     return list;
 }
 
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets

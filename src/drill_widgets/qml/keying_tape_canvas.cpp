@@ -1,10 +1,10 @@
-#include "course/drills/keying_tape_canvas.h"
+#include "drill_widgets/qml/keying_tape_canvas.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 namespace {
 
@@ -55,8 +55,8 @@ void KeyingTapeCanvas::geometryChange(const QRectF& newGeometry, const QRectF& o
 
 void KeyingTapeCanvas::advance() {
     const bool wasBusy = frame_.busy();
-    std::vector<course::TapeTone> tones;
-    std::vector<course::TapeLabel> labels;
+    std::vector<TapeTone> tones;
+    std::vector<TapeLabel> labels;
     double now = 0;
     if (timeline_) {
         now = timeline_->now();
@@ -67,7 +67,7 @@ void KeyingTapeCanvas::advance() {
         for (const audio::TimelineLabel& label : line.labels())
             labels.push_back({label.t, label.ch});
     }
-    frame_ = course::layTape(tones, labels, now, {width(), height(), seconds_}, keyerWpm_);
+    frame_ = layTape(tones, labels, now, {width(), height(), seconds_}, keyerWpm_);
     update();
     if (frame_.busy() != wasBusy)
         emit busyChanged();
@@ -84,10 +84,10 @@ void KeyingTapeCanvas::paint(QPainter* painter) {
     painter->setPen(QPen(track, 1));
     painter->drawLine(QPointF(0, frame_.lineY), QPointF(width(), frame_.lineY));
 
-    const double top = frame_.lineY - course::tapeBarHeight / 2;
-    for (const course::TapeBar& bar : frame_.bars) {
-        const QColor tint = bar.tint == course::TapeTint::Amber ? amber : teal;
-        const QRectF body(bar.x, top, bar.width, course::tapeBarHeight);
+    const double top = frame_.lineY - tapeBarHeight / 2;
+    for (const TapeBar& bar : frame_.bars) {
+        const QColor tint = bar.tint == TapeTint::Amber ? amber : teal;
+        const QRectF body(bar.x, top, bar.width, tapeBarHeight);
         // A soft glow around each bar, stronger while the tone still sounds.
         for (int ring = 3; ring >= 1; --ring) {
             QColor glow = tint;
@@ -99,14 +99,14 @@ void KeyingTapeCanvas::paint(QPainter* painter) {
             painter->drawRoundedRect(halo, halo.height() / 2, halo.height() / 2);
         }
         painter->setBrush(tint);
-        painter->drawRoundedRect(body, course::tapeBarHeight / 2, course::tapeBarHeight / 2);
+        painter->drawRoundedRect(body, tapeBarHeight / 2, tapeBarHeight / 2);
     }
 
     QFont font(QStringLiteral("JetBrains Mono"));
     font.setPixelSize(20);
     font.setWeight(QFont::DemiBold);
     painter->setFont(font);
-    for (const course::TapeText& text : frame_.texts) {
+    for (const TapeText& text : frame_.texts) {
         QColor colour = ink;
         colour.setAlphaF(text.opacity);
         painter->setPen(colour);
@@ -120,4 +120,4 @@ void KeyingTapeCanvas::paint(QPainter* painter) {
     painter->drawLine(QPointF(frame_.presentX, 10), QPointF(frame_.presentX, height() - 10));
 }
 
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets

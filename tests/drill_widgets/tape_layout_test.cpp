@@ -1,8 +1,8 @@
-#include "course/tape_layout.h"
+#include "drill_widgets/tape_layout.h"
 
 #include <gtest/gtest.h>
 
-namespace ritmora::course {
+namespace ritmora::drill_widgets {
 namespace {
 
 TEST(TapeTint, AKeyedDahIsTealForOneAndAHalfDitsThenAmber) {
@@ -65,4 +65,4 @@ TEST(TapeLayout, CharactersFadeInSettleAndLeavePastTheLeftEdge) {
 }
 
 } // namespace
-} // namespace ritmora::course
+} // namespace ritmora::drill_widgets

@@ -1,8 +1,8 @@
-#include "setup/band_panel.h"
+#include "drill_widgets/band_panel.h"
 
 #include <gtest/gtest.h>
 
-namespace ritmora::setup {
+namespace ritmora::drill_widgets {
 namespace {
 
 using namespace state;
@@ -45,4 +45,4 @@ TEST(BandPanel, FadingDepthAsAWholePercentage) {
 }
 
 } // namespace
-} // namespace ritmora::setup
+} // namespace ritmora::drill_widgets

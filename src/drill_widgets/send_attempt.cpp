@@ -1,9 +1,9 @@
-#include "course/send_attempt.h"
+#include "drill_widgets/send_attempt.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace ritmora::course {
+namespace ritmora::drill_widgets {
 
 SendAttempt::SendAttempt(std::string_view text) {
     std::vector<morse::Token> tokens = morse::tokenize(text);
@@ -38,4 +38,4 @@ void SendAttempt::reset() {
     verdict_ = SendVerdict::None;
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::drill_widgets

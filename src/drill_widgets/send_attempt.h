@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ritmora::course {
+namespace ritmora::drill_widgets {
 
 enum class SendVerdict { None, Right, Wrong };
 
@@ -40,4 +40,4 @@ private:
     SendVerdict verdict_ = SendVerdict::None;
 };
 
-} // namespace ritmora::course
+} // namespace ritmora::drill_widgets

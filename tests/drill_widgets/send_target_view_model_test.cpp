@@ -1,14 +1,14 @@
 // The send target's judging over hand-run timers: right and wrong attempts, the pause before
 // the result, and a new text cancelling what was pending.
 
-#include "course/drills/send_target_view_model.h"
+#include "drill_widgets/qml/send_target_view_model.h"
 #include "manual_timers.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace ritmora;
-using drills::SendTargetViewModel;
+using drill_widgets::SendTargetViewModel;
 
 class SendTargetViewModelTest : public QObject {
     Q_OBJECT

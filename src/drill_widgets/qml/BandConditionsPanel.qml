@@ -3,7 +3,7 @@ import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.Audio
 import Ritmora.State
-import Ritmora.Setup
+import Ritmora.DrillWidgets
 
 // "Condições de banda" beside a copying screen: one switch that turns them on, then the
 // signal-to-noise ratio, the fading (QSB), a second station (QRM), a slight chirp and a

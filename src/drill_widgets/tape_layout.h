@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace ritmora::course {
+namespace ritmora::drill_widgets {
 
 struct TapeTone {
     double start = 0;
@@ -63,4 +63,4 @@ inline constexpr double tapeMinBarWidth = 3;
 TapeFrame layTape(const std::vector<TapeTone>& tones, const std::vector<TapeLabel>& labels,
                   double nowMs, const TapeSize& size, double keyerWpm);
 
-} // namespace ritmora::course
+} // namespace ritmora::drill_widgets

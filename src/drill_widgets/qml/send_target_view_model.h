@@ -5,8 +5,8 @@
 // (1500 ms after a wrong one) it unlocks, clears and gives `result`. A new text starts afresh
 // and cancels a pending result. Interface thread only.
 
-#include "course/drills/drill_rows.h"
-#include "course/send_attempt.h"
+#include "drill_widgets/qml/send_cell_row.h"
+#include "drill_widgets/send_attempt.h"
 #include "timing/wait_timers.h"
 
 #include <QList>
@@ -16,15 +16,15 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 class SendTargetViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QList<ritmora::drills::SendCellRow> cells READ cells NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::drill_widgets::SendCellRow> cells READ cells NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
-    // A course::SendVerdict: 0 none, 1 right, 2 wrong.
+    // A SendVerdict: 0 none, 1 right, 2 wrong.
     Q_PROPERTY(int verdict READ verdict NOTIFY changed)
     Q_PROPERTY(int sentCount READ sentCount NOTIFY changed)
     // The verdict as a screen reader says it, once judged.
@@ -67,8 +67,8 @@ private:
 
     timing::Timers* timers_ = &timing::realTimers();
     QString text_;
-    course::SendAttempt attempt_;
+    SendAttempt attempt_;
     std::unique_ptr<timing::Wait> pause_;
 };
 
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets

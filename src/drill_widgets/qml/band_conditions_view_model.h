@@ -5,15 +5,15 @@
 // change is written to the settings at once, and reaches the sound from there.
 // Interface thread only.
 
-#include "setup/qml/slider_range_row.h"
 #include "state/bridge/learner_state_bridge.h"
+#include "state/bridge/slider_range_row.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace ritmora::setup {
+namespace ritmora::drill_widgets {
 
 class BandConditionsViewModel : public QObject {
     Q_OBJECT
@@ -28,9 +28,9 @@ class BandConditionsViewModel : public QObject {
     Q_PROPERTY(bool qrm READ qrm WRITE setQrm NOTIFY changed)
     Q_PROPERTY(bool chirp READ chirp WRITE setChirp NOTIFY changed)
 
-    Q_PROPERTY(ritmora::setup::SliderRangeRow snrRange READ snrRange CONSTANT)
-    Q_PROPERTY(ritmora::setup::SliderRangeRow qsbRange READ qsbRange CONSTANT)
-    Q_PROPERTY(ritmora::setup::SliderRangeRow periodRange READ periodRange CONSTANT)
+    Q_PROPERTY(ritmora::state::SliderRangeRow snrRange READ snrRange CONSTANT)
+    Q_PROPERTY(ritmora::state::SliderRangeRow qsbRange READ qsbRange CONSTANT)
+    Q_PROPERTY(ritmora::state::SliderRangeRow periodRange READ periodRange CONSTANT)
 
     // "Moderado: o ruído já pede atenção." for the ratio chosen.
     Q_PROPERTY(QString snrHint READ snrHint NOTIFY changed)
@@ -58,9 +58,9 @@ public:
     bool chirp() const;
     void setChirp(bool chirp);
 
-    SliderRangeRow snrRange() const;
-    SliderRangeRow qsbRange() const;
-    SliderRangeRow periodRange() const;
+    state::SliderRangeRow snrRange() const;
+    state::SliderRangeRow qsbRange() const;
+    state::SliderRangeRow periodRange() const;
 
     QString snrHint() const;
     QString summary() const;
@@ -81,4 +81,4 @@ private:
     QMetaObject::Connection settingsConnection_;
 };
 
-} // namespace ritmora::setup
+} // namespace ritmora::drill_widgets

@@ -5,7 +5,7 @@ import Ritmora.Controls
 import Ritmora.Morse
 import Ritmora.Audio
 import Ritmora.Decoder
-import Ritmora.Drills
+import Ritmora.DrillWidgets
 
 // The text to send on the paddle, checked character by character as the learner keys it. Each
 // decoded character fills the next position; the error sign or Backspace/Delete takes the last

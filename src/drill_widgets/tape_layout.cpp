@@ -1,8 +1,8 @@
-#include "course/tape_layout.h"
+#include "drill_widgets/tape_layout.h"
 
 #include <algorithm>
 
-namespace ritmora::course {
+namespace ritmora::drill_widgets {
 
 namespace {
 
@@ -58,4 +58,4 @@ TapeFrame layTape(const std::vector<TapeTone>& tones, const std::vector<TapeLabe
     return frame;
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::drill_widgets

@@ -1,12 +1,11 @@
 #pragma once
-// The drills' parts as QML reads them, as value types: one position of the send target
-// (`sendCell`) and one row of the goal panel (`goalRow`).
+// One position of the send target as QML reads it, as a value type (`sendCell`).
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 class SendCellRow {
     Q_GADGET
@@ -32,24 +31,4 @@ public:
     friend bool operator==(const SendCellRow&, const SendCellRow&) = default;
 };
 
-class GoalRow {
-    Q_GADGET
-    QML_VALUE_TYPE(goalRow)
-    Q_PROPERTY(QString text MEMBER text CONSTANT)
-    // Pips: the goal, and how many are lit.
-    Q_PROPERTY(int goal MEMBER goal CONSTANT)
-    Q_PROPERTY(int lit MEMBER lit CONSTANT)
-    Q_PROPERTY(bool done MEMBER done CONSTANT)
-    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
-
-public:
-    QString text;
-    int goal = 0;
-    int lit = 0;
-    bool done = false;
-    QString accessibleName;
-
-    friend bool operator==(const GoalRow&, const GoalRow&) = default;
-};
-
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets

@@ -2,7 +2,7 @@ import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.Decoder
-import Ritmora.Drills
+import Ritmora.DrillWidgets
 
 // A strip of the recent tones (dits teal, dahs amber) and the characters keyed on the paddle,
 // running from the present at the right towards the left. It moves only while something is on

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace ritmora::setup {
+namespace ritmora::state {
 
 class SliderRangeRow {
     Q_GADGET
@@ -30,4 +30,4 @@ public:
     friend bool operator==(const SliderRangeRow&, const SliderRangeRow&) = default;
 };
 
-} // namespace ritmora::setup
+} // namespace ritmora::state

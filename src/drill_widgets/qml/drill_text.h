@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 // The text as the learner sees it: prosigns without their angle brackets.
 std::string shownText(std::string_view text);
@@ -27,4 +27,4 @@ public:
     Q_INVOKABLE QString shown(const QString& text) const { return shownText(text); }
 };
 
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets

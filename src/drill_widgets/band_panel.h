@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace ritmora::setup {
+namespace ritmora::drill_widgets {
 
 // "Moderado: o ruído já pede atenção." for 6 to 11 dB, and so on for the other bands of the
 // slider (12 and up, 0 to 5, below 0).
@@ -23,4 +23,4 @@ std::string bandSummary(const state::Settings& settings);
 int qsbPercent(double depth);
 double qsbDepthFromPercent(int percent);
 
-} // namespace ritmora::setup
+} // namespace ritmora::drill_widgets

@@ -1,19 +1,19 @@
-#include "setup/qml/band_conditions_view_model.h"
+#include "drill_widgets/qml/band_conditions_view_model.h"
 
-#include "setup/band_panel.h"
+#include "drill_widgets/band_panel.h"
 #include "state/settings_ranges.h"
 #include "state/settings_store.h"
 
 #include <cmath>
 
-namespace ritmora::setup {
+namespace ritmora::drill_widgets {
 
 namespace {
 
 const state::Settings defaults;
 
-SliderRangeRow rangeOf(std::string_view field) {
-    return SliderRangeRow(state::sliderRangeOf(field).value_or(state::SliderRange{}));
+state::SliderRangeRow rangeOf(std::string_view field) {
+    return state::SliderRangeRow(state::sliderRangeOf(field).value_or(state::SliderRange{}));
 }
 
 } // namespace
@@ -61,13 +61,13 @@ void BandConditionsViewModel::setSnrDb(int snrDb) {
 }
 
 int BandConditionsViewModel::qsbPercent() const {
-    return setup::qsbPercent(settings().bandQsbDepth);
+    return drill_widgets::qsbPercent(settings().bandQsbDepth);
 }
 
 void BandConditionsViewModel::setQsbPercent(int percent) {
     if (percent != qsbPercent())
         write([percent](state::Settings& s) {
-            s.bandQsbDepth = setup::qsbDepthFromPercent(percent);
+            s.bandQsbDepth = drill_widgets::qsbDepthFromPercent(percent);
         });
 }
 
@@ -98,32 +98,33 @@ void BandConditionsViewModel::setChirp(bool chirp) {
         write([chirp](state::Settings& s) { s.bandChirp = chirp; });
 }
 
-SliderRangeRow BandConditionsViewModel::snrRange() const {
+state::SliderRangeRow BandConditionsViewModel::snrRange() const {
     return rangeOf("bandSnrDb");
 }
 
-SliderRangeRow BandConditionsViewModel::qsbRange() const {
-    SliderRangeRow depth = rangeOf("bandQsbDepth");
-    depth.from = setup::qsbPercent(depth.from);
-    depth.to = setup::qsbPercent(depth.to);
-    depth.step = setup::qsbPercent(depth.step);
+state::SliderRangeRow BandConditionsViewModel::qsbRange() const {
+    state::SliderRangeRow depth = rangeOf("bandQsbDepth");
+    depth.from = drill_widgets::qsbPercent(depth.from);
+    depth.to = drill_widgets::qsbPercent(depth.to);
+    depth.step = drill_widgets::qsbPercent(depth.step);
     return depth;
 }
 
-SliderRangeRow BandConditionsViewModel::periodRange() const {
+state::SliderRangeRow BandConditionsViewModel::periodRange() const {
     return rangeOf("bandQsbPeriod");
 }
 
 QString BandConditionsViewModel::snrHint() const {
-    return QString::fromStdString(setup::snrDifficulty(snrDb()) + " Medido em 500 Hz de banda.");
+    return QString::fromStdString(drill_widgets::snrDifficulty(snrDb()) +
+                                  " Medido em 500 Hz de banda.");
 }
 
 QString BandConditionsViewModel::summary() const {
-    return QString::fromStdString(setup::bandSummary(settings()));
+    return QString::fromStdString(drill_widgets::bandSummary(settings()));
 }
 
 QString BandConditionsViewModel::snrText(double snrDb) const {
-    return QString::fromStdString(setup::formatSnrDb(int(std::lround(snrDb))));
+    return QString::fromStdString(drill_widgets::formatSnrDb(int(std::lround(snrDb))));
 }
 
-} // namespace ritmora::setup
+} // namespace ritmora::drill_widgets

@@ -1,9 +1,9 @@
-#include "course/drills/send_target_view_model.h"
+#include "drill_widgets/qml/send_target_view_model.h"
 
-#include "course/drills/drill_text.h"
+#include "drill_widgets/qml/drill_text.h"
 #include "morse/morse_table.h"
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 namespace {
 
@@ -38,7 +38,7 @@ void SendTargetViewModel::setText(const QString& text) {
         return;
     text_ = text;
     pause_.reset();
-    attempt_ = course::SendAttempt(text.toStdString());
+    attempt_ = SendAttempt(text.toStdString());
     emit textChanged();
     emit changed();
 }
@@ -81,12 +81,12 @@ QList<SendCellRow> SendTargetViewModel::cells() const {
 QString SendTargetViewModel::spokenVerdict() const {
     const QString expected = joined(attempt_.expected());
     switch (attempt_.verdict()) {
-    case course::SendVerdict::Right:
+    case SendVerdict::Right:
         return QStringLiteral("Certo! Você enviou %1.").arg(expected);
-    case course::SendVerdict::Wrong:
+    case SendVerdict::Wrong:
         return QStringLiteral("Errado. Você enviou %1; o certo é %2.")
             .arg(joined(attempt_.sent()), expected);
-    case course::SendVerdict::None:
+    case SendVerdict::None:
         break;
     }
     return {};
@@ -108,7 +108,7 @@ void SendTargetViewModel::accept(const QString& character) {
     emit changed();
     if (!judgedNow)
         return;
-    const bool ok = attempt_.verdict() == course::SendVerdict::Right;
+    const bool ok = attempt_.verdict() == SendVerdict::Right;
     emit judged(ok);
     pause_ = timers_->after(ok ? rightPauseMs : wrongPauseMs, [this] { finish(); });
 }
@@ -121,7 +121,7 @@ void SendTargetViewModel::erase() {
 }
 
 void SendTargetViewModel::finish() {
-    const bool ok = attempt_.verdict() == course::SendVerdict::Right;
+    const bool ok = attempt_.verdict() == SendVerdict::Right;
     const QStringList sentList = sent();
     const QStringList expectedList = expected();
     attempt_.reset();
@@ -129,4 +129,4 @@ void SendTargetViewModel::finish() {
     emit result(ok, sentList, expectedList);
 }
 
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets

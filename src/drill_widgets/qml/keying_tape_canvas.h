@@ -5,13 +5,13 @@
 // timeline's changes call it too. Interface thread only (painting aside).
 
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
-#include "course/tape_layout.h"
+#include "drill_widgets/tape_layout.h"
 
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-namespace ritmora::drills {
+namespace ritmora::drill_widgets {
 
 class KeyingTapeCanvas : public QQuickPaintedItem {
     Q_OBJECT
@@ -51,7 +51,7 @@ private:
     QMetaObject::Connection timelineConnection_;
     double keyerWpm_ = 20;
     double seconds_ = 6;
-    course::TapeFrame frame_;
+    TapeFrame frame_;
 };
 
-} // namespace ritmora::drills
+} // namespace ritmora::drill_widgets
