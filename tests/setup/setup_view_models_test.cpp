@@ -3,6 +3,7 @@
 // paddle test, what saving writes; the two listening speeds, the volume, the callsign's save
 // button, the name, and the confirmation before starting over.
 
+#include "audio/facade/text_player.h"
 #include "drill_widgets/qml/band_conditions_view_model.h"
 #include "setup/qml/onboarding_view_model.h"
 #include "setup/qml/preview_tiles_model.h"
@@ -396,6 +397,46 @@ private slots:
         state::Settings expected;
         expected.myCall = "PU2ABC";
         QCOMPARE(*settings().get(), expected);
+    }
+
+    // The typed callsign and name live only while the screen is on view: leaving drops what
+    // was not saved (and the question to start over) and stops the sound test, and coming back
+    // reads what is stored then, a change made elsewhere meanwhile included.
+    void leavingDropsWhatWasTypedAndComingBackReadsTheStoredSettings() {
+        store([](state::Settings& s) {
+            s.myCall = "PU2ABC";
+            s.name = "Ana";
+        });
+        audio::TextPlayer player;
+        player.setEngine(parts->audio());
+        auto vm = made<setup::SettingsViewModel>(*parts);
+        vm->setPlayer(&player);
+        QSignalSpy typedCallsign(vm.get(), &setup::SettingsViewModel::typedCallsignChanged);
+        vm->setTypedCallsign(QStringLiteral("PY2XYZ"));
+        vm->setTypedName(QStringLiteral("Bia"));
+        vm->askReset();
+        player.play(QStringLiteral("PARIS"));
+        QVERIFY(player.playing());
+        WriteCounter writes(settings());
+
+        vm->setActive(false);
+        QCOMPARE(vm->active(), false);
+        QCOMPARE(vm->confirmingReset(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.playing(), 2000);
+        QCOMPARE(writes.count, 0); // leaving stores nothing typed
+        QCOMPARE(settings().get()->myCall, std::string("PU2ABC"));
+        store([](state::Settings& s) { s.name = "Carla"; });
+
+        vm->setActive(true);
+        QCOMPARE(vm->typedCallsign(), QStringLiteral("PU2ABC"));
+        QCOMPARE(vm->callsignSaveLabel(), QString());
+        QCOMPARE(vm->typedName(), QStringLiteral("Carla"));
+        QVERIFY(typedCallsign.count() >= 2);
+
+        // Shown again without having been hidden, what is typed stays.
+        vm->setTypedCallsign(QStringLiteral("PY2XYZ"));
+        vm->setActive(true);
+        QCOMPARE(vm->typedCallsign(), QStringLiteral("PY2XYZ"));
     }
 
     // The band conditions panel: each control writes its one field (the fading as a

@@ -26,6 +26,8 @@ Item {
     SettingsViewModel {
         id: vm
         learner: screen.learner
+        active: screen.shown
+        player: player
     }
 
     TextPlayer {

@@ -30,6 +30,27 @@ void SettingsViewModel::setLearner(LearnerStateBridge* learner) {
     open();
 }
 
+void SettingsViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    if (active_) {
+        open();
+    } else {
+        if (player_)
+            player_->stop();
+        cancelReset();
+    }
+    emit activeChanged();
+}
+
+void SettingsViewModel::setPlayer(audio::TextPlayer* player) {
+    if (player_ == player)
+        return;
+    player_ = player;
+    emit playerChanged();
+}
+
 void SettingsViewModel::open() {
     if (!complete_ || !learner_)
         return;

@@ -2,9 +2,11 @@
 // The settings screen's rules beyond writing a value (`SettingsViewModel` in QML): the typed
 // callsign and its save button, the name stored when its field is left, the volume as a whole
 // percentage, the sliders' ranges (the effective speed's ending at the character speed), the
-// gap figures and the confirmation before starting over. The typed values live only as long
-// as the screen. Interface thread only.
+// gap figures and the confirmation before starting over. The typed values live only while the
+// screen is on view: each time it shows they are read again from the stored settings, so an
+// unsaved callsign is dropped by leaving. Interface thread only.
 
+#include "audio/facade/text_player.h"
 #include "setup/settings_screen.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/bridge/slider_range_row.h"
@@ -42,6 +44,12 @@ class SettingsViewModel : public QObject, public QQmlParserStatus {
     // "Recomeçar do zero" was pressed and waits for "Sim, apagar tudo" or "Cancelar".
     Q_PROPERTY(bool confirmingReset READ confirmingReset NOTIFY confirmingResetChanged)
 
+    // Whether the screen is on view. Showing reads the fields from the stored settings again;
+    // hiding stops the sound test and drops a pending confirmation to start over.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // The screen's sound test ("Testar som").
+    Q_PROPERTY(ritmora::audio::TextPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
+
 public:
     explicit SettingsViewModel(QObject* parent = nullptr);
 
@@ -69,6 +77,11 @@ public:
 
     bool confirmingReset() const { return confirmingReset_; }
 
+    bool active() const { return active_; }
+    void setActive(bool active);
+    audio::TextPlayer* player() const { return player_; }
+    void setPlayer(audio::TextPlayer* player);
+
     // The range of the numeric setting stored as `name` ("keyerWpm", "toneHz" ...).
     Q_INVOKABLE ritmora::state::SliderRangeRow rangeOf(const QString& name) const;
     // "2,25" and "7,5": the gap figures as the sliders show them.
@@ -92,6 +105,8 @@ signals:
     void typedNameChanged();
     void settingsChanged();
     void confirmingResetChanged();
+    void activeChanged();
+    void playerChanged();
 
 private:
     const state::Settings* settings() const;
@@ -104,6 +119,8 @@ private:
     QString typedCallsign_;
     QString typedName_;
     bool confirmingReset_ = false;
+    bool active_ = true;
+    QPointer<audio::TextPlayer> player_;
 };
 
 } // namespace ritmora::setup
