@@ -1,10 +1,12 @@
 #pragma once
 // The parts the setup screens are built over, composed as the program composes them but over
 // the in-memory key-value store: the learner's stores and their bridge, the engine on the
-// silent null device (playing at the learner's listening speeds), and the paddles with the
+// silent null device (playing at the learner's listening speeds, read through the program's
+// own settings adapters, as are the paddle keys), and the paddles with the
 // application-wide key handling installed. `SetupParts {}` in a Qt Quick test (module
 // Ritmora.SetupTest) stands for what the frame hands the screens. Interface thread only.
 
+#include "app/settings_adapters.h"
 #include "audio/device/null_output.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"
@@ -13,6 +15,7 @@
 #include "audio/keying/qml/paddle_key_filter.h"
 #include "state/bridge/app_actions.h"
 #include "state/bridge/learner_state_bridge.h"
+#include "state/learner_state.h"
 #include "state/learner_stores.h"
 #include "state/memory_key_value_store.h"
 #include "state/settings_store.h"
@@ -28,38 +31,6 @@
 #include <memory>
 
 namespace ritmora::testing {
-
-// The listening speeds and the paddle keys read from the settings store, as the program's
-// composition root reads them.
-class SettingsSpeeds final : public audio::ListeningSpeeds {
-public:
-    explicit SettingsSpeeds(state::SettingsStore& settings)
-        : settings_(settings) {}
-    double listenWpm() const override { return settings_.get()->listenWpm; }
-    double effectiveWpm() const override { return settings_.get()->effectiveWpm; }
-
-private:
-    state::SettingsStore& settings_;
-};
-
-class SettingsKeys final : public audio::PaddleKeysStore {
-public:
-    explicit SettingsKeys(state::SettingsStore& settings)
-        : settings_(settings) {}
-    audio::PaddleKeys paddleKeys() const override {
-        const state::Settings& s = *settings_.get();
-        return {s.dotKey, s.dashKey, s.swapPaddles};
-    }
-    void setPaddleKeys(std::string dotKey, std::string dashKey) override {
-        state::updateSettings(settings_, [&](state::Settings& s) {
-            s.dotKey = std::move(dotKey);
-            s.dashKey = std::move(dashKey);
-        });
-    }
-
-private:
-    state::SettingsStore& settings_;
-};
 
 class SetupParts : public QObject {
     Q_OBJECT
@@ -126,14 +97,16 @@ private:
     };
 
     state::MemoryKeyValueStore persistent_;
-    state::LearnerStores stores_{persistent_};
+    // The program's state over the in-memory store, for the program's own settings adapters.
+    state::LearnerState state_{nullptr, std::make_unique<state::LearnerStores>(persistent_)};
+    state::LearnerStores& stores_ = *state_.stores;
     LearnerStateBridge bridge_{stores_};
-    SettingsSpeeds speeds_{stores_.settings};
+    app::SettingsListeningSpeeds speeds_{state_};
     audio::AudioEngine engine_{[](std::string&) -> std::unique_ptr<audio::AudioOutput> {
                                    return std::make_unique<audio::NullOutput>(48000, 128);
                                },
                                speeds_};
-    SettingsKeys keys_{stores_.settings};
+    app::SettingsPaddleKeys keys_{state_};
     RecordingSink sink_{engine_, *this};
     audio::PaddleInput input_{sink_, keys_.paddleKeys()};
     std::unique_ptr<audio::PaddleKeyFilter> filter_ =
