@@ -10,7 +10,7 @@
 #   5. every test again under AddressSanitizer + UndefinedBehaviorSanitizer, less the second
 #      pass of the desktop-session chain (the accessible trees and the end-to-end runs): of
 #      those, the keyed end-to-end run stays
-#   6. the audio and state tests under ThreadSanitizer (clang), less the setup screens' and the
+#   6. the audio, state, setup and progress tests under ThreadSanitizer (clang), less the setup screens' and the
 #      progress report's QML tests: they run no thread of ours, and the QML engine's own threads
 #      (Qt is not built for the sanitizer) are reported there as races between Qt's allocations
 set -euo pipefail

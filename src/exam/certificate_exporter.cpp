@@ -9,7 +9,8 @@
 
 namespace ritmora::exam {
 
-CertificateExporter::CertificateExporter(SaveDownload save, QThreadPool* pool, QObject* parent)
+CertificateExporter::CertificateExporter(host::SaveDownload save, QThreadPool* pool,
+                                         QObject* parent)
     : QObject(parent)
     , save_(std::move(save))
     , pool_(pool ? pool : QThreadPool::globalInstance()) {}
@@ -56,7 +57,7 @@ void CertificateExporter::deliver(const RenderedFile& rendered) {
         return;
     }
     const CertificateFile& file = *rendered.file;
-    const SavedFile saved =
+    const host::SavedFile saved =
         save_(file.name,
               std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.constData()),
                         std::size_t(file.bytes.size())),

@@ -4,7 +4,7 @@
 // properties and calls start(); it disables both save buttons while `busy`.
 
 #include "exam/certificate_files.h"
-#include "exam/save_download.h"
+#include "host/save_download.h"
 #include "state/exam_record.h"
 
 #include <QObject>
@@ -33,7 +33,7 @@ class CertificateExporter : public QObject {
 
 public:
     // `pool` runs the drawing and encoding; the global pool when none is given.
-    explicit CertificateExporter(SaveDownload save, QThreadPool* pool = nullptr,
+    explicit CertificateExporter(host::SaveDownload save, QThreadPool* pool = nullptr,
                                  QObject* parent = nullptr);
 
     // Starts exporting the certificate as `kind` in the theme (a theme name). Refused, and
@@ -56,7 +56,7 @@ private:
     void deliver(const RenderedFile& rendered);
     void fail(const std::string& message);
 
-    SaveDownload save_;
+    host::SaveDownload save_;
     QThreadPool* pool_;
     std::optional<ExportKind> running_;
     QString savedKind_;

@@ -1,14 +1,14 @@
 #include "host/host_calls.h"
 
-#include "exam/sanitize_file_name.h"
+#include "host/sanitize_file_name.h"
 
 namespace ritmora::host {
 
-exam::SavedFile saveDownload(HostCommands& commands, std::string_view name,
-                             std::span<const std::uint8_t> bytes, std::string_view /*mimeType*/) {
+SavedFile saveDownload(HostCommands& commands, std::string_view name,
+                       std::span<const std::uint8_t> bytes, std::string_view /*mimeType*/) {
     const HostReply reply = commands.call(
         "save_download",
-        HostRequest::raw(bytes, {{std::string(fileNameHeader), exam::sanitizeFileName(name)}}));
+        HostRequest::raw(bytes, {{std::string(fileNameHeader), sanitizeFileName(name)}}));
     if (!reply.ok())
         return {std::nullopt, *reply.failure};
     if (!reply.value.is_string())
@@ -26,7 +26,7 @@ std::optional<std::string> openUrl(HostCommands& commands, std::string_view addr
         .failure;
 }
 
-exam::SaveDownload downloadSaver(HostCommands& commands) {
+SaveDownload downloadSaver(HostCommands& commands) {
     return [&commands](const std::string& name, std::span<const std::uint8_t> bytes,
                        const std::string& mimeType) {
         return saveDownload(commands, name, bytes, mimeType);

@@ -22,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_CoursePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DrillsPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_DrillWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_PersonalPlugin)
 
 using namespace ritmora;

@@ -3,7 +3,6 @@
 #include "exam/certificate_pdf.h"
 #include "exam/certificate_theme.h"
 #include "exam/morse_glyphs.h"
-#include "exam/sanitize_file_name.h"
 #include "exam/wrap_lines.h"
 
 #include <gtest/gtest.h>
@@ -166,27 +165,6 @@ TEST(CertificateLayout, StatisticsAndFooter) {
     EXPECT_EQ(layout.footer, "Nº RMR-2026-HZ8V-DDTM  ·  Ritmora v0.7.1  ·  Simulado de prova: "
                              "não substitui a habilitação emitida pela Anatel.");
 }
-
-struct FileNameCase {
-    const char* name;
-    const char* sanitized;
-};
-
-class SanitizeFileName : public testing::TestWithParam<FileNameCase> {};
-
-TEST_P(SanitizeFileName, AsciiLettersDigitsDotUnderscoreBlankHyphen) {
-    EXPECT_EQ(sanitizeFileName(GetParam().name), GetParam().sanitized);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SanitizeFileName,
-    testing::Values(FileNameCase{"Certificado Ritmora - PU2ABC/P.png",
-                                 "Certificado Ritmora - PU2ABCP.png"},
-                    FileNameCase{"Certificado Ritmora - João Conceição.pdf",
-                                 "Certificado Ritmora - Joao Conceicao.pdf"},
-                    FileNameCase{"  Ana   (Zé)\t Silva_1.pdf ", "Ana Ze Silva_1.pdf"},
-                    FileNameCase{"Certificado Ritmora - Иван.pdf", "Certificado Ritmora - .pdf"},
-                    FileNameCase{"../../etc/passwd", "....etcpasswd"}, FileNameCase{"", ""}));
 
 TEST(CertificateFiles, NamesTitleAndSizes) {
     const Certificate cyrillic = certificate("Иван Петров", "PY2XYZ");

@@ -230,12 +230,12 @@ TEST_F(HostCommandsTest, OpenUrlOnlyForHttpsAndUnchanged) {
 
 TEST_F(HostCommandsTest, TheInterfaceCallsSanitiseAndPassTheAnswersOn) {
     const std::vector<std::uint8_t> bytes = bytesOf("png");
-    const ritmora::exam::SavedFile saved =
+    const ritmora::host::SavedFile saved =
         saveDownload(commands, "Certificado Ritmora - PU2ABC/P (Zé).png", bytes, "image/png");
     ASSERT_TRUE(saved.path) << saved.failure;
     EXPECT_EQ(*saved.path, (downloads / "Certificado Ritmora - PU2ABCP Ze.png").string());
 
-    const ritmora::exam::SavedFile refused = saveDownload(commands, "Иван", bytes, "image/png");
+    const ritmora::host::SavedFile refused = saveDownload(commands, "Иван", bytes, "image/png");
     EXPECT_FALSE(refused.path);
     EXPECT_EQ(refused.failure, failures::badFileName) << "nothing is left of the name";
 

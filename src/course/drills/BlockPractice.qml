@@ -7,6 +7,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
 import Ritmora.Drills
+import Ritmora.DrillWidgets
 
 // The block practice: words, number groups or phrases made only of what is known, copied by
 // ear and typed, or sent on the paddle. It feeds the character statistics, not the goals.

@@ -3,6 +3,7 @@ import QtQuick
 import Ritmora.Theme
 import Ritmora.Morse
 import Ritmora.Drills
+import Ritmora.DrillWidgets
 
 // The Morse pattern of every character of a text, side by side and centred.
 Item {

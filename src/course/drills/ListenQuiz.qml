@@ -4,7 +4,7 @@ import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
-import Ritmora.Setup
+import Ritmora.DrillWidgets
 import Ritmora.Drills
 
 // The listening drill of a block: an item is played and the learner picks what was heard, by

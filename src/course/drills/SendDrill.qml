@@ -6,6 +6,7 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
 import Ritmora.Drills
+import Ritmora.DrillWidgets
 
 // The sending drill of a block: the learner keys the item on the paddle and the send target
 // checks it; "Modelo" plays it at the keyer speed, the "Código" switch shows its patterns.

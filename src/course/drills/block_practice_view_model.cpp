@@ -3,14 +3,16 @@
 #include "course/answer_field.h"
 #include "course/answer_text.h"
 #include "course/drill_choice.h"
-#include "course/drills/drill_text.h"
 #include "course/practice_pool.h"
 #include "course/record_alignment.h"
+#include "drill_widgets/qml/drill_text.h"
 #include "state/progress_store.h"
 
 #include <QVariantMap>
 
 namespace ritmora::drills {
+
+using drill_widgets::shownText;
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "course/drills/goal_panel_view_model.h"
 
-#include "course/drills/drill_text.h"
 #include "course/stage_lookup.h"
+#include "drill_widgets/qml/drill_text.h"
 
 #include <algorithm>
 
 namespace ritmora::drills {
+
+using drill_widgets::shownText;
 
 GoalPanelViewModel::GoalPanelViewModel(QObject* parent)
     : QObject(parent) {}

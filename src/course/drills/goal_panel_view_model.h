@@ -2,7 +2,7 @@
 // The goal panel's rows: for each item its successes in one direction against the stage's
 // goal. It follows the learner's progress and settings. Interface thread only.
 
-#include "course/drills/drill_rows.h"
+#include "course/drills/goal_row.h"
 #include "state/bridge/learner_state_bridge.h"
 
 #include <QList>

@@ -1,14 +1,16 @@
 #include "course/drills/listen_quiz_view_model.h"
 
 #include "course/drill_choice.h"
-#include "course/drills/drill_text.h"
 #include "course/progression.h"
+#include "drill_widgets/qml/drill_text.h"
 #include "morse/tokens.h"
 #include "state/progress_store.h"
 
 #include <algorithm>
 
 namespace ritmora::drills {
+
+using drill_widgets::shownText;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "course/drills/send_drill_view_model.h"
 
 #include "course/drill_choice.h"
-#include "course/drills/drill_text.h"
+#include "drill_widgets/qml/drill_text.h"
 #include "state/progress_store.h"
 
 namespace ritmora::drills {
+
+using drill_widgets::shownText;
 
 SendDrillViewModel::SendDrillViewModel(QObject* parent)
     : QObject(parent) {}

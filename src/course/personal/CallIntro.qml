@@ -6,7 +6,7 @@ import Ritmora.Morse
 import Ritmora.Audio
 import Ritmora.Decoder
 import Ritmora.Course
-import Ritmora.Drills
+import Ritmora.DrillWidgets
 import Ritmora.Personal
 
 // Getting to know the call: a tile per character, the call played whole or letter by letter,

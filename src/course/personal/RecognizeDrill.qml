@@ -4,7 +4,7 @@ import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
-import Ritmora.Setup
+import Ritmora.DrillWidgets
 import Ritmora.Personal
 
 // Was it the learner's own call? The call or a look-alike is played, faster with every right

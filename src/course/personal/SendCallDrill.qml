@@ -5,7 +5,7 @@ import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
-import Ritmora.Drills
+import Ritmora.DrillWidgets
 import Ritmora.Personal
 
 // Sending the call on the paddle: the send target of the call, the guide switch, a check per

@@ -4,7 +4,7 @@
 // the chosen theme. The composition root makes it over the host commands and the persistent
 // store; the screen gets it as a required property. Interface thread only.
 
-#include "exam/save_download.h"
+#include "host/save_download.h"
 #include "state/key_value_store.h"
 
 #include <QObject>
@@ -21,14 +21,14 @@ public:
     // Shows a file save() gave; a failure is not shown.
     using Reveal = std::function<void(const std::string& path)>;
 
-    CertificateServices(ritmora::exam::SaveDownload save, Reveal reveal,
+    CertificateServices(ritmora::host::SaveDownload save, Reveal reveal,
                         ritmora::state::KeyValueStore& storage, QObject* parent = nullptr)
         : QObject(parent)
         , save_(std::move(save))
         , reveal_(std::move(reveal))
         , storage_(&storage) {}
 
-    const ritmora::exam::SaveDownload& save() const { return save_; }
+    const ritmora::host::SaveDownload& save() const { return save_; }
     void reveal(const std::string& path) const {
         if (reveal_)
             reveal_(path);
@@ -36,7 +36,7 @@ public:
     ritmora::state::KeyValueStore& storage() const { return *storage_; }
 
 private:
-    ritmora::exam::SaveDownload save_;
+    ritmora::host::SaveDownload save_;
     Reveal reveal_;
     ritmora::state::KeyValueStore* storage_;
 };

@@ -6,7 +6,7 @@ import Ritmora.Morse
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Practice
-import Ritmora.Setup
+import Ritmora.DrillWidgets
 import Ritmora.Koch
 
 // The Koch copy practice ("koch"): the lesson with its buttons, the strip of every Koch

@@ -373,7 +373,7 @@ void KochViewModel::saveAudio() {
     if (!canSave() || !learner_)
         return;
     const std::vector<std::uint8_t> bytes = kochWav(playedText(groups_), *settings());
-    const exam::SavedFile saved = downloads_->save(kochWavName(copyLesson_), bytes, "audio/wav");
+    const host::SavedFile saved = downloads_->save(kochWavName(copyLesson_), bytes, "audio/wav");
     if (saved.path) {
         const QString file =
             QString::fromStdString(std::filesystem::path(*saved.path).filename().string());

@@ -6,7 +6,7 @@ import Ritmora.Morse
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
-import Ritmora.Drills
+import Ritmora.DrillWidgets
 import Ritmora.Practice
 
 // Free practice ("livre"): whatever is keyed on the paddle is decoded live and printed like a

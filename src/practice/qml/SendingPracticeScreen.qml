@@ -5,7 +5,7 @@ import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Decoder
-import Ritmora.Drills
+import Ritmora.DrillWidgets
 import Ritmora.Practice
 
 // The sending practice ("transmissao"): an endless series of short texts from the chosen

@@ -4,7 +4,7 @@
 // composition root over the host commands and handed to the screens that save, like the
 // engine. Interface thread only.
 
-#include "exam/save_download.h"
+#include "host/save_download.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -21,18 +21,18 @@ class DownloadSaver : public QObject {
     QML_UNCREATABLE("made by the composition root over the host commands")
 
 public:
-    explicit DownloadSaver(exam::SaveDownload save, QObject* parent = nullptr)
+    explicit DownloadSaver(host::SaveDownload save, QObject* parent = nullptr)
         : QObject(parent)
         , save_(std::move(save)) {}
 
     // The saved file's full path, or the host's failure text.
-    exam::SavedFile save(const std::string& name, std::span<const std::uint8_t> bytes,
+    host::SavedFile save(const std::string& name, std::span<const std::uint8_t> bytes,
                          const std::string& mimeType) const {
         return save_(name, bytes, mimeType);
     }
 
 private:
-    exam::SaveDownload save_;
+    host::SaveDownload save_;
 };
 
 } // namespace ritmora::practice

@@ -513,7 +513,7 @@ void FreePracticeViewModel::saveAudio() {
     audio::renderSegments(segments, config, sampleRate, [&bytes](std::span<const float> block) {
         audio::appendPcm16(block, bytes);
     });
-    const exam::SavedFile saved = downloads_->save(std::string(audioFileName), bytes, "audio/wav");
+    const host::SavedFile saved = downloads_->save(std::string(audioFileName), bytes, "audio/wav");
     if (!saved.path) {
         setSaveResult(QStringLiteral("Não foi possível salvar o áudio: ") +
                           QString::fromStdString(saved.failure),

@@ -37,6 +37,7 @@ Q_IMPORT_QML_PLUGIN(Ritmora_AudioPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DecoderPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_DrillsPlugin)
+Q_IMPORT_QML_PLUGIN(Ritmora_DrillWidgetsPlugin)
 
 using namespace ritmora;
 

@@ -3,7 +3,7 @@
 
 #include "course/curriculum.h"
 #include "course/drills/send_drill_view_model.h"
-#include "course/drills/send_target_view_model.h"
+#include "drill_widgets/qml/send_target_view_model.h"
 #include "manual_timers.h"
 #include "test_learner.h"
 
@@ -13,8 +13,8 @@
 #include <memory>
 
 using namespace ritmora;
+using drill_widgets::SendTargetViewModel;
 using drills::SendDrillViewModel;
-using drills::SendTargetViewModel;
 
 class SendDrillViewModelTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,265 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ritmora.Theme
+import Ritmora.Controls
+import Ritmora.Morse
+import Ritmora.Audio
+import Ritmora.Decoder
+import Ritmora.DrillWidgets
+
+// The text to send on the paddle, checked character by character as the learner keys it. Each
+// decoded character fills the next position; the error sign or Backspace/Delete takes the last
+// one back. Once every position is filled the attempt shows right or wrong, locks, and after a
+// moment clears and reports `result`.
+FocusScope {
+    id: target
+
+    required property AudioEngine audio
+    property string text
+    property bool showGuide: false
+    // "lg" or "xl".
+    property string size: "lg"
+    readonly property bool locked: attempt.locked
+
+    signal result(bool ok, var sent, var expected)
+
+    function erase() {
+        attempt.erase()
+    }
+
+    readonly property bool extraLarge: size === "xl"
+
+    implicitWidth: 560
+    implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Envie " + DrillText.shown(target.text) + " com o paddle"
+    Accessible.description: attempt.locked ? attempt.spokenVerdict
+                                         : "Backspace ou Delete apagam o último caractere"
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) {
+            target.erase()
+            event.accepted = true
+        }
+    }
+
+    SendTargetViewModel {
+        id: attempt
+        text: target.text
+        onJudged: announcer.say(attempt.spokenVerdict)
+        onResult: (ok, sent, expected) => target.result(ok, sent, expected)
+    }
+
+    KeyedTextSession {
+        id: session
+        engine: target.audio
+        onEntryDecoded: entry => attempt.accept(entry.ch)
+    }
+
+    Announcer { id: announcer }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusLarge
+        color: Theme.surfaceRaised
+        border.color: attempt.verdict === 1 ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
+                      : attempt.verdict === 2 ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+        Accessible.ignored: true
+
+        FocusRing {
+            shown: target.activeFocus
+            innerRadius: parent.radius
+        }
+    }
+
+    Column {
+        id: layout
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24
+        spacing: 22
+
+        Flow {
+            id: cellsFlow
+            objectName: "sendCells"
+            width: parent.width
+            spacing: target.extraLarge ? 14 : 10
+
+            Repeater {
+                model: attempt.cells
+
+                delegate: Item {
+                    id: cell
+                    required property sendCell modelData
+                    readonly property color tint: {
+                        switch (modelData.state) {
+                        case "right": return Theme.success
+                        case "wrong": return Theme.danger
+                        case "current": return Theme.amber
+                        default: return Theme.text
+                        }
+                    }
+
+                    width: modelData.space ? (target.extraLarge ? 28 : 20)
+                                           : Math.max(face.implicitWidth + 24, glyph.width + 20,
+                                                      target.extraLarge ? 72 : 56)
+                    height: cellColumn.implicitHeight + 20
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.accessibleName
+                    Accessible.ignored: modelData.space
+
+                    Rectangle {
+                        visible: !cell.modelData.space
+                        anchors.fill: parent
+                        radius: Theme.radius
+                        color: {
+                            switch (cell.modelData.state) {
+                            case "right": return Qt.rgba(0.29, 0.87, 0.5, 0.1)
+                            case "wrong": return Qt.rgba(0.97, 0.44, 0.44, 0.12)
+                            case "current": return Qt.rgba(1, 0.71, 0.28, 0.08)
+                            default: return Theme.surface
+                            }
+                        }
+                        border.width: cell.modelData.state === "current" ? 2 : 1
+                        border.color: cell.modelData.state === "waiting"
+                                      ? Theme.border : cell.tint
+                        Accessible.ignored: true
+                    }
+
+                    Column {
+                        id: cellColumn
+                        visible: !cell.modelData.space
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: parent.top
+                        anchors.topMargin: 10
+                        spacing: 8
+
+                        AppText {
+                            id: face
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: cell.modelData.text
+                            kind: "mono"
+                            font.pixelSize: target.extraLarge ? 44 : 30
+                            font.weight: Font.DemiBold
+                            color: cell.modelData.state === "waiting"
+                                   ? Theme.textMuted : cell.tint
+                            Accessible.ignored: true
+                        }
+
+                        PatternGlyph {
+                            id: glyph
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: target.showGuide
+                            code: cell.modelData.pattern
+                            size: GlyphSize.Small
+                            dim: cell.modelData.state !== "current"
+                            Accessible.ignored: true
+                        }
+
+                        AppText {
+                            objectName: "sentUnder"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: cell.modelData.state === "wrong"
+                            text: cell.modelData.sent
+                            kind: "mono"
+                            font.pixelSize: 14
+                            color: Theme.danger
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(keying.implicitHeight, eraseHint.implicitHeight)
+
+            Row {
+                id: keying
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Manipulando"
+                    kind: "eyebrow"
+                    color: Theme.textMuted
+                }
+
+                Item {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(pendingGlyph.width, waiting.implicitWidth)
+                    height: Math.max(Theme.glyphUnit(GlyphSize.Large), waiting.implicitHeight)
+
+                    PatternGlyph {
+                        id: pendingGlyph
+                        objectName: "pendingGlyph"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: session.pending.length > 0
+                        code: session.pending
+                        size: GlyphSize.Large
+                        animate: true
+                        Accessible.name: "Manipulando: " + MorseText.spokenPattern(session.pending)
+                    }
+
+                    AppText {
+                        id: waiting
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: session.pending.length === 0
+                        text: "aguardando o paddle…"
+                        kind: "caption"
+                        color: Theme.textFaint
+                    }
+                }
+            }
+
+            Row {
+                id: eraseHint
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Errou? 8 pontos ou delete apagam"
+
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Errou? 8 pontos ou "
+                    kind: "caption"
+                    Accessible.ignored: true
+                }
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: keyName.implicitWidth + 10
+                    height: keyName.implicitHeight + 4
+                    radius: 4
+                    color: Theme.track
+                    border.color: Theme.borderStrong
+                    Accessible.ignored: true
+
+                    AppText {
+                        id: keyName
+                        anchors.centerIn: parent
+                        text: "delete"
+                        kind: "mono"
+                        font.pixelSize: 11
+                        color: Theme.textMuted
+                        Accessible.ignored: true
+                    }
+                }
+
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: " apagam"
+                    kind: "caption"
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// One position of the send target as QML reads it, as a value type (`sendCell`).
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace ritmora::drill_widgets {
+
+class SendCellRow {
+    Q_GADGET
+    QML_VALUE_TYPE(sendCell)
+    // A word space between tokens: only a gap.
+    Q_PROPERTY(bool space MEMBER space CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString pattern MEMBER pattern CONSTANT)
+    // "waiting", "current" (the next to send), "right" or "wrong".
+    Q_PROPERTY(QString state MEMBER state CONSTANT)
+    // What was sent in its place, shown under a wrong position ("?" for an unreadable one).
+    Q_PROPERTY(QString sent MEMBER sent CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+
+public:
+    bool space = false;
+    QString text;
+    QString pattern;
+    QString state = QStringLiteral("waiting");
+    QString sent;
+    QString accessibleName;
+
+    friend bool operator==(const SendCellRow&, const SendCellRow&) = default;
+};
+
+} // namespace ritmora::drill_widgets

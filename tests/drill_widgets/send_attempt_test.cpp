@@ -1,0 +1,66 @@
+#include "drill_widgets/send_attempt.h"
+
+#include <gtest/gtest.h>
+
+namespace ritmora::drill_widgets {
+namespace {
+
+using Tokens = std::vector<morse::Token>;
+
+TEST(SendAttempt, ExpectsTheTokensWithoutWordSpaces) {
+    EXPECT_EQ(SendAttempt("cq de").expected(), (Tokens{"C", "Q", "D", "E"}));
+    EXPECT_EQ(SendAttempt("<SK>").expected(), (Tokens{"<SK>"}));
+}
+
+TEST(SendAttempt, JudgedAtTheCountAndLockedThen) {
+    struct Case {
+        const char* text;
+        Tokens keyed;
+        SendVerdict verdict;
+    };
+    const Case cases[] = {
+        {"CQ DE", {"C", "Q", " ", "D", "E"}, SendVerdict::Right},  // word spaces ignored
+        {"CQ", {"C", "*"}, SendVerdict::Wrong},                    // unreadable pattern
+        {"<SK>", {"<SK>"}, SendVerdict::Right},                    // one prosign is one token
+        {"ETA", {"E", "X", "<HH>", "T", "A"}, SendVerdict::Right}, // the error sign takes back
+        {"ET", {"<HH>", "E", "T"}, SendVerdict::Right},            // nothing to take back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SendAttempt attempt(c.text);
+        int judged = 0;
+        for (const morse::Token& token : c.keyed)
+            judged += attempt.accept(token) ? 1 : 0;
+        EXPECT_EQ(judged, 1);
+        EXPECT_EQ(attempt.verdict(), c.verdict);
+        EXPECT_TRUE(attempt.locked());
+    }
+}
+
+TEST(SendAttempt, NothingUndoesAJudgedAttemptUntilReset) {
+    SendAttempt attempt("AB");
+    attempt.accept("A");
+    EXPECT_TRUE(attempt.accept("C"));
+    EXPECT_FALSE(attempt.accept("<HH>"));
+    attempt.erase();
+    EXPECT_FALSE(attempt.accept("B"));
+    EXPECT_EQ(attempt.sent(), (Tokens{"A", "C"}));
+    EXPECT_EQ(attempt.verdict(), SendVerdict::Wrong);
+
+    attempt.reset();
+    EXPECT_FALSE(attempt.locked());
+    EXPECT_TRUE(attempt.sent().empty());
+    attempt.accept("A");
+    attempt.erase();
+    EXPECT_TRUE(attempt.sent().empty());
+}
+
+TEST(SendAttempt, AnEmptyTextIsNeverJudged) {
+    SendAttempt attempt("");
+    EXPECT_FALSE(attempt.accept("E"));
+    EXPECT_FALSE(attempt.locked());
+    EXPECT_TRUE(attempt.sent().empty());
+}
+
+} // namespace
+} // namespace ritmora::drill_widgets

@@ -1,0 +1,124 @@
+// The send target's judging over hand-run timers: right and wrong attempts, the pause before
+// the result, and a new text cancelling what was pending.
+
+#include "drill_widgets/qml/send_target_view_model.h"
+#include "manual_timers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ritmora;
+using drill_widgets::SendTargetViewModel;
+
+class SendTargetViewModelTest : public QObject {
+    Q_OBJECT
+
+    testing::ManualTimers timers;
+
+    void key(SendTargetViewModel& vm, const QStringList& characters) {
+        for (const QString& c : characters)
+            vm.accept(c);
+    }
+
+private slots:
+    void judgesAtTheCountThenReportsAfterThePause_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("keyed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("pause");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("right, word space ignored")
+            << "CQ DE" << QStringList{"C", "Q", " ", "D", "E"} << true << 900
+            << QStringList{"C", "Q", "D", "E"};
+        QTest::newRow("wrong") << "CQ" << QStringList{"C", "*"} << false << 1500
+                               << QStringList{"C", "*"};
+        QTest::newRow("one prosign completes a prosign item")
+            << "<SK>" << QStringList{"<SK>"} << true << 900 << QStringList{"<SK>"};
+        QTest::newRow("error sign after the last character changes nothing")
+            << "ET" << QStringList{"E", "A", "<HH>"} << false << 1500 << QStringList{"E", "A"};
+    }
+    void judgesAtTheCountThenReportsAfterThePause() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, keyed);
+        QFETCH(bool, ok);
+        QFETCH(int, pause);
+        QFETCH(QStringList, sent);
+
+        SendTargetViewModel vm;
+        vm.setTimers(timers);
+        vm.setText(text);
+        QSignalSpy judged(&vm, &SendTargetViewModel::judged);
+        QSignalSpy result(&vm, &SendTargetViewModel::result);
+        key(vm, keyed);
+
+        QCOMPARE(judged.count(), 1);
+        QCOMPARE(judged.at(0).at(0).toBool(), ok);
+        QVERIFY(vm.locked());
+        QVERIFY(!vm.spokenVerdict().isEmpty());
+        vm.erase(); // locked: changes nothing
+        QCOMPARE(vm.sent(), sent);
+
+        timers.advance(pause - 1);
+        QCOMPARE(result.count(), 0);
+        timers.advance(1);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.at(0).at(0).toBool(), ok);
+        QCOMPARE(result.at(0).at(1).toStringList(), sent);
+        QCOMPARE(result.at(0).at(2).toStringList(), vm.expected());
+        QVERIFY(!vm.locked());
+        QCOMPARE(vm.sentCount(), 0);
+    }
+
+    // Each position shows what happened there; the sent character sits under a wrong one.
+    void cellsShowEachPosition() {
+        SendTargetViewModel vm;
+        vm.setTimers(timers);
+        vm.setText(QStringLiteral("AB <SK>"));
+        vm.accept(QStringLiteral("A"));
+        auto cells = vm.cells();
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0].state, QStringLiteral("right"));
+        QCOMPARE(cells[1].state, QStringLiteral("current"));
+        QVERIFY(cells[2].space);
+        QCOMPARE(cells[3].text, QStringLiteral("SK"));
+        QCOMPARE(cells[3].pattern, QStringLiteral("...-.-"));
+        QCOMPARE(cells[3].state, QStringLiteral("waiting"));
+
+        vm.accept(QStringLiteral("*"));
+        vm.accept(QStringLiteral("<AS>"));
+        cells = vm.cells();
+        QCOMPARE(cells[1].state, QStringLiteral("wrong"));
+        QCOMPARE(cells[1].sent, QStringLiteral("?"));
+        QCOMPARE(cells[3].sent, QStringLiteral("AS"));
+        QVERIFY(vm.spokenVerdict().contains(QStringLiteral("AB")));
+    }
+
+    void backspaceAndTheErrorSignTakeBack() {
+        SendTargetViewModel vm;
+        vm.setTimers(timers);
+        vm.setText(QStringLiteral("ABCD"));
+        key(vm, {"A", "X"});
+        vm.erase();
+        key(vm, {"B", "Y", "<HH>"});
+        QCOMPARE(vm.sent(), (QStringList{"A", "B"}));
+        QVERIFY(!vm.locked());
+    }
+
+    void aNewTextStartsAfreshAndCancelsTheResult() {
+        SendTargetViewModel vm;
+        vm.setTimers(timers);
+        vm.setText(QStringLiteral("E"));
+        QSignalSpy result(&vm, &SendTargetViewModel::result);
+        vm.accept(QStringLiteral("T"));
+        QVERIFY(vm.locked());
+        vm.setText(QStringLiteral("T"));
+        QVERIFY(!vm.locked());
+        QCOMPARE(vm.sentCount(), 0);
+        timers.advance(5000);
+        QCOMPARE(result.count(), 0);
+        QCOMPARE(timers.pending(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(SendTargetViewModelTest)
+#include "send_target_view_model_test.moc"
