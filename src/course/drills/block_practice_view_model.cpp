@@ -20,8 +20,31 @@ QString lower(const std::string& text) {
 } // namespace
 
 BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , target_(new SendTargetViewModel(this)) {
     openedMs_ = timers_->nowMs();
+    connect(target_, &SendTargetViewModel::result, this, [this](const course::SendResult& r) {
+        QStringList sent;
+        QStringList expected;
+        for (const morse::Token& token : r.sent)
+            sent << QString::fromStdString(token);
+        for (const morse::Token& token : r.expected)
+            expected << QString::fromStdString(token);
+        sendResult(r.ok, sent, expected);
+    });
+    // The target follows the entry of the sending mode and hears the paddle only then.
+    connect(this, &BlockPracticeViewModel::changed, this, [this] {
+        target_->setText(sending_ ? entry() : QString());
+        target_->setActive(sending_ && entry_.has_value());
+    });
+}
+
+void BlockPracticeViewModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == engine_)
+        return;
+    engine_ = engine;
+    target_->setEngine(engine);
+    emit changed();
 }
 
 BlockPracticeViewModel::~BlockPracticeViewModel() {
@@ -30,6 +53,7 @@ BlockPracticeViewModel::~BlockPracticeViewModel() {
 
 void BlockPracticeViewModel::setTimers(timing::Timers& timers) {
     timers_ = &timers;
+    target_->setTimers(timers);
     openedMs_ = timers.nowMs();
 }
 

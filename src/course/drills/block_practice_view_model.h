@@ -6,6 +6,7 @@
 
 #include "course/alignment.h"
 #include "course/drills/drill_session.h"
+#include "course/drills/send_target_view_model.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
 
@@ -55,6 +56,10 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(int chars READ chars NOTIFY changed)
     Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY changed)
     Q_PROPERTY(QString spokenResult READ spokenResult NOTIFY changed)
+    // The send target of the entry in the sending mode; it listens to the paddle on `engine`
+    // only in that mode.
+    Q_PROPERTY(ritmora::drills::SendTargetViewModel* target READ target CONSTANT)
+    Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY changed)
 
 public:
     static constexpr int sessionAnswers = 3;
@@ -75,6 +80,9 @@ public:
         return sending_ ? QStringLiteral("transmitir") : QStringLiteral("copiar");
     }
     void setMode(const QString& mode);
+    SendTargetViewModel* target() const { return target_; }
+    audio::AudioEngine* engine() const { return engine_; }
+    void setEngine(audio::AudioEngine* engine);
 
     bool available() const { return drill_ && drill_->stage.practice && !entries_.empty(); }
     QString label() const;
@@ -131,6 +139,8 @@ private:
     void check();
 
     QPointer<LearnerStateBridge> learner_;
+    SendTargetViewModel* target_;
+    QPointer<audio::AudioEngine> engine_;
     QString stageId_;
     int blockIndex_ = 0;
     timing::Timers* timers_ = &timing::realTimers();

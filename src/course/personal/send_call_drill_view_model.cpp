@@ -28,7 +28,29 @@ std::string isoDate(std::chrono::system_clock::time_point at) {
 
 SendCallDrillViewModel::SendCallDrillViewModel(QObject* parent)
     : QObject(parent)
-    , openedMs_(timers_->nowMs()) {}
+    , target_(new drills::SendTargetViewModel(this))
+    , openedMs_(timers_->nowMs()) {
+    target_->setActive(active_);
+    connect(target_, &drills::SendTargetViewModel::result, this, &SendCallDrillViewModel::sent);
+}
+
+void SendCallDrillViewModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == engine_)
+        return;
+    engine_ = engine;
+    target_->setEngine(engine);
+    emit engineChanged();
+}
+
+void SendCallDrillViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    target_->setActive(active);
+    if (active)
+        openedMs_ = timers_->nowMs();
+    emit activeChanged();
+}
 
 void SendCallDrillViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
@@ -58,6 +80,7 @@ void SendCallDrillViewModel::setCall(const QString& call) {
     if (call_ == call)
         return;
     call_ = call;
+    target_->setText(call);
     emit inputsChanged();
     readCounts();
 }
@@ -71,6 +94,7 @@ void SendCallDrillViewModel::setWord(const QString& word) {
 
 void SendCallDrillViewModel::setTimers(timing::Timers& timers) {
     timers_ = &timers;
+    target_->setTimers(timers);
     openedMs_ = timers_->nowMs();
 }
 
@@ -124,8 +148,8 @@ void SendCallDrillViewModel::readCounts() {
     emit countsChanged();
 }
 
-void SendCallDrillViewModel::sent(bool ok, const QStringList& sent, const QStringList& expected) {
-    Q_UNUSED(expected);
+void SendCallDrillViewModel::sent(const course::SendResult& result) {
+    const bool ok = result.ok;
     if (!learner_ || call_.isEmpty())
         return;
     const std::string call = call_.toStdString();
@@ -134,8 +158,8 @@ void SendCallDrillViewModel::sent(bool ok, const QStringList& sent, const QStrin
     state::recordItemResult(store, stageId_.toStdString(), call, state::Direction::Tx, ok);
 
     QString text;
-    for (const QString& character : sent)
-        text += QString::fromStdString(morse::displayToken(character.toStdString()));
+    for (const morse::Token& character : result.sent)
+        text += QString::fromStdString(morse::displayToken(character));
     history_.push_front({text, ok});
     if (history_.size() > std::size_t(historySize))
         history_.pop_back();

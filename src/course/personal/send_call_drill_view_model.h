@@ -1,8 +1,14 @@
 #pragma once
 // The sending drill of a personal stage: the learner keys the call on the paddle again and
-// again. Each sending counts towards the item's sending goal; the one that reaches the goal
-// logs the whole drill as a session. Interface thread only.
+// again. It owns the send target that listens to the paddle and judges each sending in C++.
+// Each sending counts towards the item's sending goal; the one that reaches the goal logs the
+// whole drill as a session. Inactive (its screen hidden), it stops listening and drops the
+// attempt in progress; shown again, the time of the drill counts from then. Interface thread
+// only.
 
+#include "audio/facade/audio_engine.h"
+#include "course/drills/send_target_view_model.h"
+#include "course/send_attempt.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
@@ -21,6 +27,9 @@ class SendCallDrillViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(ritmora::drills::SendTargetViewModel* target READ target CONSTANT)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY inputsChanged)
     Q_PROPERTY(QString call READ call WRITE setCall NOTIFY inputsChanged)
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY inputsChanged)
@@ -52,6 +61,11 @@ public:
     void setWord(const QString& word);
     // The drill's clocks; the time since it opened starts again from the new clock.
     void setTimers(timing::Timers& timers);
+    audio::AudioEngine* engine() const { return engine_; }
+    void setEngine(audio::AudioEngine* engine);
+    bool active() const { return active_; }
+    void setActive(bool active);
+    drills::SendTargetViewModel* target() const { return target_; }
 
     QString heading() const;
     bool showGuide() const { return showGuide_; }
@@ -62,11 +76,13 @@ public:
     QVariantList history() const;
     QString resultText() const { return resultText_; }
 
-    // The send target's result: the characters sent and expected, one per position.
-    Q_INVOKABLE void sent(bool ok, const QStringList& sent, const QStringList& expected);
+    // What the send target judged for one sending of the call.
+    void sent(const course::SendResult& result);
 
 signals:
     void learnerChanged();
+    void engineChanged();
+    void activeChanged();
     void inputsChanged();
     void showGuideChanged();
     void countsChanged();
@@ -82,6 +98,9 @@ private:
 
     QPointer<LearnerStateBridge> learner_;
     QMetaObject::Connection connection_[2];
+    QPointer<audio::AudioEngine> engine_;
+    bool active_ = true;
+    drills::SendTargetViewModel* target_;
     QString stageId_;
     QString call_;
     QString word_ = QStringLiteral("indicativo");
