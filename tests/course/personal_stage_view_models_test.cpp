@@ -600,11 +600,11 @@ private slots:
         QCOMPARE(drill.tally(), "5 de 5 transmissões corretas · keyer em 17 PPM");
 
         // Newest first, the sent text shown without brackets.
-        const QVariantList history = drill.history();
+        const QList<course::SentCallRow> history = drill.history();
         QCOMPARE(history.size(), 5);
-        QCOMPARE(history[3].toMap()["text"].toString(), "PU2ABC/HH");
-        QVERIFY(!history[3].toMap()["ok"].toBool());
-        QVERIFY(history[0].toMap()["ok"].toBool());
+        QCOMPARE(history[3].text, "PU2ABC/HH");
+        QVERIFY(!history[3].ok);
+        QVERIFY(history[0].ok);
     }
 
     void historyKeepsTwelve() {
@@ -614,9 +614,9 @@ private slots:
         drill.setCall("JOSE");
         for (int i = 0; i < 14; ++i)
             drill.sent({i % 2 == 0, {"J", "O", "S", i == 13 ? "T" : "E"}, {}});
-        const QVariantList history = drill.history();
+        const QList<course::SentCallRow> history = drill.history();
         QCOMPARE(history.size(), 12);
-        QCOMPARE(history[0].toMap()["text"].toString(), "JOST");
+        QCOMPARE(history[0].text, "JOST");
         // The name's session is named after it.
         QCOMPARE(stores().progress.get()->sessions.at(0).detail, "Nome");
         QCOMPARE(stores().progress.get()->sessions.at(0).chars, 20);

@@ -115,12 +115,12 @@ Item {
                     model: vm.history
                     delegate: Rectangle {
                         id: badge
-                        required property var modelData
+                        required property sentCall modelData
                         width: badgeText.implicitWidth + 20
                         height: 30
                         radius: 15
-                        color: modelData.ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12) : Qt.rgba(0.97, 0.44, 0.44, 0.12)
-                        border.color: modelData.ok ? Theme.success : Theme.danger
+                        color: badge.modelData.ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12) : Qt.rgba(0.97, 0.44, 0.44, 0.12)
+                        border.color: badge.modelData.ok ? Theme.success : Theme.danger
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent

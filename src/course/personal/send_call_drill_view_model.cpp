@@ -7,7 +7,6 @@
 #include "text/pt_br_numbers.h"
 
 #include <QDateTime>
-#include <QVariantMap>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -119,14 +118,6 @@ QString SendCallDrillViewModel::tally() const {
         .arg(tx())
         .arg(goalTx_)
         .arg(QString::fromStdString(text::formatDecimal(keyerWpm_, 0, 1)));
-}
-
-QVariantList SendCallDrillViewModel::history() const {
-    QVariantList rows;
-    for (const Attempt& attempt : history_)
-        rows.append(QVariantMap{{QStringLiteral("text"), attempt.text},
-                                {QStringLiteral("ok"), attempt.ok}});
-    return rows;
 }
 
 void SendCallDrillViewModel::readCounts() {

@@ -12,15 +12,30 @@
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <deque>
 
 namespace ritmora::course {
+
+// One sending of the call in the drill's history, as QML reads it.
+class SentCallRow {
+    Q_GADGET
+    QML_VALUE_TYPE(sentCall)
+    // What was sent, brackets removed.
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(bool ok MEMBER ok CONSTANT)
+
+public:
+    QString text;
+    bool ok = false;
+
+    friend bool operator==(const SentCallRow&, const SentCallRow&) = default;
+};
 
 class SendCallDrillViewModel : public QObject {
     Q_OBJECT
@@ -41,8 +56,8 @@ class SendCallDrillViewModel : public QObject {
     Q_PROPERTY(int tx READ tx NOTIFY countsChanged)
     Q_PROPERTY(int goalTx READ goalTx NOTIFY countsChanged)
     Q_PROPERTY(QString tally READ tally NOTIFY countsChanged)
-    // The latest sendings first, at most 12: {text, ok}.
-    Q_PROPERTY(QVariantList history READ history NOTIFY historyChanged)
+    // The latest sendings first, at most 12.
+    Q_PROPERTY(QList<ritmora::course::SentCallRow> history READ history NOTIFY historyChanged)
     // What the last sending was, as a screen reader says it.
     Q_PROPERTY(QString resultText READ resultText NOTIFY historyChanged)
 
@@ -73,7 +88,7 @@ public:
     int tx() const;
     int goalTx() const { return goalTx_; }
     QString tally() const;
-    QVariantList history() const;
+    QList<SentCallRow> history() const { return {history_.begin(), history_.end()}; }
     QString resultText() const { return resultText_; }
 
     // What the send target judged for one sending of the call.
@@ -89,11 +104,6 @@ signals:
     void historyChanged();
 
 private:
-    struct Attempt {
-        QString text;
-        bool ok;
-    };
-
     void readCounts();
 
     QPointer<LearnerStateBridge> learner_;
@@ -112,7 +122,7 @@ private:
     int rawTx_ = 0;
     int goalTx_ = 0;
     double keyerWpm_ = 0;
-    std::deque<Attempt> history_;
+    std::deque<SentCallRow> history_;
     QString resultText_;
 };
 
