@@ -5,6 +5,14 @@
 
 namespace ritmora::drill_widgets {
 
+int SendResult::rightCount() const {
+    int right = 0;
+    for (std::size_t i = 0; i < expected.size() && i < sent.size(); ++i)
+        if (sent[i] == expected[i])
+            ++right;
+    return right;
+}
+
 SendAttempt::SendAttempt(std::string_view text) {
     std::vector<morse::Token> tokens = morse::tokenize(text);
     std::copy_if(std::make_move_iterator(tokens.begin()), std::make_move_iterator(tokens.end()),

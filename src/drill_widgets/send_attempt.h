@@ -12,6 +12,17 @@ namespace ritmora::drill_widgets {
 
 enum class SendVerdict { None, Right, Wrong };
 
+// A judged attempt as its drill takes it: whether it was right, what was sent (one decoded
+// character per expected position, "*" for an unreadable pattern) and the expected tokens.
+struct SendResult {
+    bool ok = false;
+    std::vector<morse::Token> sent;
+    std::vector<morse::Token> expected;
+
+    // The positions where the sent character is the expected one.
+    int rightCount() const;
+};
+
 // The error sign: keyed by the learner to take back the last character.
 inline constexpr std::string_view errorSign = "<HH>";
 
@@ -24,6 +35,8 @@ public:
     const std::vector<morse::Token>& sent() const { return sent_; }
     SendVerdict verdict() const { return verdict_; }
     bool locked() const { return verdict_ != SendVerdict::None; }
+    // The attempt as judged (`ok` false while it is not).
+    SendResult result() const { return {verdict_ == SendVerdict::Right, sent_, expected_}; }
 
     // One decoded character ("*" for an unreadable pattern). Word spaces are ignored, the
     // error sign takes back the last character, and nothing counts while locked. True when

@@ -57,13 +57,13 @@ std::function<void(app::AppComposition&)> answered(const char* stageId) {
 }
 
 // Two sendings, one wrong, in the sending drill.
-std::function<void(app::AppComposition&)> sent(const char* stageId, QStringList right,
-                                               QStringList wrong) {
+std::function<void(app::AppComposition&)> sent(const char* stageId, std::vector<morse::Token> right,
+                                               std::vector<morse::Token> wrong) {
     return [stageId, right, wrong](app::AppComposition& c) {
         phase(stageId, "transmitir")(c);
         auto& drill = find<course::SendCallDrillViewModel>(c);
-        drill.sent(true, right, right);
-        drill.sent(false, wrong, right);
+        drill.sent({true, right, right});
+        drill.sent({false, wrong, right});
     };
 }
 
@@ -82,8 +82,8 @@ void completeStage(app::AppComposition& c, const char* stageId) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QStringList call{"P", "Y", "2", "X", "Y", "Z", "/", "P"};
-    const QStringList miss{"P", "Y", "2", "X", "Y", "S", "/", "P"};
+    const std::vector<morse::Token> call{"P", "Y", "2", "X", "Y", "Z", "/", "P"};
+    const std::vector<morse::Token> miss{"P", "Y", "2", "X", "Y", "S", "/", "P"};
     return testing::runScreenShots(
         argc, argv, "the callsign and name stages", setUpLearner,
         {

@@ -9,8 +9,10 @@
 #include "course/personal/send_call_drill_view_model.h"
 #include "course/personal/speed_ladder_view_model.h"
 #include "manual_timers.h"
+#include "pumped_engine.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
+#include "state/progress_json.h"
 #include "state/progress_queries.h"
 #include "state/progress_store.h"
 #include "state/settings_store.h"
@@ -645,9 +647,9 @@ private slots:
         drill.setCall(QString::fromStdString(call));
         QCOMPARE(drill.showGuide(), guide);
         // A right sending leaves the guide as it is; a wrong one turns it on.
-        drill.sent(true, {"P", "U", "2", "A", "B", "C", "/", "P"}, {});
+        drill.sent({true, {"P", "U", "2", "A", "B", "C", "/", "P"}, {}});
         QCOMPARE(drill.showGuide(), guide);
-        drill.sent(false, {"P", "U", "2", "A", "B", "D", "/", "P"}, {});
+        drill.sent({false, {"P", "U", "2", "A", "B", "D", "/", "P"}, {}});
         QVERIFY(drill.showGuide());
     }
 
@@ -659,15 +661,15 @@ private slots:
         drill.setLearner(bridge.get());
         drill.setStageId("indicativo");
         drill.setCall(QString::fromStdString(call));
-        const QStringList right{"P", "U", "2", "A", "B", "C", "/", "P"};
-        const QStringList wrong{"P", "U", "2", "A", "B", "C", "/", "<HH>"};
+        const std::vector<morse::Token> right{"P", "U", "2", "A", "B", "C", "/", "P"};
+        const std::vector<morse::Token> wrong{"P", "U", "2", "A", "B", "C", "/", "<HH>"};
         timers.advance(41400);
-        drill.sent(true, right, right); // 4 of 5
-        drill.sent(false, wrong, right);
+        drill.sent({true, right, right}); // 4 of 5
+        drill.sent({false, wrong, right});
         QCOMPARE(stores().progress.get()->sessions.size(), std::size_t(0));
-        drill.sent(true, right, right); // 5 of 5
-        drill.sent(true, right, right);
-        drill.sent(true, right, right);
+        drill.sent({true, right, right}); // 5 of 5
+        drill.sent({true, right, right});
+        drill.sent({true, right, right});
 
         const std::vector<state::SessionEntry>& sessions = stores().progress.get()->sessions;
         QCOMPARE(sessions.size(), std::size_t(1));
@@ -683,11 +685,11 @@ private slots:
         QCOMPARE(drill.tally(), "5 de 5 transmissões corretas · keyer em 17 PPM");
 
         // Newest first, the sent text shown without brackets.
-        const QVariantList history = drill.history();
+        const QList<course::SentCallRow> history = drill.history();
         QCOMPARE(history.size(), 5);
-        QCOMPARE(history[3].toMap()["text"].toString(), "PU2ABC/HH");
-        QVERIFY(!history[3].toMap()["ok"].toBool());
-        QVERIFY(history[0].toMap()["ok"].toBool());
+        QCOMPARE(history[3].text, "PU2ABC/HH");
+        QVERIFY(!history[3].ok);
+        QVERIFY(history[0].ok);
     }
 
     void historyKeepsTwelve() {
@@ -696,13 +698,46 @@ private slots:
         drill.setStageId("nome");
         drill.setCall("JOSE");
         for (int i = 0; i < 14; ++i)
-            drill.sent(i % 2 == 0, {"J", "O", "S", i == 13 ? "T" : "E"}, {});
-        const QVariantList history = drill.history();
+            drill.sent({i % 2 == 0, {"J", "O", "S", i == 13 ? "T" : "E"}, {}});
+        const QList<course::SentCallRow> history = drill.history();
         QCOMPARE(history.size(), 12);
-        QCOMPARE(history[0].toMap()["text"].toString(), "JOST");
+        QCOMPARE(history[0].text, "JOST");
         // The name's session is named after it.
         QCOMPARE(stores().progress.get()->sessions.at(0).detail, "Nome");
         QCOMPARE(stores().progress.get()->sessions.at(0).chars, 20);
+    }
+
+    // The drill hears the paddle itself and judges in C++; hidden, keying reaches nothing, the
+    // attempt in progress is dropped and no result is still to come.
+    void keyingWhileHiddenChangesNothing() {
+        testing::PumpedEngine audio;
+        SendCallDrillViewModel drill;
+        drill.setTimers(timers);
+        drill.setEngine(&audio.engine());
+        drill.setLearner(bridge.get());
+        drill.setStageId("nome");
+        drill.setCall("TE");
+        audio.key({"-", "."});
+        timers.advance(900);
+        QCOMPARE(stats("nome", "TE").tx, 1);
+        QCOMPARE(drill.history().size(), 1);
+
+        audio.key({"-"}); // half sent, then the learner leaves
+        drill.setActive(false);
+        QVERIFY(!drill.target()->listening());
+        QCOMPARE(drill.target()->sentCount(), 0);
+        const std::string before = state::progressToText(*stores().progress.get());
+        audio.key({"-", ".", "-", "."});
+        timers.advance(5000);
+        QCOMPARE(timers.pending(), 0);
+        QCOMPARE(state::progressToText(*stores().progress.get()), before);
+        QCOMPARE(drill.history().size(), 1);
+
+        drill.setActive(true);
+        audio.key({"-", "-"});
+        timers.advance(1500);
+        QCOMPARE(stats("nome", "TE").txMiss, 1);
+        QCOMPARE(drill.history().size(), 2);
     }
 };
 

@@ -3,12 +3,14 @@
 
 #include "course/qml/repeat_try_model.h"
 #include "manual_timers.h"
+#include "pumped_engine.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using ritmora::course::RepeatTryModel;
 using ritmora::testing::ManualTimers;
+using ritmora::testing::PumpedEngine;
 
 class RepeatTryModelTest : public QObject {
     Q_OBJECT
@@ -77,8 +79,42 @@ private slots:
         QCOMPARE(strip.model.attempts(), 0);
         strip.finish();
         QCOMPARE(strip.model.prompt(), QStringLiteral("repita o que ouviu"));
-        strip.model.setPending(QStringLiteral("-."));
+        PumpedEngine audio;
+        strip.model.setEngine(&audio.engine());
+        audio.keyElements("-.");
+        QCOMPARE(strip.model.pending(), QStringLiteral("-."));
         QCOMPARE(strip.model.prompt(), QString());
+    }
+
+    // The strip decodes the paddle itself, and only while its screen shows it: hidden, it
+    // drops what was half sent and its replay, and keying then reaches nothing.
+    void hearsThePaddleOnlyWhileActive() {
+        PumpedEngine audio;
+        Strip strip("KA");
+        strip.model.setEngine(&audio.engine());
+        QVERIFY(strip.model.listening());
+        audio.key({"-.-"});
+        QCOMPARE(strip.model.sentCharacters(), QStringList{"K"});
+        audio.keyElements("..");
+
+        strip.model.setActive(false);
+        QVERIFY(!strip.model.listening());
+        QVERIFY(strip.model.sentCharacters().isEmpty());
+        QCOMPARE(strip.model.pending(), QString());
+        audio.key({"-.-", ".-"});
+        QCOMPARE(strip.model.attempts(), 0);
+        QCOMPARE(strip.timers.pending(), 0);
+
+        strip.model.setActive(true);
+        audio.key({"-.-", ".-"});
+        QCOMPARE(strip.model.attempts(), 1);
+        QCOMPARE(strip.model.result(), QStringLiteral("right"));
+        // Hidden during the pause after an attempt: no replay comes.
+        strip.model.setActive(false);
+        QVERIFY(!strip.model.waiting());
+        strip.timers.advance(5000);
+        QCOMPARE(strip.replays, 0);
+        QVERIFY(!strip.model.locked());
     }
 
     void aRightAttemptReplaysAfter700msAndReopensWhenTheSoundEnds() {

@@ -55,6 +55,19 @@ TEST(SendAttempt, NothingUndoesAJudgedAttemptUntilReset) {
     EXPECT_TRUE(attempt.sent().empty());
 }
 
+TEST(SendAttempt, TheResultCountsTheRightPositions) {
+    SendAttempt attempt("C Q D");
+    for (const char* keyed : {"C", "*", "D"})
+        attempt.accept(keyed);
+    const SendResult result = attempt.result();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.sent, (Tokens{"C", "*", "D"}));
+    EXPECT_EQ(result.expected, (Tokens{"C", "Q", "D"}));
+    EXPECT_EQ(result.rightCount(), 2);
+    // Fewer sent than expected (a hand-made result) counts only what is there.
+    EXPECT_EQ((SendResult{false, {"C"}, {"C", "Q"}}.rightCount()), 1);
+}
+
 TEST(SendAttempt, AnEmptyTextIsNeverJudged) {
     SendAttempt attempt("");
     EXPECT_FALSE(attempt.accept("E"));

@@ -1,8 +1,10 @@
 // The send target's judging over hand-run timers: right and wrong attempts, the pause before
-// the result, and a new text cancelling what was pending.
+// the result, a new text cancelling what was pending, and listening to the paddle on the real
+// engine only while active.
 
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "manual_timers.h"
+#include "pumped_engine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +20,22 @@ class SendTargetViewModelTest : public QObject {
     void key(SendTargetViewModel& vm, const QStringList& characters) {
         for (const QString& c : characters)
             vm.accept(c);
+    }
+
+    // The results the target hands its owner.
+    struct Results {
+        std::vector<drill_widgets::SendResult> got;
+        explicit Results(SendTargetViewModel& vm) {
+            QObject::connect(&vm, &SendTargetViewModel::result, &vm,
+                             [this](const drill_widgets::SendResult& r) { got.push_back(r); });
+        }
+    };
+
+    static QStringList listOf(const std::vector<morse::Token>& tokens) {
+        QStringList list;
+        for (const morse::Token& token : tokens)
+            list << QString::fromStdString(token);
+        return list;
     }
 
 private slots:
@@ -48,7 +66,7 @@ private slots:
         vm.setTimers(timers);
         vm.setText(text);
         QSignalSpy judged(&vm, &SendTargetViewModel::judged);
-        QSignalSpy result(&vm, &SendTargetViewModel::result);
+        Results result(vm);
         key(vm, keyed);
 
         QCOMPARE(judged.count(), 1);
@@ -59,12 +77,12 @@ private slots:
         QCOMPARE(vm.sent(), sent);
 
         timers.advance(pause - 1);
-        QCOMPARE(result.count(), 0);
+        QCOMPARE(result.got.size(), std::size_t(0));
         timers.advance(1);
-        QCOMPARE(result.count(), 1);
-        QCOMPARE(result.at(0).at(0).toBool(), ok);
-        QCOMPARE(result.at(0).at(1).toStringList(), sent);
-        QCOMPARE(result.at(0).at(2).toStringList(), vm.expected());
+        QCOMPARE(result.got.size(), std::size_t(1));
+        QCOMPARE(result.got[0].ok, ok);
+        QCOMPARE(listOf(result.got[0].sent), sent);
+        QCOMPARE(listOf(result.got[0].expected), vm.expected());
         QVERIFY(!vm.locked());
         QCOMPARE(vm.sentCount(), 0);
     }
@@ -108,15 +126,64 @@ private slots:
         SendTargetViewModel vm;
         vm.setTimers(timers);
         vm.setText(QStringLiteral("E"));
-        QSignalSpy result(&vm, &SendTargetViewModel::result);
+        Results result(vm);
         vm.accept(QStringLiteral("T"));
         QVERIFY(vm.locked());
         vm.setText(QStringLiteral("T"));
         QVERIFY(!vm.locked());
         QCOMPARE(vm.sentCount(), 0);
         timers.advance(5000);
-        QCOMPARE(result.count(), 0);
+        QCOMPARE(result.got.size(), std::size_t(0));
         QCOMPARE(timers.pending(), 0);
+    }
+
+    // The paddle reaches the target through its own keyed-text session, opened only while it
+    // is active: the pattern being keyed shows, and inactive it hears nothing, forgets the
+    // attempt in progress and owes no result.
+    void listensToThePaddleOnlyWhileActive() {
+        testing::PumpedEngine audio;
+        SendTargetViewModel vm;
+        vm.setTimers(timers);
+        vm.setEngine(&audio.engine());
+        vm.setText(QStringLiteral("ET"));
+        Results result(vm);
+        QVERIFY(!vm.listening()); // made inactive: its owner decides
+        audio.key({"."});
+        QCOMPARE(vm.sentCount(), 0);
+
+        vm.setActive(true);
+        QVERIFY(vm.listening());
+        QSignalSpy pending(&vm, &SendTargetViewModel::pendingChanged);
+        audio.key({".", " "});
+        audio.keyElements("-");
+        QCOMPARE(vm.sent(), QStringList{"E"});
+        QCOMPARE(vm.pending(), QStringLiteral("-"));
+        QVERIFY(pending.count() >= 2);
+
+        vm.setActive(false);
+        QVERIFY(!vm.listening());
+        QCOMPARE(vm.sentCount(), 0);
+        QCOMPARE(vm.pending(), QString());
+        audio.key({".", "-"});
+        timers.advance(5000);
+        QCOMPARE(vm.sentCount(), 0);
+        QCOMPARE(result.got.size(), std::size_t(0));
+
+        // Judged, then hidden during the pause: the result never comes.
+        vm.setActive(true);
+        audio.key({".", "-"});
+        QVERIFY(vm.resultPending());
+        vm.setActive(false);
+        QVERIFY(!vm.resultPending());
+        QCOMPARE(timers.pending(), 0);
+        timers.advance(5000);
+        QCOMPARE(result.got.size(), std::size_t(0));
+
+        vm.setActive(true);
+        audio.key({".", "-"});
+        timers.advance(900);
+        QCOMPARE(result.got.size(), std::size_t(1));
+        QVERIFY(result.got[0].ok);
     }
 };
 

@@ -345,14 +345,14 @@ private slots:
     void eachTenthTextRecordsTheSessionSinceThePreviousOne() {
         auto vm = sendingPractice();
         const auto sessions = [&] { return stores().progress.get()->sessions; };
-        const QStringList two{QStringLiteral("C"), QStringLiteral("Q")};
+        const std::vector<morse::Token> two{"C", "Q"};
         for (int i = 1; i <= 9; ++i) {
             timers->advance(1000);
-            vm->handleResult(true, two, two);
+            vm->handleResult({true, two, two});
         }
         QCOMPARE(sessions().size(), std::size_t(0));
         timers->advance(1000);
-        vm->handleResult(false, {QStringLiteral("C"), QStringLiteral("*")}, two);
+        vm->handleResult({false, {"C", "*"}, two});
         QCOMPARE(sessions().size(), std::size_t(1));
         QCOMPARE(sessions()[0].kind, std::string("transmissao"));
         QCOMPARE(sessions()[0].detail, std::string("Abreviações"));
@@ -361,11 +361,11 @@ private slots:
         QCOMPARE(sessions()[0].seconds, 10);
         QCOMPARE(sessions()[0].wpm, 15.0);
 
-        const QStringList three{QStringLiteral("K"), QStringLiteral("<SK>"), QStringLiteral("E")};
+        const std::vector<morse::Token> three{"K", "<SK>", "E"};
         QVERIFY(vm->choose(QStringLiteral("ingles")));
         for (int i = 11; i <= 20; ++i) {
             timers->advance(3000);
-            vm->handleResult(true, three, three);
+            vm->handleResult({true, three, three});
         }
         QCOMPARE(sessions().size(), std::size_t(2));
         const state::SessionEntry latest = sessions().front(); // newest first
@@ -386,8 +386,7 @@ private slots:
         QCOMPARE(own, QStringLiteral("CQ CQ DE QQ4ZTK K"));
         QCOMPARE(vm->precision(), QStringLiteral("—"));
 
-        vm->handleResult(false, {QStringLiteral("C"), QStringLiteral("*")},
-                         {QStringLiteral("C"), QStringLiteral("Q")});
+        vm->handleResult({false, {"C", "*"}, {"C", "Q"}});
         QCOMPARE(vm->text(), own);
         QVERIFY(!vm->showGuide()); // the guide stays as set
         const auto chars = stores().progress.get()->chars;
@@ -602,20 +601,20 @@ private slots:
         auto vm = sendingPractice();
         vm->setKeyingTimeline(&timeline);
         const auto sessions = [&] { return stores().progress.get()->sessions; };
-        const QStringList two{QStringLiteral("C"), QStringLiteral("Q")};
+        const std::vector<morse::Token> two{"C", "Q"};
         Timing shortGaps;
         shortGaps.characterGap = 2.1;
         double at =
             sound(timeline, ".--. .- .-. .. ... / .--. .- .-. .. ...", 1000, true, shortGaps);
         for (int i = 1; i <= 10; ++i)
-            vm->handleResult(true, two, two);
+            vm->handleResult({true, two, two});
         QCOMPARE(sessions().size(), std::size_t(1));
         QCOMPARE(sessions()[0].rhythm, std::optional<int>(90));
 
         // The next ten texts with two keyed tones only: too few to measure.
         at = sound(timeline, "..", at + 2000, true);
         for (int i = 1; i <= 10; ++i)
-            vm->handleResult(true, two, two);
+            vm->handleResult({true, two, two});
         QCOMPARE(sessions().size(), std::size_t(2));
         QCOMPARE(sessions()[0].rhythm, std::optional<int>());
         QCOMPARE(sessions()[1].rhythm, std::optional<int>(90));

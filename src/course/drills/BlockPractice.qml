@@ -29,6 +29,7 @@ FocusScope {
     BlockPracticeViewModel {
         id: practiceModel
         learner: practice.learner
+        engine: practice.audio
         stageId: practice.stageId
         blockIndex: practice.blockIndex
         player: player
@@ -344,12 +345,10 @@ FocusScope {
                     required property string modelData
                     objectName: "sendTarget"
                     width: parent.width
-                    audio: practice.audio
-                    text: modelData
+                    attempt: practiceModel.target
                     showGuide: practiceModel.showGuide
                     size: "xl"
                     focus: true
-                    onResult: (ok, sent, expected) => practiceModel.sendResult(ok, sent, expected)
                 }
             }
 

@@ -10,6 +10,7 @@ import Ritmora.DrillWidgets
 
 // The sending drill of a block: the learner keys the item on the paddle and the send target
 // checks it; "Modelo" plays it at the keyer speed, the "Código" switch shows its patterns.
+// The view model listens, judges and plays; `shown` is the enclosing screen's.
 FocusScope {
     id: drill
 
@@ -18,6 +19,11 @@ FocusScope {
     required property KeyingTimeline keyingTimeline
     property string stageId
     property int blockIndex
+    // Whether the screen around the drill is on view: hidden, the drill stops listening and
+    // stops its sound.
+    property bool shown: true
+
+    readonly property alias viewModel: drillModel
 
     implicitWidth: 960
     implicitHeight: Math.max(panel.implicitHeight, side.implicitHeight) + 24 + tape.height
@@ -25,17 +31,11 @@ FocusScope {
     SendDrillViewModel {
         id: drillModel
         learner: drill.learner
+        engine: drill.audio
+        active: drill.shown
         stageId: drill.stageId
         blockIndex: drill.blockIndex
-        onPlayRequested: (text, wpm) => player.play(text, wpm)
     }
-
-    TextPlayer {
-        id: player
-        engine: drill.audio
-    }
-
-    onVisibleChanged: if (!visible) player.stop()
 
     Panel {
         id: panel
@@ -85,12 +85,10 @@ FocusScope {
             id: target
             objectName: "sendTarget"
             width: parent.width
-            audio: drill.audio
-            text: drillModel.itemText
+            attempt: drillModel.target
             showGuide: drillModel.showGuide
             size: "xl"
             focus: true
-            onResult: (ok, sent, expected) => drillModel.sendResult(ok, sent, expected)
         }
 
         Row {

@@ -23,7 +23,8 @@ QString lower(const std::string& text) {
 } // namespace
 
 BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , target_(new drill_widgets::SendTargetViewModel(this)) {
     openedMs_ = timers_->nowMs();
     play_ = [this](const QString& text, std::optional<double> wpm) {
         if (!player_)
@@ -38,6 +39,20 @@ BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
         if (player_ && player_->playing())
             player_->stop();
     };
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this, [this](const drill_widgets::SendResult& r) {
+        QStringList sent;
+        QStringList expected;
+        for (const morse::Token& token : r.sent)
+            sent << QString::fromStdString(token);
+        for (const morse::Token& token : r.expected)
+            expected << QString::fromStdString(token);
+        sendResult(r.ok, sent, expected);
+    });
+    // The target follows the entry of the sending mode and hears the paddle only then.
+    connect(this, &BlockPracticeViewModel::changed, this, [this] {
+        target_->setText(sending_ ? entry() : QString());
+        target_->setActive(active_ && sending_ && entry_.has_value());
+    });
 }
 
 void BlockPracticeViewModel::setSound(PlayText play, std::function<void()> stop) {
@@ -62,7 +77,16 @@ void BlockPracticeViewModel::setActive(bool active) {
             stop_();
     }
     reload();
+    target_->setActive(active_ && sending_ && entry_.has_value());
     emit activeChanged();
+}
+
+void BlockPracticeViewModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == engine_)
+        return;
+    engine_ = engine;
+    target_->setEngine(engine);
+    emit changed();
 }
 
 BlockPracticeViewModel::~BlockPracticeViewModel() {
@@ -71,6 +95,7 @@ BlockPracticeViewModel::~BlockPracticeViewModel() {
 
 void BlockPracticeViewModel::setTimers(timing::Timers& timers) {
     timers_ = &timers;
+    target_->setTimers(timers);
     openedMs_ = timers.nowMs();
 }
 

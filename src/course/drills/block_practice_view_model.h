@@ -11,6 +11,7 @@
 #include "audio/facade/text_player.h"
 #include "course/alignment.h"
 #include "course/drills/drill_session.h"
+#include "drill_widgets/qml/send_target_view_model.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
 
@@ -65,6 +66,10 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(int chars READ chars NOTIFY changed)
     Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY changed)
     Q_PROPERTY(QString spokenResult READ spokenResult NOTIFY changed)
+    // The send target of the entry in the sending mode; it listens to the paddle on `engine`
+    // only in that mode.
+    Q_PROPERTY(ritmora::drill_widgets::SendTargetViewModel* target READ target CONSTANT)
+    Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY changed)
 
 public:
     static constexpr int sessionAnswers = 3;
@@ -94,6 +99,9 @@ public:
         return sending_ ? QStringLiteral("transmitir") : QStringLiteral("copiar");
     }
     void setMode(const QString& mode);
+    drill_widgets::SendTargetViewModel* target() const { return target_; }
+    audio::AudioEngine* engine() const { return engine_; }
+    void setEngine(audio::AudioEngine* engine);
 
     bool available() const { return drill_ && drill_->stage.practice && !entries_.empty(); }
     QString label() const;
@@ -157,6 +165,8 @@ private:
     PlayText play_;
     std::function<void()> stop_;
     bool active_ = true;
+    drill_widgets::SendTargetViewModel* target_;
+    QPointer<audio::AudioEngine> engine_;
     QString stageId_;
     int blockIndex_ = 0;
     timing::Timers* timers_ = &timing::realTimers();

@@ -9,13 +9,43 @@ namespace ritmora::drills {
 using drill_widgets::shownText;
 
 SendDrillViewModel::SendDrillViewModel(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , target_(new drill_widgets::SendTargetViewModel(this))
+    , player_(new audio::TextPlayer(this)) {
+    target_->setActive(active_);
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this, &SendDrillViewModel::sendResult);
+}
 
 void SendDrillViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner == learner_)
         return;
+    disconnect(settingsConnection_);
     learner_ = learner;
+    if (learner_)
+        settingsConnection_ = connect(learner_->settings(), &StoreObserver::changed, this,
+                                      &SendDrillViewModel::keyerWpmChanged);
     reload();
+    emit keyerWpmChanged();
+}
+
+void SendDrillViewModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == player_->engine())
+        return;
+    if (player_->playing())
+        player_->stop();
+    player_->setEngine(engine);
+    target_->setEngine(engine);
+    emit engineChanged();
+}
+
+void SendDrillViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    target_->setActive(active);
+    if (!active && player_->playing())
+        player_->stop();
+    emit activeChanged();
 }
 
 void SendDrillViewModel::setStageId(const QString& id) {
@@ -49,7 +79,12 @@ void SendDrillViewModel::reload() {
     lastResult_.reset();
     if (drill_)
         pick();
+    showItem();
     emit changed();
+}
+
+void SendDrillViewModel::showItem() {
+    target_->setText(itemText());
 }
 
 void SendDrillViewModel::pick() {
@@ -74,8 +109,8 @@ void SendDrillViewModel::pick() {
 }
 
 void SendDrillViewModel::model() {
-    if (item_)
-        emit playRequested(itemText(), keyerWpm());
+    if (item_ && active_)
+        player_->play(itemText(), keyerWpm());
 }
 
 void SendDrillViewModel::skip() {
@@ -83,24 +118,30 @@ void SendDrillViewModel::skip() {
         return;
     lastResult_.reset();
     pick();
+    showItem();
     emit changed();
 }
 
-void SendDrillViewModel::sendResult(bool ok, const QStringList& sent, const QStringList& expected) {
+void SendDrillViewModel::sendResult(const drill_widgets::SendResult& result) {
     if (!drill_ || !item_ || !learner_)
         return;
     state::ProgressStore& store = learner_->progress()->store();
-    state::recordItemResult(store, drill_->stage.id, item_->text, state::Direction::Tx, ok);
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        state::recordCharResult(store, expected[i].toStdString(),
-                                i < sent.size() && sent[i] == expected[i], state::Direction::Tx);
-    lastOk_ = ok;
-    if (ok) {
+    state::recordItemResult(store, drill_->stage.id, item_->text, state::Direction::Tx, result.ok);
+    for (std::size_t i = 0; i < result.expected.size(); ++i)
+        state::recordCharResult(store, result.expected[i],
+                                i < result.sent.size() && result.sent[i] == result.expected[i],
+                                state::Direction::Tx);
+    lastOk_ = result.ok;
+    if (result.ok) {
         lastResult_ = QStringLiteral("Perfeito!");
         pick();
+        showItem();
     } else {
-        lastResult_ =
-            QStringLiteral("Você enviou %1 — tente de novo").arg(shownText(sent.join(QString())));
+        std::string sent;
+        for (const morse::Token& token : result.sent)
+            sent += token;
+        lastResult_ = QStringLiteral("Você enviou %1 — tente de novo")
+                          .arg(shownText(QString::fromStdString(sent)));
         showGuide_ = true;
     }
     emit changed();

@@ -258,6 +258,7 @@ Item {
                 component: Component {
                     SendCallDrill {
                         width: transmitirBody.width
+                        shown: screen.shown
                         learner: screen.learner
                         audio: screen.audio
                         keyingTimeline: screen.keyingTimeline

@@ -19,6 +19,8 @@ Item {
     property string stageId: ""
     property string call: ""
     property string word: "indicativo"
+    // Whether the screen around the drill is on view: hidden, the drill stops listening.
+    property bool shown: true
 
     readonly property alias viewModel: vm
 
@@ -27,6 +29,8 @@ Item {
     SendCallDrillViewModel {
         id: vm
         learner: drill.learner
+        engine: drill.audio
+        active: drill.shown
         stageId: drill.stageId
         call: drill.call
         word: drill.word
@@ -64,11 +68,9 @@ Item {
                 id: target
                 objectName: "sendTarget"
                 width: parent.width
-                audio: drill.audio
-                text: drill.call
+                attempt: vm.target
                 showGuide: vm.showGuide
                 size: "xl"
-                onResult: (ok, sent, expected) => vm.sent(ok, sent, expected)
             }
 
             Row {
@@ -113,12 +115,12 @@ Item {
                     model: vm.history
                     delegate: Rectangle {
                         id: badge
-                        required property var modelData
+                        required property sentCall modelData
                         width: badgeText.implicitWidth + 20
                         height: 30
                         radius: 15
-                        color: modelData.ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12) : Qt.rgba(0.97, 0.44, 0.44, 0.12)
-                        border.color: modelData.ok ? Theme.success : Theme.danger
+                        color: badge.modelData.ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12) : Qt.rgba(0.97, 0.44, 0.44, 0.12)
+                        border.color: badge.modelData.ok ? Theme.success : Theme.danger
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent

@@ -7,7 +7,6 @@
 #include "text/pt_br_numbers.h"
 
 #include <QDateTime>
-#include <QVariantMap>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,7 +27,29 @@ std::string isoDate(std::chrono::system_clock::time_point at) {
 
 SendCallDrillViewModel::SendCallDrillViewModel(QObject* parent)
     : QObject(parent)
-    , openedMs_(timers_->nowMs()) {}
+    , target_(new drill_widgets::SendTargetViewModel(this))
+    , openedMs_(timers_->nowMs()) {
+    target_->setActive(active_);
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this, &SendCallDrillViewModel::sent);
+}
+
+void SendCallDrillViewModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == engine_)
+        return;
+    engine_ = engine;
+    target_->setEngine(engine);
+    emit engineChanged();
+}
+
+void SendCallDrillViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    target_->setActive(active);
+    if (active)
+        openedMs_ = timers_->nowMs();
+    emit activeChanged();
+}
 
 void SendCallDrillViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
@@ -58,6 +79,7 @@ void SendCallDrillViewModel::setCall(const QString& call) {
     if (call_ == call)
         return;
     call_ = call;
+    target_->setText(call);
     emit inputsChanged();
     readCounts();
 }
@@ -71,6 +93,7 @@ void SendCallDrillViewModel::setWord(const QString& word) {
 
 void SendCallDrillViewModel::setTimers(timing::Timers& timers) {
     timers_ = &timers;
+    target_->setTimers(timers);
     openedMs_ = timers_->nowMs();
 }
 
@@ -97,14 +120,6 @@ QString SendCallDrillViewModel::tally() const {
         .arg(QString::fromStdString(text::formatDecimal(keyerWpm_, 0, 1)));
 }
 
-QVariantList SendCallDrillViewModel::history() const {
-    QVariantList rows;
-    for (const Attempt& attempt : history_)
-        rows.append(QVariantMap{{QStringLiteral("text"), attempt.text},
-                                {QStringLiteral("ok"), attempt.ok}});
-    return rows;
-}
-
 void SendCallDrillViewModel::readCounts() {
     if (!learner_ || call_.isEmpty())
         return;
@@ -124,8 +139,8 @@ void SendCallDrillViewModel::readCounts() {
     emit countsChanged();
 }
 
-void SendCallDrillViewModel::sent(bool ok, const QStringList& sent, const QStringList& expected) {
-    Q_UNUSED(expected);
+void SendCallDrillViewModel::sent(const drill_widgets::SendResult& result) {
+    const bool ok = result.ok;
     if (!learner_ || call_.isEmpty())
         return;
     const std::string call = call_.toStdString();
@@ -134,8 +149,8 @@ void SendCallDrillViewModel::sent(bool ok, const QStringList& sent, const QStrin
     state::recordItemResult(store, stageId_.toStdString(), call, state::Direction::Tx, ok);
 
     QString text;
-    for (const QString& character : sent)
-        text += QString::fromStdString(morse::displayToken(character.toStdString()));
+    for (const morse::Token& character : result.sent)
+        text += QString::fromStdString(morse::displayToken(character));
     history_.push_front({text, ok});
     if (history_.size() > std::size_t(historySize))
         history_.pop_back();

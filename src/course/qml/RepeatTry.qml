@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Audio
-import Ritmora.Decoder
 import Ritmora.Morse
 import Ritmora.Controls
 import Ritmora.Course
 
 // The repeat-after-me strip: "Sua vez", what the learner keyed back, each character marked
 // against the item, the pattern being keyed, the result and, with a goal, the pips of the
-// streak. It plays the item again itself through `player` after each attempt.
+// streak. It listens to the paddle and judges in C++ (its model); it plays the item again
+// itself through `player` after each attempt.
 Rectangle {
     id: strip
 
@@ -18,6 +18,9 @@ Rectangle {
     property string text: ""
     // 0: no goal.
     property int goal: 0
+    // Whether the screen around the strip is on view: hidden (or the strip itself hidden), it
+    // stops listening to the paddle.
+    property bool shown: true
 
     signal mastered()
 
@@ -32,22 +35,14 @@ Rectangle {
 
     RepeatTryModel {
         id: tries
+        engine: strip.audio
+        active: strip.shown && strip.visible
         text: strip.text
         goal: strip.goal
         playing: strip.player.playing
-        pending: session.pending
         onReplayRequested: strip.player.play(strip.text)
         onMastered: strip.mastered()
         onJudged: announcer.say(tries.resultText)
-    }
-
-    KeyedTextSession {
-        id: session
-        engine: strip.audio
-        onEntryDecoded: (entry) => {
-            tries.receive(entry.ch)
-            session.clear()
-        }
     }
 
     Announcer { id: announcer }
@@ -121,10 +116,10 @@ Rectangle {
 
             PatternGlyph {
                 anchors.verticalCenter: parent.verticalCenter
-                code: session.pending
+                code: tries.pending
                 size: GlyphSize.Medium
                 animate: true
-                visible: session.pending.length > 0
+                visible: tries.pending.length > 0
             }
 
             AppText {

@@ -330,6 +330,7 @@ Item {
         SendDrill {
             objectName: "sendDrill"
             width: bodyHolder.width
+            shown: screen.shown
             learner: screen.learner
             audio: screen.audio
             keyingTimeline: screen.keyingTimeline

@@ -18,7 +18,39 @@ QString shown(const std::string& token) {
 } // namespace
 
 RepeatTryModel::RepeatTryModel(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , listener_(
+          [this](const audio::DecodedEntry& entry) { receive(QString::fromStdString(entry.ch)); },
+          [this] {
+              emit pendingChanged();
+              emit changed();
+          }) {
+    listener_.setOpen(active_);
+}
+
+void RepeatTryModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == listener_.engine())
+        return;
+    listener_.setEngine(engine);
+    emit engineChanged();
+}
+
+void RepeatTryModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    listener_.setOpen(active);
+    if (!active) {
+        // Out of view the strip starts over: nothing half keyed, no replay to come.
+        wait_.reset();
+        sent_.clear();
+        result_ = Result::None;
+        locked_ = false;
+        awaitingReplay_ = false;
+        emit changed();
+    }
+    emit activeChanged();
+}
 
 RepeatTryModel::~RepeatTryModel() = default;
 
@@ -58,14 +90,6 @@ void RepeatTryModel::setPlaying(bool playing) {
         reopen();
     else
         emit changed();
-}
-
-void RepeatTryModel::setPending(const QString& pending) {
-    if (pending == pending_)
-        return;
-    pending_ = pending;
-    emit pendingChanged();
-    emit changed();
 }
 
 void RepeatTryModel::receive(const QString& character) {
@@ -171,7 +195,7 @@ QString RepeatTryModel::resultText() const {
 }
 
 QString RepeatTryModel::prompt() const {
-    if (!sent_.empty() || !pending_.isEmpty())
+    if (!sent_.empty() || !listener_.pending().isEmpty())
         return {};
     return playing_ ? QStringLiteral("ouça…") : QStringLiteral("repita o que ouviu");
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The repeat-after-me strip under a learning card: the learner keys back the item just heard.
-// It collects the characters decoded from the paddle (through `receive`), judges the attempt
+// While active it listens to the paddle on `engine` through its own keyed-text session, and
+// collects the characters decoded from it (through `receive`); inactive, it hears nothing and
+// its waits are cancelled. It judges the attempt
 // as soon as as many characters as the item has tokens were sent, then, after a short pause,
 // asks for the item to be played again (`replayRequested`) and unlocks once that sound has
 // ended. With a goal, that many right attempts in a row end the strip with `mastered` one
 // second later. Interface thread only.
 
+#include "audio/decoder/viewmodel/keyed_entry_listener.h"
+#include "audio/facade/audio_engine.h"
 #include "timing/wait_timers.h"
 
 #include <QObject>
@@ -27,8 +31,10 @@ class RepeatTryModel : public QObject {
     Q_PROPERTY(int goal READ goal WRITE setGoal NOTIFY goalChanged)
     // Whether the item is sounding; given by the player that plays it.
     Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
+    Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // The pattern being keyed, from the keyed-text session.
-    Q_PROPERTY(QString pending READ pending WRITE setPending NOTIFY pendingChanged)
+    Q_PROPERTY(QString pending READ pending NOTIFY pendingChanged)
 
     // The sent characters as shown: rows {text, hit}.
     Q_PROPERTY(QVariantList sent READ sentRows NOTIFY changed)
@@ -56,8 +62,15 @@ public:
     void setGoal(int goal);
     bool playing() const { return playing_; }
     void setPlaying(bool playing);
-    QString pending() const { return pending_; }
-    void setPending(const QString& pending);
+    audio::AudioEngine* engine() const { return listener_.engine(); }
+    void setEngine(audio::AudioEngine* engine);
+    bool active() const { return active_; }
+    void setActive(bool active);
+    // Whether a keyed-text session is attached to the keyer now.
+    bool listening() const { return listener_.listening(); }
+    // Whether a wait (a replay, the mastery) is pending.
+    bool waiting() const { return wait_ != nullptr; }
+    QString pending() const { return listener_.pending(); }
 
     QVariantList sentRows() const;
     QStringList sentCharacters() const;
@@ -71,13 +84,15 @@ public:
     QString pipsTip() const;
 
     // One decoded entry from the paddle: a character, "*", the error sign or a word space.
-    Q_INVOKABLE void receive(const QString& character);
+    void receive(const QString& character);
 
 signals:
     void textChanged();
     void goalChanged();
     void playingChanged();
     void pendingChanged();
+    void engineChanged();
+    void activeChanged();
     void changed();
     // Play the item again now; the strip watches `playing` to know when it has ended.
     void replayRequested();
@@ -97,7 +112,7 @@ private:
     std::vector<std::string> expected_;
     int goal_ = 0;
     bool playing_ = false;
-    QString pending_;
+    bool active_ = true;
 
     std::vector<std::string> sent_;
     Result result_ = Result::None;
@@ -107,6 +122,7 @@ private:
     int attempts_ = 0;
     int streak_ = 0;
     std::unique_ptr<timing::Wait> wait_;
+    audio::KeyedEntryListener listener_;
 };
 
 } // namespace ritmora::course

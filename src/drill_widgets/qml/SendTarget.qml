@@ -3,28 +3,24 @@ import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.Morse
-import Ritmora.Audio
-import Ritmora.Decoder
 import Ritmora.DrillWidgets
 
-// The text to send on the paddle, checked character by character as the learner keys it. Each
-// decoded character fills the next position; the error sign or Backspace/Delete takes the last
-// one back. Once every position is filled the attempt shows right or wrong, locks, and after a
-// moment clears and reports `result`.
+// The text to send on the paddle, checked character by character as the learner keys it. The
+// drill or practice that shows it owns `attempt`, which listens to the paddle and judges in
+// C++: each decoded character fills the next position; the error sign or Backspace/Delete
+// takes the last one back. Once every position is filled the attempt shows right or wrong,
+// locks, and after a moment clears and reports to its owner.
 FocusScope {
-    id: target
+    id: sendTarget
 
-    required property AudioEngine audio
-    property string text
+    required property SendTargetViewModel attempt
     property bool showGuide: false
     // "lg" or "xl".
     property string size: "lg"
-    readonly property bool locked: attempt.locked
-
-    signal result(bool ok, var sent, var expected)
+    readonly property bool locked: sendTarget.attempt.locked
 
     function erase() {
-        attempt.erase()
+        sendTarget.attempt.erase()
     }
 
     readonly property bool extraLarge: size === "xl"
@@ -34,28 +30,20 @@ FocusScope {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Envie " + DrillText.shown(target.text) + " com o paddle"
-    Accessible.description: attempt.locked ? attempt.spokenVerdict
+    Accessible.name: "Envie " + DrillText.shown(sendTarget.attempt.text) + " com o paddle"
+    Accessible.description: sendTarget.attempt.locked ? sendTarget.attempt.spokenVerdict
                                          : "Backspace ou Delete apagam o último caractere"
 
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) {
-            target.erase()
+            sendTarget.erase()
             event.accepted = true
         }
     }
 
-    SendTargetViewModel {
-        id: attempt
-        text: target.text
-        onJudged: announcer.say(attempt.spokenVerdict)
-        onResult: (ok, sent, expected) => target.result(ok, sent, expected)
-    }
-
-    KeyedTextSession {
-        id: session
-        engine: target.audio
-        onEntryDecoded: entry => attempt.accept(entry.ch)
+    Connections {
+        target: sendTarget.attempt
+        function onJudged() { announcer.say(sendTarget.attempt.spokenVerdict) }
     }
 
     Announcer { id: announcer }
@@ -64,12 +52,12 @@ FocusScope {
         anchors.fill: parent
         radius: Theme.radiusLarge
         color: Theme.surfaceRaised
-        border.color: attempt.verdict === 1 ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
-                      : attempt.verdict === 2 ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+        border.color: sendTarget.attempt.verdict === 1 ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
+                      : sendTarget.attempt.verdict === 2 ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
         Accessible.ignored: true
 
         FocusRing {
-            shown: target.activeFocus
+            shown: sendTarget.activeFocus
             innerRadius: parent.radius
         }
     }
@@ -86,10 +74,10 @@ FocusScope {
             id: cellsFlow
             objectName: "sendCells"
             width: parent.width
-            spacing: target.extraLarge ? 14 : 10
+            spacing: sendTarget.extraLarge ? 14 : 10
 
             Repeater {
-                model: attempt.cells
+                model: sendTarget.attempt.cells
 
                 delegate: Item {
                     id: cell
@@ -103,9 +91,9 @@ FocusScope {
                         }
                     }
 
-                    width: modelData.space ? (target.extraLarge ? 28 : 20)
+                    width: modelData.space ? (sendTarget.extraLarge ? 28 : 20)
                                            : Math.max(face.implicitWidth + 24, glyph.width + 20,
-                                                      target.extraLarge ? 72 : 56)
+                                                      sendTarget.extraLarge ? 72 : 56)
                     height: cellColumn.implicitHeight + 20
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.accessibleName
@@ -142,7 +130,7 @@ FocusScope {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: cell.modelData.text
                             kind: "mono"
-                            font.pixelSize: target.extraLarge ? 44 : 30
+                            font.pixelSize: sendTarget.extraLarge ? 44 : 30
                             font.weight: Font.DemiBold
                             color: cell.modelData.state === "waiting"
                                    ? Theme.textMuted : cell.tint
@@ -152,7 +140,7 @@ FocusScope {
                         PatternGlyph {
                             id: glyph
                             anchors.horizontalCenter: parent.horizontalCenter
-                            visible: target.showGuide
+                            visible: sendTarget.showGuide
                             code: cell.modelData.pattern
                             size: GlyphSize.Small
                             dim: cell.modelData.state !== "current"
@@ -200,17 +188,17 @@ FocusScope {
                         id: pendingGlyph
                         objectName: "pendingGlyph"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: session.pending.length > 0
-                        code: session.pending
+                        visible: sendTarget.attempt.pending.length > 0
+                        code: sendTarget.attempt.pending
                         size: GlyphSize.Large
                         animate: true
-                        Accessible.name: "Manipulando: " + MorseText.spokenPattern(session.pending)
+                        Accessible.name: "Manipulando: " + MorseText.spokenPattern(sendTarget.attempt.pending)
                     }
 
                     AppText {
                         id: waiting
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: session.pending.length === 0
+                        visible: sendTarget.attempt.pending.length === 0
                         text: "aguardando o paddle…"
                         kind: "caption"
                         color: Theme.textFaint

@@ -29,9 +29,26 @@ QString joined(const std::vector<morse::Token>& tokens) {
 } // namespace
 
 SendTargetViewModel::SendTargetViewModel(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , listener_(
+          [this](const audio::DecodedEntry& entry) { accept(QString::fromStdString(entry.ch)); },
+          [this] { emit pendingChanged(); }) {}
 
 SendTargetViewModel::~SendTargetViewModel() = default;
+
+void SendTargetViewModel::setActive(bool active) {
+    if (active == listener_.open())
+        return;
+    listener_.setOpen(active);
+    if (active)
+        return;
+    // Leaving forgets the attempt: no result arrives for a screen that is not on view.
+    pause_.reset();
+    const bool hadSent = !attempt_.sent().empty() || attempt_.locked();
+    attempt_.reset();
+    if (hadSent)
+        emit changed();
+}
 
 void SendTargetViewModel::setText(const QString& text) {
     if (text == text_)
@@ -121,12 +138,11 @@ void SendTargetViewModel::erase() {
 }
 
 void SendTargetViewModel::finish() {
-    const bool ok = attempt_.verdict() == SendVerdict::Right;
-    const QStringList sentList = sent();
-    const QStringList expectedList = expected();
+    pause_.reset();
+    const drill_widgets::SendResult judged = attempt_.result();
     attempt_.reset();
     emit changed();
-    emit result(ok, sentList, expectedList);
+    emit result(judged);
 }
 
 } // namespace ritmora::drill_widgets

@@ -27,21 +27,10 @@ Item {
     SendingPracticeViewModel {
         id: vm
         learner: screen.learner
-        keyingTimeline: screen.keyingTimeline
-        onFiguresChanged: announcer.say(lastResult)
-    }
-
-    TextPlayer {
-        id: player
         engine: screen.audio
-    }
-
-    // Leaving stops the sound; coming back is a new run of the rhythm panel.
-    onVisibleChanged: {
-        if (visible)
-            vm.keyingRhythm.clear()
-        else
-            player.stop()
+        active: screen.shown
+        keyingTimeline: screen.keyingTimeline
+        onFiguresChanged: if (lastResult.length > 0) announcer.say(lastResult)
     }
 
     Announcer { id: announcer }
@@ -113,7 +102,7 @@ Item {
                         compact: true
                         iconName: "play"
                         text: "Ouvir modelo"
-                        onClicked: player.play(vm.text, vm.keyerWpm)
+                        onClicked: vm.playModel()
                     }
                     AppButton {
                         objectName: "skipButton"
@@ -143,11 +132,9 @@ Item {
                     id: target
                     objectName: "sendTarget"
                     width: parent.width
-                    audio: screen.audio
-                    text: vm.text
+                    attempt: vm.target
                     showGuide: vm.showGuide
                     size: "lg"
-                    onResult: (ok, sent, expected) => vm.handleResult(ok, sent, expected)
                 }
             }
 

@@ -24,20 +24,65 @@ constexpr int textsPerSession = 10;
 
 SendingPracticeViewModel::SendingPracticeViewModel(QObject* parent)
     : QObject(parent)
+    , target_(new drill_widgets::SendTargetViewModel(this))
+    , player_(new audio::TextPlayer(this))
     , random_(text::systemRandomSource()) {
     sessionStartMs_ = timers_->nowMs();
+    target_->setActive(active_);
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this,
+            &SendingPracticeViewModel::handleResult);
 }
 
 void SendingPracticeViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
+    disconnect(settingsConnection_);
     learner_ = learner;
     if (learner_) {
+        settingsConnection_ = connect(learner_->settings(), &StoreObserver::changed, this,
+                                      &SendingPracticeViewModel::keyerWpmChanged);
         ownText_ = qs(initialOwnText(learner_->settings()->settings().myCall));
         emit ownTextChanged();
         nextText();
     }
     emit learnerChanged();
+    emit keyerWpmChanged();
+}
+
+void SendingPracticeViewModel::setEngine(audio::AudioEngine* engine) {
+    if (engine == player_->engine())
+        return;
+    if (player_->playing())
+        player_->stop();
+    player_->setEngine(engine);
+    target_->setEngine(engine);
+    emit engineChanged();
+}
+
+void SendingPracticeViewModel::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    target_->setActive(active);
+    if (active) {
+        // Coming back is a new run; the rhythm panel hears only this run's keying.
+        keyingRhythm_.follow(timeline_);
+        startRun();
+    } else {
+        if (player_->playing())
+            player_->stop();
+        keyingRhythm_.follow(nullptr);
+    }
+    emit activeChanged();
+}
+
+void SendingPracticeViewModel::startRun() {
+    textsRight_ = textsSent_ = charsExpected_ = charsRight_ = 0;
+    sessionExpected_ = sessionRight_ = 0;
+    sessionStartMs_ = timers_->nowMs();
+    lastResult_.clear();
+    keyingRhythm_.clear();
+    emit figuresChanged();
 }
 
 void SendingPracticeViewModel::setRandom(text::RandomSource random) {
@@ -47,6 +92,7 @@ void SendingPracticeViewModel::setRandom(text::RandomSource random) {
 
 void SendingPracticeViewModel::setTimers(timing::Timers& timers) {
     timers_ = &timers;
+    target_->setTimers(timers);
     sessionStartMs_ = timers_->nowMs();
 }
 
@@ -105,63 +151,66 @@ void SendingPracticeViewModel::skip() {
     nextText();
 }
 
+void SendingPracticeViewModel::playModel() {
+    if (active_)
+        player_->play(text_, keyerWpm());
+}
+
 void SendingPracticeViewModel::nextText() {
     if (!learner_)
         return;
     text_ =
         qs(sendingText(source_, ownText_.toStdString(), learner_->settings()->settings(), random_));
+    target_->setText(text_);
     emit textChanged();
 }
 
-void SendingPracticeViewModel::handleResult(bool ok, const QStringList& sent,
-                                            const QStringList& expected) {
+void SendingPracticeViewModel::handleResult(const drill_widgets::SendResult& result) {
     if (!learner_)
         return;
+    // Run together, a prosign stays one token and an unreadable "*" drops out.
     std::string expectedRun;
-    for (const QString& token : expected)
-        expectedRun += token.toStdString();
+    for (const morse::Token& token : result.expected)
+        expectedRun += token;
     std::string sentRun;
-    for (const QString& character : sent)
-        sentRun += character.toStdString();
+    for (const morse::Token& character : result.sent)
+        sentRun += character;
     state::recordAlignment(learner_->progress()->store(),
                            course::alignedResults(course::alignText(expectedRun, sentRun)),
                            state::Direction::Tx);
 
-    int right = 0;
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        if (i < sent.size() && sent[i] == expected[i])
-            ++right;
-    const int count = int(expected.size());
+    const int right = result.rightCount();
+    const int count = int(result.expected.size());
     ++textsSent_;
-    if (ok)
+    if (result.ok)
         ++textsRight_;
     charsExpected_ += count;
     charsRight_ += right;
     sessionExpected_ += count;
     sessionRight_ += right;
 
-    QStringList shownSent;
-    for (const QString& character : sent)
-        shownSent << (character == QLatin1String("*")
-                          ? QStringLiteral("?")
-                          : qs(morse::displayToken(character.toStdString())));
-    lastResult_ = ok ? QStringLiteral("Certo! %1 de %2 caracteres.").arg(right).arg(count)
-                     : QStringLiteral("Errado: você enviou %1. %2 de %3 caracteres certos.")
-                           .arg(shownSent.join(QString()))
-                           .arg(right)
-                           .arg(count);
+    QString shownSent;
+    for (const morse::Token& character : result.sent)
+        shownSent += character == "*" ? QStringLiteral("?") : qs(morse::displayToken(character));
+    lastResult_ = result.ok ? QStringLiteral("Certo! %1 de %2 caracteres.").arg(right).arg(count)
+                            : QStringLiteral("Errado: você enviou %1. %2 de %3 caracteres certos.")
+                                  .arg(shownSent)
+                                  .arg(right)
+                                  .arg(count);
 
     if (textsSent_ % textsPerSession == 0)
         recordSession();
     emit figuresChanged();
-    if (ok)
+    if (result.ok)
         nextText();
 }
 
 void SendingPracticeViewModel::setKeyingTimeline(audio::KeyingTimelineModel* timeline) {
-    if (keyingRhythm_.timeline() == timeline)
+    if (timeline_ == timeline)
         return;
-    keyingRhythm_.follow(timeline);
+    timeline_ = timeline;
+    if (active_)
+        keyingRhythm_.follow(timeline);
     emit keyingTimelineChanged();
 }
 

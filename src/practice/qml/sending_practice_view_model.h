@@ -1,9 +1,16 @@
 #pragma once
 // The sending practice's state: the chosen source and the text to send from it, the learner's
-// own text, the code guide, the figures since the screen opened, and the results of the send
-// target recorded as they come, with a session logged after every tenth text. Interface
-// thread only.
+// own text, the code guide, the figures since the screen opened, and the results of its send
+// target recorded as they come, with a session logged after every tenth text. It owns the send
+// target, which listens to the paddle and judges in C++, and the player of "Ouvir modelo".
+// Leaving the screen (`active` false) stops listening, the sound and the rhythm panel, and
+// ends the run: its counters start again from zero on the next visit, and texts short of a
+// session are recorded nowhere. Interface thread only.
 
+#include "audio/facade/audio_engine.h"
+#include "audio/facade/text_player.h"
+#include "drill_widgets/qml/send_target_view_model.h"
+#include "drill_widgets/send_attempt.h"
 #include "practice/qml/keying_rhythm.h"
 #include "practice/sending_text.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -23,6 +30,9 @@ class SendingPracticeViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(ritmora::drill_widgets::SendTargetViewModel* target READ target CONSTANT)
     // {value, label} of every source, in display order.
     Q_PROPERTY(QVariantList sources READ sources CONSTANT)
     Q_PROPERTY(QString source READ source NOTIFY textChanged)
@@ -33,7 +43,8 @@ class SendingPracticeViewModel : public QObject {
     Q_PROPERTY(QString precision READ precision NOTIFY figuresChanged)
     Q_PROPERTY(int textsRight READ textsRight NOTIFY figuresChanged)
     Q_PROPERTY(int textsSent READ textsSent NOTIFY figuresChanged)
-    Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY learnerChanged)
+    // Follows the settings: a speed changed on another screen shows at once.
+    Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY keyerWpmChanged)
     // The interface-wide timeline the learner's keyed tones are taken from, and their rhythm
     // since the screen opened; each recorded session keeps the score of its own tones.
     Q_PROPERTY(ritmora::audio::KeyingTimelineModel* keyingTimeline READ keyingTimeline WRITE
@@ -49,7 +60,13 @@ public:
     void setLearner(LearnerStateBridge* learner);
     void setRandom(text::RandomSource random);
     void setTimers(timing::Timers& timers);
-    audio::KeyingTimelineModel* keyingTimeline() const { return keyingRhythm_.timeline(); }
+    audio::AudioEngine* engine() const { return player_->engine(); }
+    void setEngine(audio::AudioEngine* engine);
+    bool active() const { return active_; }
+    void setActive(bool active);
+    drill_widgets::SendTargetViewModel* target() const { return target_; }
+    audio::TextPlayer* player() const { return player_; }
+    audio::KeyingTimelineModel* keyingTimeline() const { return timeline_; }
     void setKeyingTimeline(audio::KeyingTimelineModel* timeline);
     KeyingRhythm* keyingRhythm() { return &keyingRhythm_; }
 
@@ -73,11 +90,16 @@ public:
     Q_INVOKABLE void useOwnText();
     // "Pular": a new text from the source, nothing recorded.
     Q_INVOKABLE void skip();
-    // The send target's result: the decoded characters and the expected tokens, one each.
-    Q_INVOKABLE void handleResult(bool ok, const QStringList& sent, const QStringList& expected);
+    // "Ouvir modelo": the text at the keyer speed.
+    Q_INVOKABLE void playModel();
+    // What the send target judged for the text.
+    void handleResult(const drill_widgets::SendResult& result);
 
 signals:
     void learnerChanged();
+    void engineChanged();
+    void activeChanged();
+    void keyerWpmChanged();
     void keyingTimelineChanged();
     void textChanged();
     void ownTextChanged();
@@ -87,8 +109,15 @@ signals:
 private:
     void nextText();
     void recordSession();
+    // A new run: the counters and the session from zero, the rhythm panel empty.
+    void startRun();
 
     QPointer<LearnerStateBridge> learner_;
+    QMetaObject::Connection settingsConnection_;
+    bool active_ = true;
+    drill_widgets::SendTargetViewModel* target_;
+    audio::TextPlayer* player_;
+    QPointer<audio::KeyingTimelineModel> timeline_;
     text::RandomSource random_;
     timing::Timers* timers_ = &timing::realTimers();
     SendingSource source_ = SendingSource::Radio;

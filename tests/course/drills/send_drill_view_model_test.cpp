@@ -1,10 +1,16 @@
-// The sending drill over a learner on a real SQLite file, fed by a real send target: what a
-// result records, the guide rule and the next item.
+// The sending drill over a learner on a real SQLite file, keyed on the real engine through
+// its own send target: what a result records, the guide rule, the next item, the model at the
+// keyer speed, and that a hidden drill hears and plays nothing.
 
 #include "course/curriculum.h"
 #include "course/drills/send_drill_view_model.h"
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "manual_timers.h"
+#include "morse/morse_table.h"
+#include "morse/segments.h"
+#include "morse/tokens.h"
+#include "pumped_engine.h"
+#include "state/progress_json.h"
 #include "test_learner.h"
 
 #include <QSignalSpy>
@@ -20,32 +26,38 @@ class SendDrillViewModelTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<testing::TestLearner> learner;
+    std::unique_ptr<testing::PumpedEngine> audio;
     testing::ManualTimers timers;
 
     std::unique_ptr<SendDrillViewModel> open(const char* stageId, int block = 0) {
         auto vm = std::make_unique<SendDrillViewModel>();
         vm->setRandom([] { return 0.5; });
+        vm->setTimers(timers);
+        vm->setEngine(&audio->engine());
         vm->setLearner(learner->bridge());
         vm->setStageId(QString::fromLatin1(stageId));
         vm->setBlockIndex(block);
         return vm;
     }
 
-    // A send target on the drill's item, wired as the drill's QML wires it.
-    std::unique_ptr<SendTargetViewModel> targetFor(SendDrillViewModel& drill) {
-        auto target = std::make_unique<SendTargetViewModel>();
-        target->setTimers(timers);
-        target->setText(drill.itemText());
-        QObject::connect(target.get(), &SendTargetViewModel::result, &drill,
-                         &SendDrillViewModel::sendResult);
-        QObject::connect(&drill, &SendDrillViewModel::changed, target.get(),
-                         [t = target.get(), d = &drill] { t->setText(d->itemText()); });
-        return target;
+    // Keys `text` on the paddle, character by character.
+    void keyText(const QString& text) {
+        std::vector<std::string> patterns;
+        for (const morse::Token& token : morse::tokenize(text.toStdString()))
+            patterns.push_back(token == morse::wordBreak ? " "
+                                                         : std::string(*morse::patternOf(token)));
+        audio->key(patterns);
     }
 
 private slots:
-    void init() { learner = std::make_unique<testing::TestLearner>(); }
-    void cleanup() { learner.reset(); }
+    void init() {
+        learner = std::make_unique<testing::TestLearner>();
+        audio = std::make_unique<testing::PumpedEngine>();
+    }
+    void cleanup() {
+        audio.reset();
+        learner.reset();
+    }
 
     void aWrongSendKeepsTheItemAndTurnsTheGuideOn() {
         // Sent right once already: the guide starts off.
@@ -54,9 +66,9 @@ private slots:
                                     state::Direction::Tx, true);
         auto vm = open("alfabeto");
         QVERIFY(!vm->showGuide());
-        auto target = targetFor(*vm);
         const QString item = vm->itemText();
-        target->accept(item == QStringLiteral("E") ? QStringLiteral("*") : QStringLiteral("E"));
+        QCOMPARE(vm->target()->text(), item);
+        audio->key({item == QStringLiteral("E") ? "......" : "."});
         timers.advance(1500);
 
         QCOMPARE(vm->itemText(), item);
@@ -82,8 +94,7 @@ private slots:
             vm->skip();
         QCOMPARE(vm->itemText(), QStringLiteral("<SK>"));
         QVERIFY(vm->showGuide()); // never sent right
-        auto target = targetFor(*vm);
-        target->accept(QStringLiteral("<SK>"));
+        keyText(QStringLiteral("<SK>"));
         timers.advance(900);
 
         QVERIFY(vm->lastOk());
@@ -96,7 +107,7 @@ private slots:
     // Every expected position counts for its character, right or wrong.
     void eachPositionCountsForItsCharacter() {
         auto vm = open("alfabeto");
-        vm->sendResult(false, {"C", "X"}, {"C", "Q"});
+        vm->sendResult({false, {"C", "X"}, {"C", "Q"}});
         QCOMPARE(learner->character("C").txOk, 1);
         QCOMPARE(learner->character("Q").txTotal, 1);
         QCOMPARE(learner->character("Q").txOk, 0);
@@ -105,14 +116,65 @@ private slots:
         QVERIFY(learner->progress().sessions.empty());
     }
 
+    // "Modelo" sounds the item at the keyer speed, for characters and spacing alike.
     void modelPlaysAtTheKeyerSpeed() {
-        learner->settle([](state::Settings& s) { s.keyerWpm = 22; });
+        learner->settle([](state::Settings& s) { s.keyerWpm = 13; });
         auto vm = open("alfabeto");
-        QSignalSpy played(vm.get(), &SendDrillViewModel::playRequested);
+        QCOMPARE(vm->keyerWpm(), 13.0);
         vm->model();
-        QCOMPARE(played.count(), 1);
-        QCOMPARE(played.at(0).at(0).toString(), vm->itemText());
-        QCOMPARE(played.at(0).at(1).toDouble(), 22.0);
+        QVERIFY(vm->player()->playing());
+        const double seconds =
+            morse::totalSeconds(morse::buildSegments(vm->itemText().toStdString(), 13, 13));
+        const double rendered = audio->playOut() * double(testing::PumpedEngine::framesPerBlock) /
+                                testing::PumpedEngine::sampleRate;
+        QVERIFY2(std::abs(rendered - seconds) < 0.01,
+                 qPrintable(QStringLiteral("%1 s for %2 s").arg(rendered).arg(seconds)));
+        QCOMPARE(audio->tonesPlayed(), int(morse::patternOf(vm->itemText().toStdString())->size()));
+    }
+
+    // A speed changed elsewhere reaches the drill (and its tape) at once.
+    void theKeyerSpeedFollowsTheSettings() {
+        auto vm = open("alfabeto");
+        QSignalSpy speed(vm.get(), &SendDrillViewModel::keyerWpmChanged);
+        learner->settle([](state::Settings& s) { s.keyerWpm = 27; });
+        QVERIFY(speed.count() >= 1);
+        QCOMPARE(vm->keyerWpm(), 27.0);
+    }
+
+    // Keyed, then hidden: keying while the stage screen is away records nothing, the attempt
+    // in progress is forgotten, the model stops and nothing is left to fire; shown again, the
+    // drill hears the paddle again.
+    void aHiddenDrillHearsAndPlaysNothing() {
+        auto vm = open("alfabeto");
+        const QString first = vm->itemText();
+        keyText(first);
+        timers.advance(900);
+        QVERIFY(vm->lastOk());
+        const QString second = vm->itemText();
+        QCOMPARE(learner->item("alfabeto", first.toStdString()).tx, 1);
+
+        audio->key({"-.-."}); // a C: judged wrong, or half an attempt
+        vm->model();
+        vm->setActive(false);
+        QVERIFY(!vm->target()->listening());
+        QCOMPARE(vm->target()->sentCount(), 0);
+        audio->playOut();
+        QVERIFY(!vm->player()->playing());
+        const std::string before = state::progressToText(learner->progress());
+        keyText(second);
+        keyText(QStringLiteral("EEETT"));
+        timers.advance(5000);
+        QCOMPARE(timers.pending(), 0);
+        QCOMPARE(state::progressToText(learner->progress()), before);
+        QCOMPARE(vm->itemText(), second);
+        vm->model(); // nothing plays for a hidden drill
+        QVERIFY(!vm->player()->playing());
+
+        vm->setActive(true);
+        QVERIFY(vm->target()->listening());
+        keyText(second);
+        timers.advance(900);
+        QCOMPARE(learner->item("alfabeto", second.toStdString()).tx, 1);
     }
 };
 
