@@ -8,12 +8,12 @@ import Ritmora.Morse
 Pressable {
     id: entry
 
-    property string label: ""
-    property string pattern: ""
-    property bool typed: false
-    property bool unreadable: false
-    property string tooltip: ""
-    property string spoken: ""
+    required property string label
+    required property string pattern
+    required property bool typed
+    required property bool unreadable
+    required property string tooltip
+    required property string spoken
 
     implicitWidth: Math.max(34, glyph.implicitWidth + 14, face.implicitWidth + 14)
     implicitHeight: 58
