@@ -68,39 +68,41 @@ public:
             return;
         started_ = true;
         banked_ = 0;
-        runningSince_ = paused_ ? std::nullopt : std::optional<double>(nowMs);
+        running_ = !paused_;
+        since_ = nowMs;
     }
     // The screen went out of view: the time stops counting.
     void pause(double nowMs) {
-        if (runningSince_)
-            banked_ += nowMs - *runningSince_;
-        runningSince_.reset();
+        if (running_)
+            banked_ += nowMs - since_;
+        running_ = false;
         paused_ = true;
     }
     // Back on view: the time counts again from now.
     void resume(double nowMs) {
         paused_ = false;
-        if (started_ && !runningSince_)
-            runningSince_ = nowMs;
+        if (started_ && !running_) {
+            running_ = true;
+            since_ = nowMs;
+        }
     }
     // "Limpar": the next keyed entry starts a new measurement.
     void reset() {
         started_ = false;
+        running_ = false;
         banked_ = 0;
-        runningSince_.reset();
     }
     bool started() const { return started_; }
     // Whether the time counts now (and the figure needs refreshing).
-    bool running() const { return runningSince_.has_value(); }
-    double elapsedMs(double nowMs) const {
-        return banked_ + (runningSince_ ? nowMs - *runningSince_ : 0.0);
-    }
+    bool running() const { return running_; }
+    double elapsedMs(double nowMs) const { return banked_ + (running_ ? nowMs - since_ : 0.0); }
 
 private:
     bool started_ = false;
     bool paused_ = false;
+    bool running_ = false;
+    double since_ = 0;  // when the time last began counting
     double banked_ = 0; // counted before the last pause
-    std::optional<double> runningSince_;
 };
 
 // The wait after each repetition of the loop: the played segments already end with one
