@@ -59,10 +59,14 @@ Pressable {
     }
 
     HoverHandler { id: hover }
-    HintTip {
-        target: entry
-        text: entry.tooltip
-        hovered: hover.hovered
-        focused: entry.visualFocus
+    // Made only while wanted: a teleprinter holds hundreds of entries.
+    Loader {
+        active: hover.hovered || entry.visualFocus
+        sourceComponent: HintTip {
+            target: entry
+            text: entry.tooltip
+            hovered: hover.hovered
+            focused: entry.visualFocus
+        }
     }
 }
