@@ -13,6 +13,7 @@
 #include "morse/morse_table.h"
 #include "practice/koch_qml/koch_audio.h"
 #include "practice/koch_qml/koch_view_model.h"
+#include "practice/sound_file.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
 #include "state/progress_store.h"
@@ -415,7 +416,7 @@ private slots:
         QVERIFY(bytes.startsWith("RIFF"));
         QCOMPARE(bytes.mid(8, 4), QByteArray("WAVE"));
         // "VVV = " and five groups of two at 18/10 PPM last well over three seconds.
-        QVERIFY(bytes.size() > 44 + 2 * 3 * practice::kochWavRate);
+        QVERIFY(bytes.size() > 44 + 2 * 3 * practice::soundFileRate);
     }
 
     // The band conditions are for the copy: it sounds through them, and so does its saved

@@ -3,6 +3,8 @@
 // handing the engine the keyer's messages as the processor sends them.
 
 #include "../audio/pumped_output.h"
+#include "audio/decoder/keyed_text_session.h"
+#include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"
@@ -16,10 +18,12 @@
 #include "practice/qml/keying_rhythm.h"
 #include "practice/qml/reference_view_model.h"
 #include "practice/qml/sending_practice_view_model.h"
+#include "practice/sound_file.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
 #include "state/progress_store.h"
 #include "state/settings_store.h"
+#include "state/store_keys.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,7 +290,7 @@ private slots:
         vm->toggleLoop();
         out->pump(4);
         engine->drain();
-        vm->close(); // the screen was hidden
+        vm->setActive(false); // the screen was hidden
         out->pump(1);
         engine->drain();
         QCOMPARE(engine->playsInFlight(), std::size_t(0));
@@ -314,15 +318,19 @@ private slots:
         QVERIFY(!vm->saveFailed());
         QVERIFY(vm->saveNote().endsWith(QStringLiteral("(2).wav")));
 
-        const QStringList files = QDir(downloads).entryList(QDir::Files);
-        QCOMPARE(files.size(), 2);
-        QFile wav(QDir(downloads).filePath(files.first()));
+        const QStringList files = QDir(downloads).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{QStringLiteral("ritmora-pratica-livre (2).wav"),
+                                     QStringLiteral("ritmora-pratica-livre.wav")}));
+        QFile wav(QDir(downloads).filePath(files.last()));
         QVERIFY(wav.open(QIODevice::ReadOnly));
         const QByteArray bytes = wav.readAll();
         QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+        const auto byteAt = [&](int i) { return quint32(quint8(bytes[i])); };
+        QCOMPARE(byteAt(24) | byteAt(25) << 8 | byteAt(26) << 16, quint32(practice::soundFileRate));
         // CQ at 15 wpm: 44 header bytes, then two bytes a sample.
         const auto segments = morse::buildSegments("CQ", 15, 15);
-        QCOMPARE(qint64(bytes.size()), qint64(44 + 2 * audio::sampleCount(segments, 48000)));
+        QCOMPARE(qint64(bytes.size()),
+                 qint64(44 + 2 * audio::sampleCount(segments, practice::soundFileRate)));
         // Nothing lands beside the Downloads folder but the learner's database.
         for (const QString& file : QDir(dir->path()).entryList(QDir::Files))
             QVERIFY2(file.startsWith(QStringLiteral("ritmora.sqlite3")), qPrintable(file));
@@ -338,6 +346,89 @@ private slots:
         vm->saveAudio();
         QVERIFY(vm->saveFailed());
         QVERIFY(vm->saveNote().startsWith(QStringLiteral("Não foi possível salvar o áudio: ")));
+    }
+
+    // Hidden, the screen hears nothing of the keyer: what another screen keys meanwhile
+    // neither prints nor counts, the hidden minute does not slow the rhythm figure, and the
+    // learner's record stays byte for byte as it was.
+    void keyingElsewhereLeavesAHiddenFreePracticeAsItWas() {
+        state::recordCharResult(stores().progress, "E", true, state::Direction::Tx);
+        const auto stored = [&] { return learner->persistent->get(state::keys::progress); };
+        const std::optional<std::string> before = stored();
+        QVERIFY(before.has_value());
+
+        audio::KeyingTimelineModel timeline;
+        auto vm = freePractice();
+        vm->setKeyingTimeline(&timeline);
+        key({"-.-.", "--.-", " ", "-..", "."});
+        sound(timeline, "-.-. --.- / -.. .", 0, true);
+        keyer({KeyerEventType::Element, morse::Element::Dah}); // K begun, not finished
+        timers->advance(30000);
+        const auto tonesBefore = spans(vm->keyingRhythm()->tones());
+
+        vm->setActive(false);
+        QVERIFY(!vm->listening());
+        // The letter being keyed is closed as the keyer would have closed it.
+        QCOMPARE(vm->text(), QStringLiteral("CQ DET"));
+        QCOMPARE(vm->pending(), QString());
+        const int words = vm->teleprinter()->rowCount();
+        QCOMPARE(words, 2);
+        const QString rhythm = vm->rhythm();
+        QCOMPARE(rhythm, QStringLiteral("2")); // 5 keyed characters in half a minute
+
+        // Another screen keys, with its own session, for a minute.
+        audio::EngineKeyerFeed elsewhere(*engine);
+        audio::KeyedTextSession other(elsewhere);
+        QSignalSpy told(vm.get(), &FreePracticeViewModel::entriesChanged);
+        QSignalSpy pendingTold(vm.get(), &FreePracticeViewModel::pendingChanged);
+        key({".", "-", "......", " ", "-.-"});
+        sound(timeline, ". - ...... / -.-", 40000, true);
+        timers->advance(60000);
+        QCOMPARE(other.text(), std::string("ET* K"));
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(pendingTold.count(), 0);
+        QCOMPARE(vm->text(), QStringLiteral("CQ DET"));
+        QCOMPARE(vm->characters(), 5);
+        QCOMPARE(vm->unreadable(), 0);
+        QCOMPARE(vm->teleprinter()->rowCount(), words);
+        QCOMPARE(vm->rhythm(), rhythm);
+        QCOMPARE(spans(vm->keyingRhythm()->tones()), tonesBefore);
+
+        vm->setActive(true);
+        QVERIFY(vm->listening());
+        QCOMPARE(vm->text(), QStringLiteral("CQ DET"));
+        QCOMPARE(vm->rhythm(), rhythm);
+        QCOMPARE(spans(vm->keyingRhythm()->tones()), tonesBefore);
+        // Shown again it hears the keyer, and only the time on view counts.
+        key({"-.-"});
+        QCOMPARE(vm->text(), QStringLiteral("CQ DETK"));
+        timers->advance(30000);
+        QCOMPARE(vm->rhythm(), QStringLiteral("1")); // 6 keyed characters in one minute on view
+        QCOMPARE(stored(), before);
+    }
+
+    // Hidden, nothing of the screen runs: no loop, no sound, no wait and no clock tick.
+    void hidingStopsTheLoopTheSoundAndEveryTimer() {
+        auto vm = freePractice();
+        key({".", "-", ".", "-", "."});
+        QVERIFY(vm->rhythmShown());
+        vm->toggleLoop();
+        QCOMPARE(playOut(), 5);
+        QVERIFY(vm->looping());
+        QVERIFY(timers->pending() >= 2); // the loop's pause and the rhythm's clock
+
+        QSignalSpy ticks(vm.get(), &FreePracticeViewModel::rhythmChanged);
+        vm->setActive(false);
+        ticks.clear();
+        QVERIFY(!vm->looping());
+        QCOMPARE(timers->pending(), 0);
+        timers->advance(10000);
+        QCOMPARE(ticks.count(), 0);
+        QCOMPARE(engine->playsInFlight(), std::size_t(0));
+
+        vm->setActive(true);
+        QCOMPARE(timers->pending(), 1); // the clock again; the loop stays off
+        QVERIFY(!vm->looping());
     }
 
     // --- sending practice ---
@@ -487,6 +578,28 @@ private slots:
         QCOMPARE(vm.playing(), QString());
         QVERIFY(!vm.play(QStringLiteral("1"))); // not a card of the letters
     }
+    // Hidden, the chart's sound stops at once and a press plays nothing; shown, it plays.
+    void hidingTheReferenceStopsItsSound() {
+        ReferenceViewModel vm;
+        vm.setAudio(engine.get());
+        QVERIFY(vm.play(QStringLiteral("Q")));
+        out->pump(2);
+        engine->drain();
+        QCOMPARE(engine->playsInFlight(), std::size_t(1));
+
+        vm.setActive(false);
+        QCOMPARE(vm.playing(), QString());
+        out->pump(1);
+        engine->drain();
+        QCOMPARE(engine->playsInFlight(), std::size_t(0));
+        QVERIFY(!vm.play(QStringLiteral("A")));
+        QCOMPARE(engine->playsInFlight(), std::size_t(0));
+
+        vm.setActive(true);
+        QVERIFY(vm.play(QStringLiteral("A")));
+        QCOMPARE(playOut(), 2);
+    }
+
     // --- the rhythm of the learner's keying ---
 
     // Played text, tones from before the run and a tone still sounding stay out; the keyed
@@ -572,18 +685,16 @@ private slots:
         QCOMPARE(rhythm.score(), score);
         QCOMPARE(rhythm.ratio(), QStringLiteral("1:3,0"));
         QCOMPARE(rhythm.marks(), QStringLiteral("ponto 60 ms · traço 180 ms"));
-        const QVariantList gaps = rhythm.gaps();
+        const QList<practice::RhythmGapRow> gaps = rhythm.gaps();
         QCOMPARE(gaps.size(), 3);
         const QList<int> counts{18, 8, 1}; // PARIS twice
         for (int i = 0; i < 3; ++i) {
-            const QVariantMap gap = gaps[i].toMap();
-            QCOMPARE(gap[QStringLiteral("mean")].toString(), means[i]);
-            QCOMPARE(gap[QStringLiteral("count")].toInt(), counts[i]);
-            const QVariantList histogram = gap[QStringLiteral("counts")].toList();
-            QCOMPARE(histogram.size(), practice::RhythmHistogram::binCount);
-            QCOMPARE(histogram[bins[i]].toInt(), counts[i]);
+            QCOMPARE(gaps[i].mean, means[i]);
+            QCOMPARE(gaps[i].count, counts[i]);
+            QCOMPARE(gaps[i].counts.size(), practice::RhythmHistogram::binCount);
+            QCOMPARE(gaps[i].counts[bins[i]], counts[i]);
         }
-        QCOMPARE(gaps[1].toMap()[QStringLiteral("spoken")].toString(), spokenCharacterGaps);
+        QCOMPARE(gaps[1].spoken, spokenCharacterGaps);
         QVERIFY2(rhythm.advice().contains(adviceHas), qPrintable(rhythm.advice()));
         QVERIFY(rhythm.spoken().startsWith(QStringLiteral("Nota de ritmo ") +
                                            QString::number(score) + QStringLiteral(" de 100.")));

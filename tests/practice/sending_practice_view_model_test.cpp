@@ -4,12 +4,12 @@
 // session record nothing, and the keyer speed follows the settings at once.
 
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
-#include "test_learner.h"
 #include "manual_timers.h"
 #include "morse/segments.h"
 #include "practice/qml/sending_practice_view_model.h"
 #include "pumped_engine.h"
 #include "state/progress_json.h"
+#include "test_learner.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -39,15 +39,16 @@ BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
         if (player_ && player_->playing())
             player_->stop();
     };
-    connect(target_, &drill_widgets::SendTargetViewModel::result, this, [this](const drill_widgets::SendResult& r) {
-        QStringList sent;
-        QStringList expected;
-        for (const morse::Token& token : r.sent)
-            sent << QString::fromStdString(token);
-        for (const morse::Token& token : r.expected)
-            expected << QString::fromStdString(token);
-        sendResult(r.ok, sent, expected);
-    });
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this,
+            [this](const drill_widgets::SendResult& r) {
+                QStringList sent;
+                QStringList expected;
+                for (const morse::Token& token : r.sent)
+                    sent << QString::fromStdString(token);
+                for (const morse::Token& token : r.expected)
+                    expected << QString::fromStdString(token);
+                sendResult(r.ok, sent, expected);
+            });
     // The target follows the entry of the sending mode and hears the paddle only then.
     connect(this, &BlockPracticeViewModel::changed, this, [this] {
         target_->setText(sending_ ? entry() : QString());

@@ -13,7 +13,8 @@ SendDrillViewModel::SendDrillViewModel(QObject* parent)
     , target_(new drill_widgets::SendTargetViewModel(this))
     , player_(new audio::TextPlayer(this)) {
     target_->setActive(active_);
-    connect(target_, &drill_widgets::SendTargetViewModel::result, this, &SendDrillViewModel::sendResult);
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this,
+            &SendDrillViewModel::sendResult);
 }
 
 void SendDrillViewModel::setLearner(LearnerStateBridge* learner) {

@@ -30,7 +30,8 @@ SendCallDrillViewModel::SendCallDrillViewModel(QObject* parent)
     , target_(new drill_widgets::SendTargetViewModel(this))
     , openedMs_(timers_->nowMs()) {
     target_->setActive(active_);
-    connect(target_, &drill_widgets::SendTargetViewModel::result, this, &SendCallDrillViewModel::sent);
+    connect(target_, &drill_widgets::SendTargetViewModel::result, this,
+            &SendCallDrillViewModel::sent);
 }
 
 void SendCallDrillViewModel::setEngine(audio::AudioEngine* engine) {

@@ -1,7 +1,7 @@
 #pragma once
 // A Koch copy as a sound file: the text rendered offline, as the engine would play it at the
 // listening speeds, in the learner's tone and volume and through the band conditions when they
-// are on, as a 16-bit mono WAV file.
+// are on (see practice/sound_file.h for the file's format and name).
 
 #include "state/settings.h"
 
@@ -12,10 +12,7 @@
 
 namespace ritmora::practice {
 
-inline constexpr int kochWavRate = 22050;
-
-std::vector<std::uint8_t> kochWav(std::string_view text, const state::Settings& settings,
-                                  int sampleRate = kochWavRate);
+std::vector<std::uint8_t> kochWav(std::string_view text, const state::Settings& settings);
 
 // "ritmora-koch-licao-3.wav"
 std::string kochWavName(int lesson);

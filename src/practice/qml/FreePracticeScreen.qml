@@ -33,12 +33,10 @@ Item {
         audio: screen.audio
         downloads: screen.downloads
         keyingTimeline: screen.keyingTimeline
+        active: screen.shown
         fieldFocused: field.activeFocus
         onSaveChanged: if (saveNote.length > 0) announcer.say(saveNote)
     }
-
-    // Leaving the screen stops the loop and the sound at once.
-    onVisibleChanged: if (!visible) vm.close()
 
     Announcer { id: announcer }
 
@@ -181,7 +179,7 @@ Item {
                         model: vm.suggestions
                         delegate: Rectangle {
                             id: badge
-                            required property var modelData
+                            required property suggestionBadge modelData
                             width: badgeText.implicitWidth + 24
                             height: 34
                             radius: 17

@@ -59,8 +59,8 @@ Panel {
             model: panel.rhythm.gaps
             delegate: Column {
                 id: gap
-                required property var modelData
-                readonly property var counts: modelData.counts
+                required property rhythmGap modelData
+                readonly property list<int> counts: modelData.counts
                 readonly property int most: Math.max(1, Math.max.apply(Math, counts))
                 width: histograms.cellWidth
                 spacing: 8

@@ -22,10 +22,8 @@ Item {
     ReferenceViewModel {
         id: vm
         audio: screen.audio
+        active: screen.shown
     }
-
-    // Hidden: its sound stops.
-    onVisibleChanged: if (!visible) vm.stop()
 
     Column {
         id: content
@@ -63,7 +61,7 @@ Item {
                 model: vm.cards
 
                 delegate: ReferenceCardButton {
-                    required property var modelData
+                    required property referenceCard modelData
                     objectName: "card_" + modelData.label
                     width: grid.cardWidth
                     label: modelData.label

@@ -43,23 +43,19 @@ Rectangle {
             width: flick.width
             spacing: 18
 
+            // One row per word, one button per character: a keyed character adds one
+            // delegate, and the others stay as they are.
             Repeater {
-                model: box.viewModel.words
+                model: box.viewModel.teleprinter
                 delegate: Row {
                     id: word
-                    required property var modelData
+                    required property TeleprinterWord entries
                     spacing: 2
                     Repeater {
-                        model: word.modelData
+                        model: word.entries
                         delegate: TeleprinterEntry {
-                            required property var modelData
-                            label: modelData.label
-                            pattern: modelData.pattern
-                            typed: modelData.typed
-                            unreadable: modelData.unreadable
-                            tooltip: modelData.tooltip
-                            spoken: modelData.spoken
-                            onClicked: box.viewModel.playEntry(modelData.position)
+                            required property int position
+                            onClicked: box.viewModel.playEntry(position)
                         }
                     }
                 }

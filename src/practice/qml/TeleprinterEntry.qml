@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
@@ -8,12 +9,12 @@ import Ritmora.Morse
 Pressable {
     id: entry
 
-    property string label: ""
-    property string pattern: ""
-    property bool typed: false
-    property bool unreadable: false
-    property string tooltip: ""
-    property string spoken: ""
+    required property string label
+    required property string pattern
+    required property bool typed
+    required property bool unreadable
+    required property string tooltip
+    required property string spoken
 
     implicitWidth: Math.max(34, glyph.implicitWidth + 14, face.implicitWidth + 14)
     implicitHeight: 58
@@ -59,10 +60,14 @@ Pressable {
     }
 
     HoverHandler { id: hover }
-    HintTip {
-        target: entry
-        text: entry.tooltip
-        hovered: hover.hovered
-        focused: entry.visualFocus
+    // Made only while wanted: a teleprinter holds hundreds of entries.
+    Loader {
+        active: hover.hovered || entry.visualFocus
+        sourceComponent: HintTip {
+            target: entry
+            text: entry.tooltip
+            hovered: hover.hovered
+            focused: entry.visualFocus
+        }
     }
 }

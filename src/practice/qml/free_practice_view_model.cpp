@@ -1,20 +1,13 @@
 #include "practice/qml/free_practice_view_model.h"
 
 #include "audio/keying/binding_labels.h"
-#include "audio/offline_renderer.h"
-#include "audio/wav_writer.h"
-#include "morse/morse_table.h"
 #include "morse/segments.h"
 #include "morse/tokens.h"
-#include "practice/free_practice_figures.h"
+#include "practice/free_practice_texts.h"
 #include "practice/output_words.h"
-#include "practice/text_generators.h"
+#include "practice/sound_file.h"
 #include "state/settings_store.h"
 #include "text/unicode_text.h"
-
-#include <QVariantMap>
-#include <array>
-#include <cmath>
 
 namespace ritmora::practice {
 
@@ -24,40 +17,24 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-constexpr std::array<std::string_view, 6> suggestedWords{"CQ", "DE", "73", "TU", "5NN", "QTH"};
 constexpr int tickMs = 1000;
-constexpr double sampleRate = 48000;
-constexpr std::string_view audioFileName = "Ritmora - pratica livre.wav";
-
-// The patterns of a word's characters, blank between them.
-std::string patternsOf(std::string_view word) {
-    std::string patterns;
-    for (const morse::Token& token : morse::tokenize(word)) {
-        const auto pattern = morse::patternOf(token);
-        if (!pattern)
-            continue;
-        if (!patterns.empty())
-            patterns += ' ';
-        patterns += morse::displayPattern(*pattern);
-    }
-    return patterns;
-}
+constexpr std::string_view soundFileSubject = "pratica-livre";
 
 std::string withoutUnreadable(std::string text) {
     std::erase(text, '*');
     return text;
 }
 
+const state::Settings defaultSettings{};
+
 } // namespace
 
 FreePracticeViewModel::FreePracticeViewModel(QObject* parent)
-    : QObject(parent) {}
-
-FreePracticeViewModel::~FreePracticeViewModel() {
-    // The screen's own sound must not outlive it; sound another screen started stays.
-    if (engine_ && (looping_ || replaying_ || soundStarted_))
-        engine_->stop();
+    : QObject(parent) {
+    connect(&player_, &ReplayPlayer::changed, this, &FreePracticeViewModel::playbackChanged);
 }
+
+FreePracticeViewModel::~FreePracticeViewModel() = default;
 
 void FreePracticeViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
@@ -74,7 +51,7 @@ void FreePracticeViewModel::setLearner(LearnerStateBridge* learner) {
 void FreePracticeViewModel::setAudio(audio::AudioEngine* engine) {
     if (engine_ == engine)
         return;
-    close();
+    player_.setEngine(engine);
     engine_ = engine;
     openSession();
     emit audioChanged();
@@ -94,85 +71,94 @@ void FreePracticeViewModel::setKeyingTimeline(audio::KeyingTimelineModel* timeli
     emit keyingTimelineChanged();
 }
 
+void FreePracticeViewModel::setTimers(timing::Timers& timers) {
+    timers_ = &timers;
+    player_.setTimers(timers);
+}
+
+void FreePracticeViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    if (!active_) {
+        // A letter being keyed as the screen goes is closed as the keyer would have closed
+        // it a moment later; then nothing keyed elsewhere reaches this screen.
+        if (session_ && !session_->pending().empty())
+            feed_->deliver({audio::KeyerEventType::Char, morse::Element::Dit});
+        if (feed_)
+            feed_->detach();
+        player_.stopAll();
+        keyingRhythm_.pause();
+        rhythmTime_.pause(timers_->nowMs());
+        tick_.reset();
+    } else {
+        if (feed_)
+            feed_->attach();
+        keyingRhythm_.resume();
+        rhythmTime_.resume(timers_->nowMs());
+        if (rhythmTime_.running())
+            tick();
+    }
+    emit activeChanged();
+    emit rhythmChanged();
+}
+
 void FreePracticeViewModel::openSession() {
     keyingRhythm_.clear();
     session_.reset();
     feed_.reset();
-    startMs_.reset();
+    rhythmTime_.reset();
+    if (!active_)
+        rhythmTime_.pause(timers_->nowMs());
     tick_.reset();
     lastTyped_.reset();
     if (engine_) {
-        feed_ = std::make_unique<audio::EngineKeyerFeed>(*engine_);
-        session_ = std::make_unique<audio::KeyedTextSession>(*feed_, [this] { onOutputChanged(); });
+        feed_ = std::make_unique<AttachableKeyerFeed>(*engine_);
+        if (!active_)
+            feed_->detach();
+        session_ =
+            std::make_unique<audio::KeyedTextSession>(*feed_, [this] { onSessionChanged(); });
         session_->setEntryCallback(
             [this](const audio::DecodedEntry& entry, const std::string&) { onEntry(entry); });
     }
-    onOutputChanged();
+    onSessionChanged();
 }
 
 void FreePracticeViewModel::onEntry(const audio::DecodedEntry& entry) {
     // The rhythm is measured from the first keyed entry (a character or a word space); the
     // error sign erases and does not start it.
-    if (startMs_ || entry.ch == audio::errorSign)
+    if (rhythmTime_.started() || entry.ch == audio::errorSign)
         return;
-    startMs_ = timers_->nowMs();
-    tick();
+    rhythmTime_.start(timers_->nowMs());
+    if (rhythmTime_.running())
+        tick();
 }
 
 void FreePracticeViewModel::tick() {
-    // A clock for the rhythm figure, refreshed every second while it is measured.
     tick_ = timers_->after(tickMs, [this] { tick(); });
     emit rhythmChanged();
 }
 
-void FreePracticeViewModel::onOutputChanged() {
-    emit outputChanged();
-    emit rhythmChanged();
+void FreePracticeViewModel::onSessionChanged() {
+    // An element changes only the pending pattern; the entries and what follows from them
+    // change only with a character, a word space or an erasure.
+    static const std::vector<audio::DecodedEntry> none;
+    if (teleprinter_.sync(session_ ? session_->output() : none)) {
+        emit entriesChanged();
+        emit rhythmChanged();
+        emit playbackChanged();
+    }
+    emit pendingChanged();
     emit formingChanged();
-    emit playbackChanged();
+}
+
+const state::Settings& FreePracticeViewModel::settings() const {
+    return learner_ ? learner_->settings()->settings() : defaultSettings;
 }
 
 QString FreePracticeViewModel::lead() const {
-    if (!learner_)
-        return {};
-    const state::Settings& settings = learner_->settings()->settings();
-    return QStringLiteral("Seu paddle (") + qs(audio::bindingLabel(settings.dotKey)) +
-           QStringLiteral(" ponto, ") + qs(audio::bindingLabel(settings.dashKey)) +
-           QStringLiteral(" traço) é decodificado ao vivo. Oito pontos apagam a última letra.");
-}
-
-QVariantList FreePracticeViewModel::words() const {
-    QVariantList words;
-    if (!session_)
-        return words;
-    for (const auto& word : outputWords(session_->output())) {
-        QVariantList entries;
-        for (const auto& [entry, position] : word) {
-            const bool unreadable = entry.ch == "*";
-            const QString shown = qs(morse::displayToken(entry.ch));
-            const QString pattern = qs(morse::displayPattern(entry.pattern));
-            const QString tooltip =
-                (entry.typed ? QStringLiteral("Digitado: ") : QStringLiteral("Manipulado: ")) +
-                pattern + QStringLiteral(". Clique para ouvir.");
-            const QString spoken =
-                (unreadable ? QStringLiteral("ilegível") : shown) + QStringLiteral(", ") +
-                (entry.typed ? QStringLiteral("digitado") : QStringLiteral("manipulado")) +
-                QStringLiteral(", ") + qs(morse::spokenPattern(entry.pattern));
-            entries.append(QVariantMap{{QStringLiteral("label"), shown},
-                                       {QStringLiteral("pattern"), qs(entry.pattern)},
-                                       {QStringLiteral("typed"), entry.typed},
-                                       {QStringLiteral("unreadable"), unreadable},
-                                       {QStringLiteral("position"), int(position)},
-                                       {QStringLiteral("tooltip"), tooltip},
-                                       {QStringLiteral("spoken"), spoken}});
-        }
-        words.append(QVariant(entries));
-    }
-    return words;
-}
-
-int FreePracticeViewModel::entryCount() const {
-    return session_ ? int(session_->output().size()) : 0;
+    const state::Settings& s = settings();
+    return qs(freePracticeLead(audio::bindingLabel(s.dotKey), audio::bindingLabel(s.dashKey)));
 }
 
 bool FreePracticeViewModel::empty() const {
@@ -180,9 +166,7 @@ bool FreePracticeViewModel::empty() const {
 }
 
 QString FreePracticeViewModel::placeholder() const {
-    const std::string call = learner_ ? learner_->settings()->settings().myCall : std::string();
-    return QStringLiteral("Comece a manipular, ou digite no campo abaixo. Tente CQ CQ DE ") +
-           qs(call.empty() ? defaultOwnCall : std::string_view(call));
+    return qs(teleprinterPlaceholder(settings().myCall));
 }
 
 QString FreePracticeViewModel::text() const {
@@ -202,9 +186,10 @@ int FreePracticeViewModel::unreadable() const {
 }
 
 std::optional<int> FreePracticeViewModel::rhythmValue() const {
-    if (!session_ || !startMs_)
+    if (!session_ || !rhythmTime_.started())
         return std::nullopt;
-    return rhythmWpm(outputCounts(session_->output()).keyed, timers_->nowMs() - *startMs_);
+    return rhythmWpm(outputCounts(session_->output()).keyed,
+                     rhythmTime_.elapsedMs(timers_->nowMs()));
 }
 
 QString FreePracticeViewModel::rhythm() const {
@@ -268,11 +253,11 @@ std::string FreePracticeViewModel::loopText() const {
 }
 
 bool FreePracticeViewModel::canReplay() const {
-    return !looping_ && session_ && !text::trimWhiteSpace(session_->text()).empty();
+    return !looping() && session_ && !text::trimWhiteSpace(session_->text()).empty();
 }
 
 bool FreePracticeViewModel::canLoop() const {
-    return looping_ || !loopText().empty();
+    return looping() || !loopText().empty();
 }
 
 bool FreePracticeViewModel::canSave() const {
@@ -280,118 +265,46 @@ bool FreePracticeViewModel::canSave() const {
 }
 
 double FreePracticeViewModel::keyerWpm() const {
-    return learner_ ? learner_->settings()->settings().keyerWpm : state::Settings{}.keyerWpm;
+    return settings().keyerWpm;
 }
 
 double FreePracticeViewModel::charGapUnits() const {
-    return learner_ ? learner_->settings()->settings().charGapUnits
-                    : state::Settings{}.charGapUnits;
+    return settings().charGapUnits;
 }
 
-QVariantList FreePracticeViewModel::suggestions() const {
-    QVariantList list;
+QList<SuggestionBadge> FreePracticeViewModel::suggestions() const {
+    QList<SuggestionBadge> list;
     for (std::string_view word : suggestedWords)
-        list.append(QVariantMap{{QStringLiteral("text"), qs(word)},
-                                {QStringLiteral("tooltip"), qs(patternsOf(word))}});
+        list.append({qs(word), qs(wordPatterns(word))});
     return list;
 }
 
 void FreePracticeViewModel::toggleReplay() {
-    if (replaying_) {
-        stopReplay();
+    if (replaying()) {
+        player_.stopReplay();
         return;
     }
-    if (!canReplay() || !engine_)
-        return;
-    const int generation = ++replayGeneration_;
-    replaying_ = true;
-    soundStarted_ = true;
-    emit playbackChanged();
-    QPointer<FreePracticeViewModel> self(this);
-    const double wpm = keyerWpm();
-    engine_->playText(session_->text(), {}, wpm,
-                      [self, generation](const std::optional<std::string>&) {
-                          if (!self || self->replayGeneration_ != generation)
-                              return;
-                          self->replaying_ = false;
-                          emit self->playbackChanged();
-                      });
-}
-
-void FreePracticeViewModel::stopReplay() {
-    if (!replaying_)
-        return;
-    ++replayGeneration_;
-    replaying_ = false;
-    if (engine_)
-        engine_->stop();
-    emit playbackChanged();
+    if (canReplay())
+        player_.replay(session_->text(), keyerWpm());
 }
 
 void FreePracticeViewModel::toggleLoop() {
-    if (looping_) {
-        stopLoop();
+    if (looping()) {
+        player_.stopLoop();
         return;
     }
-    if (!canLoop() || !engine_)
+    if (!canLoop())
         return;
-    // A playback of "Ouvir o que enviei" gives way to the loop.
-    ++replayGeneration_;
-    replaying_ = false;
-    looping_ = true;
-    emit playbackChanged();
-    loopStep();
-}
-
-void FreePracticeViewModel::loopStep() {
-    loopWait_.reset();
-    if (!looping_)
-        return;
-    // Read again at every repetition, so that what was keyed meanwhile joins in.
-    const std::string text = loopText();
-    if (text.empty() || !engine_) {
-        stopLoop();
-        return;
-    }
-    const int generation = ++loopGeneration_;
-    soundStarted_ = true;
-    QPointer<FreePracticeViewModel> self(this);
-    engine_->playText(text, {}, std::nullopt,
-                      [self, generation](const std::optional<std::string>& error) {
-                          if (self && self->loopGeneration_ == generation)
-                              self->loopPlayed(error);
+    player_.startLoop([this] { return loopText(); },
+                      [this] {
+                          const state::Settings& s = settings();
+                          return loopWaitMs(s.listenWpm, s.effectiveWpm);
                       });
 }
 
-void FreePracticeViewModel::loopPlayed(const std::optional<std::string>& error) {
-    if (!looping_)
-        return;
-    if (error) {
-        // No sound can be made this run: repeating would only spin.
-        stopLoop();
-        return;
-    }
-    const state::Settings& settings =
-        learner_ ? learner_->settings()->settings() : state::Settings{};
-    const double wait = loopWaitMs(settings.listenWpm, settings.effectiveWpm);
-    loopWait_ = timers_->after(int(std::lround(wait)), [this] { loopStep(); });
-}
-
-void FreePracticeViewModel::stopLoop() {
-    const bool was = looping_;
-    looping_ = false;
-    loopWait_.reset();
-    ++loopGeneration_;
-    if (was) {
-        if (engine_)
-            engine_->stop();
-        emit playbackChanged();
-    }
-}
-
 void FreePracticeViewModel::clear() {
-    stopLoop();
-    startMs_.reset();
+    player_.stopLoop();
+    rhythmTime_.reset();
     tick_.reset();
     lastTyped_.reset();
     setSaveResult({}, false);
@@ -400,28 +313,13 @@ void FreePracticeViewModel::clear() {
         session_->clear();
 }
 
-void FreePracticeViewModel::close() {
-    stopLoop();
-    stopReplay();
-    if (soundStarted_ && engine_)
-        engine_->stop();
-    soundStarted_ = false;
-}
-
-void FreePracticeViewModel::playOnce(const std::string& text, std::optional<double> wpm) {
-    if (!engine_ || text.empty())
-        return;
-    soundStarted_ = true;
-    engine_->playText(text, {}, wpm, [](const std::optional<std::string>&) {});
-}
-
 void FreePracticeViewModel::playEntry(int position) {
     if (!session_ || position < 0 || std::size_t(position) >= session_->output().size())
         return;
     const audio::DecodedEntry& entry = session_->output()[std::size_t(position)];
     if (entry.ch == "*" || entry.ch == " ")
         return;
-    playOnce(entry.ch, std::nullopt);
+    player_.playOnce(entry.ch);
 }
 
 bool FreePracticeViewModel::typeCharacter(const QString& character) {
@@ -445,7 +343,7 @@ void FreePracticeViewModel::typeSpace() {
     if (const auto entry = session_->type(" "))
         lastTyped_ = entry;
     emit formingChanged();
-    playOnce(word, std::nullopt);
+    player_.playOnce(word);
 }
 
 void FreePracticeViewModel::typeText(const QString& text) {
@@ -498,22 +396,16 @@ void FreePracticeViewModel::saveAudio() {
                       true);
         return;
     }
-    const state::Settings settings =
-        learner_ ? learner_->settings()->settings() : state::Settings{};
+    const state::Settings& s = settings();
     audio::CwConfig config;
-    config.wpm = settings.keyerWpm;
-    config.toneHz = settings.toneHz;
-    config.volume = settings.volume;
+    config.wpm = s.keyerWpm;
+    config.toneHz = s.toneHz;
+    config.volume = s.volume;
     // At the keyer speed, as "Ouvir o que enviei" plays it.
-    const std::vector<morse::Segment> segments =
-        morse::buildSegments(text, settings.keyerWpm, settings.keyerWpm);
-    const std::uint64_t samples = audio::sampleCount(segments, sampleRate);
-    std::vector<unsigned char> bytes = audio::wavHeader(samples, int(sampleRate));
-    bytes.reserve(bytes.size() + 2 * samples);
-    audio::renderSegments(segments, config, sampleRate, [&bytes](std::span<const float> block) {
-        audio::appendPcm16(block, bytes);
-    });
-    const host::SavedFile saved = downloads_->save(std::string(audioFileName), bytes, "audio/wav");
+    const std::vector<std::uint8_t> bytes =
+        renderWav(morse::buildSegments(text, s.keyerWpm, s.keyerWpm), config);
+    const host::SavedFile saved =
+        downloads_->save(soundFileName(soundFileSubject), bytes, "audio/wav");
     if (!saved.path) {
         setSaveResult(QStringLiteral("Não foi possível salvar o áudio: ") +
                           QString::fromStdString(saved.failure),

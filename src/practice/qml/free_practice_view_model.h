@@ -1,24 +1,29 @@
 #pragma once
 // The free practice's state: the text decoded from the paddle (and typed in the field), its
-// figures, the playback of what was sent, the loop that repeats it with a 3-second silence,
-// the keyer's speed and gap tolerance, and saving what was sent as a WAV file. Records nothing
-// in the progress record. Interface thread only.
+// figures, the playback of what was sent, the keyer's speed and gap tolerance, and saving what
+// was sent as a WAV file. Records nothing in the progress record. Interface thread only.
 //
 // The screen hands every key of its typing field here (typeCharacter, typeSpace, erase) and
-// calls close() when it is hidden: that stops the loop and the sound at once.
+// binds `active` to whether it is on view. Hidden, the screen hears nothing of the keyer (what
+// is keyed on other screens is theirs), its sound stops, its clocks stop and no timer of its
+// runs; shown again, it goes on with what it had.
 
 #include "audio/decoder/keyed_text_session.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
+#include "practice/free_practice_figures.h"
+#include "practice/qml/attachable_keyer_feed.h"
 #include "practice/qml/download_saver.h"
 #include "practice/qml/keying_rhythm.h"
+#include "practice/qml/replay_player.h"
+#include "practice/qml/suggestion_badge.h"
+#include "practice/qml/teleprinter_model.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -34,6 +39,8 @@ class FreePracticeViewModel : public QObject {
         ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged REQUIRED)
     Q_PROPERTY(ritmora::practice::DownloadSaver* downloads READ downloads WRITE setDownloads NOTIFY
                    downloadsChanged)
+    // Whether the screen is on view (see above).
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // The interface-wide timeline the learner's keyed tones are taken from, and their rhythm
     // over this run (cleared with "Limpar").
     Q_PROPERTY(ritmora::audio::KeyingTimelineModel* keyingTimeline READ keyingTimeline WRITE
@@ -42,18 +49,19 @@ class FreePracticeViewModel : public QObject {
 
     // The header's lead, with the learner's paddle keys.
     Q_PROPERTY(QString lead READ lead NOTIFY settingsChanged)
-    // The teleprinter: its words, each a list of {label, pattern, typed, unreadable, position,
-    // tooltip, spoken}; the placeholder while nothing was sent.
-    Q_PROPERTY(QVariantList words READ words NOTIFY outputChanged)
-    Q_PROPERTY(int entryCount READ entryCount NOTIFY outputChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY outputChanged)
+    // The teleprinter: its words; the placeholder while nothing was sent.
+    Q_PROPERTY(ritmora::practice::TeleprinterModel* teleprinter READ teleprinter CONSTANT)
+    Q_PROPERTY(int entryCount READ entryCount NOTIFY entriesChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY pendingChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY settingsChanged)
-    Q_PROPERTY(QString text READ text NOTIFY outputChanged)
-    Q_PROPERTY(QString pending READ pending NOTIFY outputChanged)
+    Q_PROPERTY(QString text READ text NOTIFY entriesChanged)
+    // The pattern being keyed: it changes with every element, the entries only with every
+    // character.
+    Q_PROPERTY(QString pending READ pending NOTIFY pendingChanged)
 
     // The figures.
-    Q_PROPERTY(int characters READ characters NOTIFY outputChanged)
-    Q_PROPERTY(int unreadable READ unreadable NOTIFY outputChanged)
+    Q_PROPERTY(int characters READ characters NOTIFY entriesChanged)
+    Q_PROPERTY(int unreadable READ unreadable NOTIFY entriesChanged)
     // "—" until the fifth keyed character.
     Q_PROPERTY(QString rhythm READ rhythm NOTIFY rhythmChanged)
     Q_PROPERTY(bool rhythmShown READ rhythmShown NOTIFY rhythmChanged)
@@ -75,8 +83,7 @@ class FreePracticeViewModel : public QObject {
     Q_PROPERTY(double keyerWpm READ keyerWpm NOTIFY settingsChanged)
     Q_PROPERTY(double charGapUnits READ charGapUnits NOTIFY settingsChanged)
 
-    // {text, tooltip} of the suggested words.
-    Q_PROPERTY(QVariantList suggestions READ suggestions CONSTANT)
+    Q_PROPERTY(QList<ritmora::practice::SuggestionBadge> suggestions READ suggestions CONSTANT)
 
     // Saving what was sent as sound: possible while there is something to play; the outcome
     // (the file's name) or the failure, in Portuguese.
@@ -94,15 +101,17 @@ public:
     void setAudio(audio::AudioEngine* engine);
     DownloadSaver* downloads() const { return downloads_; }
     void setDownloads(DownloadSaver* downloads);
+    bool active() const { return active_; }
+    void setActive(bool active);
     audio::KeyingTimelineModel* keyingTimeline() const { return keyingRhythm_.timeline(); }
     void setKeyingTimeline(audio::KeyingTimelineModel* timeline);
     KeyingRhythm* keyingRhythm() { return &keyingRhythm_; }
     // The loop's pauses and the rhythm's clock; the real ones unless a test sets others.
-    void setTimers(timing::Timers& timers) { timers_ = &timers; }
+    void setTimers(timing::Timers& timers);
 
     QString lead() const;
-    QVariantList words() const;
-    int entryCount() const;
+    TeleprinterModel* teleprinter() { return &teleprinter_; }
+    int entryCount() const { return teleprinter_.entryCount(); }
     bool empty() const;
     QString placeholder() const;
     QString text() const;
@@ -116,13 +125,13 @@ public:
     QString formingTitle() const;
     QString formingPattern() const;
     QString formingCaption() const;
-    bool replaying() const { return replaying_; }
-    bool looping() const { return looping_; }
+    bool replaying() const { return player_.replaying(); }
+    bool looping() const { return player_.looping(); }
     bool canReplay() const;
     bool canLoop() const;
     double keyerWpm() const;
     double charGapUnits() const;
-    QVariantList suggestions() const;
+    QList<SuggestionBadge> suggestions() const;
     bool canSave() const;
     QString saveNote() const { return saveNote_; }
     bool saveFailed() const { return saveFailed_; }
@@ -144,19 +153,21 @@ public:
     // Saves the decoded text, at the keyer speed with the learner's tone, as a WAV file in the
     // Downloads folder.
     Q_INVOKABLE void saveAudio();
-    // The screen went away: the loop and any sound stop at once.
-    Q_INVOKABLE void close();
 
     // The session's decoded entries, for the tests.
     const audio::KeyedTextSession* session() const { return session_.get(); }
+    // Whether the session hears the keyer now.
+    bool listening() const { return feed_ && feed_->attached(); }
 
 signals:
     void learnerChanged();
     void audioChanged();
     void downloadsChanged();
+    void activeChanged();
     void keyingTimelineChanged();
     void settingsChanged();
-    void outputChanged();
+    void entriesChanged();
+    void pendingChanged();
     void rhythmChanged();
     void formingChanged();
     void playbackChanged();
@@ -165,15 +176,11 @@ signals:
 private:
     void openSession();
     void onEntry(const audio::DecodedEntry& entry);
-    void onOutputChanged();
+    void onSessionChanged();
     std::optional<int> rhythmValue() const;
     void tick();
     std::string loopText() const;
-    void loopStep();
-    void loopPlayed(const std::optional<std::string>& error);
-    void stopLoop();
-    void stopReplay();
-    void playOnce(const std::string& text, std::optional<double> wpm);
+    const state::Settings& settings() const;
     void setSaveResult(const QString& note, bool failed);
 
     QPointer<LearnerStateBridge> learner_;
@@ -181,22 +188,18 @@ private:
     QPointer<audio::AudioEngine> engine_;
     QPointer<DownloadSaver> downloads_;
     timing::Timers* timers_ = &timing::realTimers();
-    std::unique_ptr<audio::EngineKeyerFeed> feed_;
+    bool active_ = true;
+    // The feed outlives the session subscribed to it.
+    std::unique_ptr<AttachableKeyerFeed> feed_;
     std::unique_ptr<audio::KeyedTextSession> session_;
+    TeleprinterModel teleprinter_;
 
-    std::optional<double> startMs_; // when the first keyed entry came, since open or clear
-    std::unique_ptr<timing::Wait> tick_;
+    RhythmTime rhythmTime_;
+    std::unique_ptr<timing::Wait> tick_; // refreshes the rhythm figure while it is measured
     std::optional<audio::DecodedEntry> lastTyped_;
     bool fieldFocused_ = false;
 
-    // Each play's completion acts only when it is the newest of its kind.
-    bool replaying_ = false;
-    int replayGeneration_ = 0;
-    bool looping_ = false;
-    int loopGeneration_ = 0;
-    std::unique_ptr<timing::Wait> loopWait_;
-    bool soundStarted_ = false; // this screen started some sound
-
+    ReplayPlayer player_;
     QString saveNote_;
     bool saveFailed_ = false;
 

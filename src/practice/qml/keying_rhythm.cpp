@@ -20,6 +20,10 @@ void KeyedToneCollector::collect(const audio::KeyingTimeline& timeline) {
 
 void KeyedToneCollector::clear(const audio::KeyingTimeline* timeline) {
     tones_.clear();
+    skip(timeline);
+}
+
+void KeyedToneCollector::skip(const audio::KeyingTimeline* timeline) {
     if (timeline && !timeline->tones().empty())
         lastStart_ = timeline->tones().back().start;
 }
@@ -52,10 +56,33 @@ void KeyingRhythm::follow(audio::KeyingTimelineModel* timeline) {
     // Tones from before the run began are not the learner's for this run.
     collector_.clear(timeline_ ? &timeline_->timeline() : nullptr);
     sessionStart_ = 0;
-    if (timeline_)
+    listen();
+    analyze();
+}
+
+void KeyingRhythm::listen() {
+    disconnect(connection_);
+    if (timeline_ && !paused_)
         connection_ =
             connect(timeline_, &audio::KeyingTimelineModel::changed, this, &KeyingRhythm::collect);
-    analyze();
+}
+
+void KeyingRhythm::pause() {
+    if (paused_)
+        return;
+    // What ended before the screen went is the learner's; take it first.
+    if (timeline_)
+        collect();
+    paused_ = true;
+    listen();
+}
+
+void KeyingRhythm::resume() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    collector_.skip(timeline_ ? &timeline_->timeline() : nullptr);
+    listen();
 }
 
 void KeyingRhythm::clear() {
@@ -112,8 +139,8 @@ QString KeyingRhythm::marks() const {
     return text;
 }
 
-QVariantList KeyingRhythm::gaps() const {
-    QVariantList rows;
+QList<RhythmGapRow> KeyingRhythm::gaps() const {
+    QList<RhythmGapRow> rows;
     if (!analysis_)
         return rows;
     const struct {
@@ -123,7 +150,7 @@ QVariantList KeyingRhythm::gaps() const {
                  {"Entre letras", analysis_->characterGaps},
                  {"Entre palavras", analysis_->wordGaps}};
     for (const auto& [name, measure] : kinds) {
-        QVariantList counts;
+        QList<int> counts;
         for (int c : measure.histogram.counts)
             counts.append(c);
         const QString title = QString::fromUtf8(name);
@@ -147,15 +174,14 @@ QVariantList KeyingRhythm::gaps() const {
                           : QStringLiteral("; a maioria entre ") + unitsText(from) +
                                 QStringLiteral(" e ") + unitWord(from + RhythmHistogram::binUnits);
         }
-        rows.append(QVariantMap{
-            {QStringLiteral("name"), title},
-            {QStringLiteral("ideal"), measure.idealUnits},
-            {QStringLiteral("mean"),
-             measure.count > 0 ? unitsText(measure.meanUnits) : QStringLiteral("—")},
-            {QStringLiteral("count"), measure.count},
-            {QStringLiteral("counts"), counts},
-            {QStringLiteral("spoken"), spoken + QLatin1Char('.')},
-        });
+        RhythmGapRow row;
+        row.name = title;
+        row.ideal = measure.idealUnits;
+        row.mean = measure.count > 0 ? unitsText(measure.meanUnits) : QStringLiteral("—");
+        row.count = measure.count;
+        row.counts = counts;
+        row.spoken = spoken + QLatin1Char('.');
+        rows.append(row);
     }
     return rows;
 }
@@ -172,8 +198,8 @@ QString KeyingRhythm::spoken() const {
     text += analysis_->dahToDit > 0
                 ? QStringLiteral("Traço para ponto ") + ratio() + QStringLiteral(", ideal 1:3. ")
                 : QStringLiteral("Ainda sem traços. ");
-    for (const QVariant& row : gaps())
-        text += row.toMap().value(QStringLiteral("spoken")).toString() + QLatin1Char(' ');
+    for (const RhythmGapRow& row : gaps())
+        text += row.spoken + QLatin1Char(' ');
     return text + advice();
 }
 

@@ -8,10 +8,10 @@
 #include "audio/decoder/viewmodel/keying_timeline_model.h"
 #include "practice/sending_rhythm.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
@@ -25,11 +25,37 @@ public:
     void collect(const audio::KeyingTimeline& timeline);
     // Forgets every tone taken; the tones already on `timeline` (the one sounding too) stay out.
     void clear(const audio::KeyingTimeline* timeline);
+    // Keeps the tones taken; those now on `timeline` (keyed elsewhere) stay out.
+    void skip(const audio::KeyingTimeline* timeline);
     const std::vector<KeyedTone>& tones() const { return tones_; }
 
 private:
     std::vector<KeyedTone> tones_;
     std::optional<double> lastStart_; // the start of the newest tone looked at
+};
+
+// One kind of gap as the panel shows it (value type `rhythmGap`).
+class RhythmGapRow {
+    Q_GADGET
+    QML_VALUE_TYPE(rhythmGap)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    // In units; the mean as shown ("3,0", "—" with no gap measured).
+    Q_PROPERTY(double ideal MEMBER ideal CONSTANT)
+    Q_PROPERTY(QString mean MEMBER mean CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    // The gaps per half unit, from 0 to the last bin (which holds the longer ones).
+    Q_PROPERTY(QList<int> counts MEMBER counts CONSTANT)
+    Q_PROPERTY(QString spoken MEMBER spoken CONSTANT)
+
+public:
+    QString name;
+    double ideal = 0;
+    QString mean;
+    int count = 0;
+    QList<int> counts;
+    QString spoken;
+
+    friend bool operator==(const RhythmGapRow&, const RhythmGapRow&) = default;
 };
 
 class KeyingRhythm : public QObject {
@@ -42,8 +68,8 @@ class KeyingRhythm : public QObject {
     // "1:2,8", and the dit and dah in milliseconds ("ponto 80 ms · traço 240 ms").
     Q_PROPERTY(QString ratio READ ratio NOTIFY changed)
     Q_PROPERTY(QString marks READ marks NOTIFY changed)
-    // The three gaps, each {name, ideal, mean, count, counts (per half unit), spoken}.
-    Q_PROPERTY(QVariantList gaps READ gaps NOTIFY changed)
+    // The three gaps: between elements, characters and words.
+    Q_PROPERTY(QList<ritmora::practice::RhythmGapRow> gaps READ gaps NOTIFY changed)
     // One line of advice; its figures follow every tone, and `adviceTopicChanged` tells when
     // what it is about changes (shown, hidden, or another part strays most): the moment to
     // speak it.
@@ -59,6 +85,10 @@ public:
     audio::KeyingTimelineModel* timeline() const { return timeline_; }
     // A new run: what was collected is forgotten.
     Q_INVOKABLE void clear();
+    // The screen went out of view: nothing is collected until `resume`, and the tones keyed
+    // meanwhile (on other screens) stay out of the run.
+    void pause();
+    void resume();
     // The score of the tones keyed since the previous call (or the run began), for a session
     // record; none when they are too few to measure.
     std::optional<int> takeSessionScore();
@@ -70,7 +100,7 @@ public:
     int score() const { return analysis_ ? analysis_->score : 0; }
     QString ratio() const;
     QString marks() const;
-    QVariantList gaps() const;
+    QList<RhythmGapRow> gaps() const;
     QString advice() const;
     QString spoken() const;
 
@@ -82,8 +112,11 @@ private:
     void collect();
     void analyze();
 
+    void listen();
+
     QPointer<audio::KeyingTimelineModel> timeline_;
     QMetaObject::Connection connection_;
+    bool paused_ = false;
     KeyedToneCollector collector_;
     std::optional<SendingRhythm> analysis_;
     std::size_t sessionStart_ = 0; // the first tone of the session not yet recorded

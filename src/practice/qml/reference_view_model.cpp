@@ -44,6 +44,15 @@ void ReferenceViewModel::setAudio(audio::AudioEngine* engine) {
     player_.setEngine(engine);
 }
 
+void ReferenceViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    if (!active_)
+        stop();
+    emit activeChanged();
+}
+
 QVariantList ReferenceViewModel::categories() const {
     QVariantList list;
     for (const ReferenceCategory& category : referenceCategories())
@@ -69,6 +78,8 @@ bool ReferenceViewModel::choose(const QString& id) {
 }
 
 bool ReferenceViewModel::play(const QString& character) {
+    if (!active_)
+        return false;
     const bool shown = std::any_of(cards_.cbegin(), cards_.cend(), [&](const ReferenceCard& c) {
         return c.character == character;
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The code chart's state: the chosen category, its cards, and which card is sounding. Pressing
 // a card plays its character at the listening speeds; pressing another while one sounds starts
-// the new one at once. Records nothing. Interface thread only.
+// the new one at once. Records nothing. Hidden (`active` false), its sound stops at once and a
+// press plays nothing until it shows again. Interface thread only.
 
 #include "audio/facade/audio_engine.h"
 #include "audio/facade/text_player.h"
@@ -44,6 +45,8 @@ class ReferenceViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged REQUIRED)
+    // Whether the screen is on view.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // {value, label} of the four categories, for the segmented choice.
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
     Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
@@ -56,6 +59,8 @@ public:
 
     audio::AudioEngine* audio() const { return player_.engine(); }
     void setAudio(audio::AudioEngine* engine);
+    bool active() const { return active_; }
+    void setActive(bool active);
 
     QVariantList categories() const;
     QString category() const { return category_; }
@@ -64,13 +69,15 @@ public:
 
     // Shows the category with that id; an unknown id changes nothing (false).
     Q_INVOKABLE bool choose(const QString& id);
-    // Plays the character of a card of the chosen category; false for any other text.
+    // Plays the character of a card of the chosen category; false for any other text, and
+    // while the screen is hidden.
     Q_INVOKABLE bool play(const QString& character);
-    // Stops the sound (the screen calls it when it is hidden).
+    // Stops the sound.
     Q_INVOKABLE void stop();
 
 signals:
     void audioChanged();
+    void activeChanged();
     void categoryChanged();
     void playingChanged();
 
@@ -78,6 +85,7 @@ private:
     void setPlaying(const QString& character);
 
     audio::TextPlayer player_;
+    bool active_ = true;
     QString category_;
     QList<ReferenceCard> cards_;
     QString playing_;
