@@ -446,6 +446,26 @@ private slots:
         QCOMPARE(log, (QStringList{"start", "stop", "start", "stop"}));
     }
 
+    // A screen is told it is shown only while it is on view: another page, or the welcome shown
+    // again over the frame, hides it, and it hears of it.
+    void aScreenBehindTheWelcomeOrAnotherPageIsNotShown() {
+        finishWelcome();
+        stores().route.navigate({"livre", std::nullopt});
+        QVERIFY(show());
+        QQuickItem* practice = screenIn("freePracticePage");
+        QVERIFY(practice);
+        QTRY_COMPARE(practice->property("shown").toBool(), true);
+
+        state::updateSettings(settings(), [](state::Settings& s) { s.onboarded = false; });
+        QTRY_VERIFY(child("onboardingScreen"));
+        QCOMPARE(practice->property("shown").toBool(), false);
+        finishWelcome();
+        QTRY_COMPARE(practice->property("shown").toBool(), true);
+
+        stores().route.navigate({"ajustes", std::nullopt});
+        QCOMPARE(practice->property("shown").toBool(), false);
+    }
+
     // Every navigation brings the content area back to its top.
     void navigatingScrollsTheContentToItsTop() {
         finishWelcome();
