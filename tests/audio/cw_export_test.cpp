@@ -125,12 +125,12 @@ std::string longText(int words) {
     return text;
 }
 
-class RitmoraCw : public testing::Test {
+class RitmoraCw : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("ritmora-cw-test-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         inputs = dir.string() + ".in";
         errFile = dir.string() + ".err";
         for (const fs::path& d : {dir, inputs}) {

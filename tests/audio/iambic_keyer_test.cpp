@@ -111,7 +111,7 @@ struct SqueezeCase {
     friend void PrintTo(const SqueezeCase& c, std::ostream* os) { *os << c.label; }
 };
 
-class Squeeze : public testing::TestWithParam<SqueezeCase> {};
+class Squeeze : public ::testing::TestWithParam<SqueezeCase> {};
 
 TEST_P(Squeeze, SendsTheExpectedElements) {
     const SqueezeCase& c = GetParam();
@@ -134,7 +134,7 @@ TEST_P(Squeeze, SendsTheExpectedElements) {
 
 INSTANTIATE_TEST_SUITE_P(
     IambicKeyer, Squeeze,
-    testing::Values(
+    ::testing::Values(
         // Both pressed while idle in one block: both owed, the dit wins the tie.
         SqueezeCase{"B tie, release in dit", IambicMode::B, dah, true, 50, ".-"},
         SqueezeCase{"A tie, release in dit", IambicMode::A, dah, true, 50, ".-"},
@@ -316,7 +316,7 @@ std::string elementsOf(const Trace& t) {
     return sent;
 }
 
-class Style : public testing::TestWithParam<StyleCase> {};
+class Style : public ::testing::TestWithParam<StyleCase> {};
 
 } // namespace
 
@@ -333,7 +333,7 @@ TEST_P(Style, SendsTheExpectedElements) {
 
 INSTANTIATE_TEST_SUITE_P(
     IambicKeyer, Style,
-    testing::Values(
+    ::testing::Values(
         // Dit held, then the dah pressed in the gap after the first dit, both held until the
         // gap after the second dah: iambic alternates, Ultimatic repeats the last pressed.
         StyleCase{"iambic B squeeze alternates",

@@ -17,7 +17,7 @@ void PrintTo(const NumberCase& c, std::ostream* os) {
     *os << c.number;
 }
 
-class CertificateNumber : public testing::TestWithParam<NumberCase> {};
+class CertificateNumber : public ::testing::TestWithParam<NumberCase> {};
 
 // Expected numbers come from a separate reference implementation of the two hashes.
 TEST_P(CertificateNumber, KnownNumbers) {
@@ -27,7 +27,7 @@ TEST_P(CertificateNumber, KnownNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CertificateNumber,
-    testing::Values(
+    ::testing::Values(
         NumberCase{"Maria Silva", "PY2ABC", "2026-12-20T05:30:00.000Z", "RMR-2026-HZ8V-DDTM"},
         // No callsign: two bars in a row.
         NumberCase{"Jos\u00e9 Souza", "", "2027-01-02T10:00:00Z", "RMR-2027-X88P-772T"},

@@ -82,7 +82,7 @@ struct TitleCase {
     const char* escaped;
 };
 
-class PdfTitle : public testing::TestWithParam<TitleCase> {};
+class PdfTitle : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(PdfTitle, EscapedThenOnlyPrintableAscii) {
     EXPECT_EQ(escapePdfTitle(GetParam().title), GetParam().escaped);
@@ -90,11 +90,11 @@ TEST_P(PdfTitle, EscapedThenOnlyPrintableAscii) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PdfTitle,
-    testing::Values(TitleCase{"Certificado Ritmora - Иван", "Certificado Ritmora - "},
-                    TitleCase{"Certificado Ritmora - José Conceição",
-                              "Certificado Ritmora - Jos Conceio"},
-                    TitleCase{"a(b)c\\d", "a\\(b\\)c\\\\d"}, TitleCase{"tab\there\n", "tabhere"},
-                    TitleCase{"~ ok", "~ ok"}));
+    ::testing::Values(TitleCase{"Certificado Ritmora - Иван", "Certificado Ritmora - "},
+                      TitleCase{"Certificado Ritmora - José Conceição",
+                                "Certificado Ritmora - Jos Conceio"},
+                      TitleCase{"a(b)c\\d", "a\\(b\\)c\\\\d"}, TitleCase{"tab\there\n", "tabhere"},
+                      TitleCase{"~ ok", "~ ok"}));
 
 TEST(CertificatePdf, NumbersInTheirShortestDecimalForm) {
     EXPECT_EQ(pdfNumber(841.89), "841.89");

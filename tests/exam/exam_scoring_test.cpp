@@ -44,7 +44,7 @@ void PrintTo(const TransmissionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ScoreTransmission : public testing::TestWithParam<TransmissionCase> {};
+class ScoreTransmission : public ::testing::TestWithParam<TransmissionCase> {};
 
 TEST_P(ScoreTransmission, PositionByPosition) {
     const TransmissionCase& c = GetParam();
@@ -57,7 +57,7 @@ TEST_P(ScoreTransmission, PositionByPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoreTransmission,
-    testing::Values(
+    ::testing::Values(
         TransmissionCase{"AllRight", "AB 1", {"A", "B", "1"}, {"A=A", "B=B", "1=1"}, 3},
         // A skipped letter shifts every later comparison.
         TransmissionCase{"SkippedLetter", "A B C", {"A", "C"}, {"A=A", "B>C", "C-"}, 1},
@@ -84,7 +84,7 @@ void PrintTo(const ReceptionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ScoreReception : public testing::TestWithParam<ReceptionCase> {};
+class ScoreReception : public ::testing::TestWithParam<ReceptionCase> {};
 
 TEST_P(ScoreReception, AlignedByEditDistance) {
     const ReceptionCase& c = GetParam();
@@ -97,7 +97,7 @@ TEST_P(ScoreReception, AlignedByEditDistance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoreReception,
-    testing::Values(
+    ::testing::Values(
         ReceptionCase{"Exact", "CQ DE", "cq de", {"C=C", "Q=Q", "D=D", "E=E"}, 4, 4},
         ReceptionCase{"EmptyCopy", "ABC", "", {"A-", "B-", "C-"}, 3, 0},
         // The surplus letter of a doubled pair shows at the earlier place and costs nothing.
@@ -142,7 +142,7 @@ void PrintTo(const PassMarkCase& c, std::ostream* os) {
     *os << c.correct << " of " << c.total;
 }
 
-class PassMark : public testing::TestWithParam<PassMarkCase> {};
+class PassMark : public ::testing::TestWithParam<PassMarkCase> {};
 
 TEST_P(PassMark, SeventyPercentPasses) {
     const PassMarkCase& c = GetParam();
@@ -157,8 +157,8 @@ TEST_P(PassMark, SeventyPercentPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PassMark,
-                         testing::Values(PassMarkCase{100, 70, true}, PassMarkCase{100, 69, false},
-                                         PassMarkCase{10, 7, true}, PassMarkCase{93, 65, false},
-                                         PassMarkCase{93, 66, true}, PassMarkCase{78, 55, true},
-                                         PassMarkCase{78, 54, false}, PassMarkCase{1, 1, true},
-                                         PassMarkCase{0, 0, false}));
+                         ::testing::Values(PassMarkCase{100, 70, true},
+                                           PassMarkCase{100, 69, false}, PassMarkCase{10, 7, true},
+                                           PassMarkCase{93, 65, false}, PassMarkCase{93, 66, true},
+                                           PassMarkCase{78, 55, true}, PassMarkCase{78, 54, false},
+                                           PassMarkCase{1, 1, true}, PassMarkCase{0, 0, false}));

@@ -23,7 +23,7 @@ void PrintTo(const NormalizeCase& c, std::ostream* os) {
     *os << '"';
 }
 
-class NormalizeExamText : public testing::TestWithParam<NormalizeCase> {};
+class NormalizeExamText : public ::testing::TestWithParam<NormalizeCase> {};
 
 TEST_P(NormalizeExamText, CanonicalForm) {
     EXPECT_EQ(normalizeExamText(GetParam().input), GetParam().expected);
@@ -31,17 +31,17 @@ TEST_P(NormalizeExamText, CanonicalForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormalizeExamText,
-    testing::Values(NormalizeCase{"", ""}, NormalizeCase{"  \t\n ", ""}, NormalizeCase{"?!,.", ""},
-                    NormalizeCase{"a faixa de 20 metros", "A FAIXA DE 20 METROS"},
-                    NormalizeCase{"  propagação, é   ótima!  ", "PROPAGACAO E OTIMA"},
-                    // Decomposed input: "c" + combining cedilla, "a" + combining tilde.
-                    NormalizeCase{"estac\u0327a\u0303o", "ESTACAO"}, NormalizeCase{"Ç\u00C3", "CA"},
-                    // Full upper-casing: "ß" becomes two letters.
-                    NormalizeCase{"straße", "STRASSE"},
-                    // Letters with no ASCII form split words instead of vanishing silently.
-                    NormalizeCase{"søl", "S L"}, NormalizeCase{"QTH:SP-RJ", "QTH SP RJ"},
-                    NormalizeCase{"73\u00A0de\u2003PY2", "73 DE PY2"},
-                    NormalizeCase{"<SK> *", "SK"}));
+    ::testing::Values(
+        NormalizeCase{"", ""}, NormalizeCase{"  \t\n ", ""}, NormalizeCase{"?!,.", ""},
+        NormalizeCase{"a faixa de 20 metros", "A FAIXA DE 20 METROS"},
+        NormalizeCase{"  propagação, é   ótima!  ", "PROPAGACAO E OTIMA"},
+        // Decomposed input: "c" + combining cedilla, "a" + combining tilde.
+        NormalizeCase{"estac\u0327a\u0303o", "ESTACAO"}, NormalizeCase{"Ç\u00C3", "CA"},
+        // Full upper-casing: "ß" becomes two letters.
+        NormalizeCase{"straße", "STRASSE"},
+        // Letters with no ASCII form split words instead of vanishing silently.
+        NormalizeCase{"søl", "S L"}, NormalizeCase{"QTH:SP-RJ", "QTH SP RJ"},
+        NormalizeCase{"73\u00A0de\u2003PY2", "73 DE PY2"}, NormalizeCase{"<SK> *", "SK"}));
 
 TEST(ExamLetters, OnlyLettersAndDigitsCount) {
     using Letters = std::vector<std::string>;

@@ -22,7 +22,7 @@ void PrintTo(const PercentCase& c, std::ostream* os) {
     *os << c.fraction;
 }
 
-class FormatPercent : public testing::TestWithParam<PercentCase> {};
+class FormatPercent : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(FormatPercent, RoundedDownInThePtBrForm) {
     EXPECT_EQ(formatPercent(GetParam().fraction), GetParam().text);
@@ -30,17 +30,17 @@ TEST_P(FormatPercent, RoundedDownInThePtBrForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatPercent,
-    testing::Values(PercentCase{0.0, "0%"}, PercentCase{1.0, "100%"},
-                    // Doubles just below the exact value: a floating floor would show one less.
-                    PercentCase{0.7, "70%"}, PercentCase{0.29, "29%"}, PercentCase{0.57, "57%"},
-                    PercentCase{63.0 / 90.0, "70%"},
-                    // Just below a whole percent: never rounded up.
-                    PercentCase{65.0 / 93.0, "69%"}, PercentCase{66.0 / 93.0, "70%"},
-                    PercentCase{0.875, "87%"}, PercentCase{0.999, "99%"},
-                    PercentCase{2.0 / 3.0, "66%"}, PercentCase{0.004, "0%"},
-                    PercentCase{12.34, "1.234%"}, PercentCase{-0.25, "0%"},
-                    PercentCase{std::numeric_limits<double>::quiet_NaN(), "0%"},
-                    PercentCase{std::numeric_limits<double>::infinity(), "0%"}));
+    ::testing::Values(PercentCase{0.0, "0%"}, PercentCase{1.0, "100%"},
+                      // Doubles just below the exact value: a floating floor would show one less.
+                      PercentCase{0.7, "70%"}, PercentCase{0.29, "29%"}, PercentCase{0.57, "57%"},
+                      PercentCase{63.0 / 90.0, "70%"},
+                      // Just below a whole percent: never rounded up.
+                      PercentCase{65.0 / 93.0, "69%"}, PercentCase{66.0 / 93.0, "70%"},
+                      PercentCase{0.875, "87%"}, PercentCase{0.999, "99%"},
+                      PercentCase{2.0 / 3.0, "66%"}, PercentCase{0.004, "0%"},
+                      PercentCase{12.34, "1.234%"}, PercentCase{-0.25, "0%"},
+                      PercentCase{std::numeric_limits<double>::quiet_NaN(), "0%"},
+                      PercentCase{std::numeric_limits<double>::infinity(), "0%"}));
 
 // A stored accuracy is correct / total in double; its percentage must be the integer one.
 TEST(ExamPercent, StoredFractionsGiveTheIntegerPercentOfTheirCounts) {

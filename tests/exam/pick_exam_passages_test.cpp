@@ -39,7 +39,7 @@ void PrintTo(const PickCase& c, std::ostream* os) {
     *os << c.first << ", " << c.second;
 }
 
-class PickExamPassages : public testing::TestWithParam<PickCase> {};
+class PickExamPassages : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(PickExamPassages, FixedSources) {
     const PickCase& c = GetParam();
@@ -50,13 +50,13 @@ TEST_P(PickExamPassages, FixedSources) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickExamPassages,
-    testing::Values(PickCase{0.0, 0.0, 0, 1}, PickCase{0.0, justBelowOne, 0, 21},
-                    PickCase{justBelowOne, 0.0, 21, 0},
-                    PickCase{justBelowOne, justBelowOne, 21, 20}, PickCase{0.5, 0.5, 11, 0},
-                    PickCase{0.5, 0.45, 11, 21},
-                    // A faulty source is clamped instead of reading past the list.
-                    PickCase{1.0, 1.0, 21, 20}, PickCase{-0.5, -0.5, 0, 1},
-                    PickCase{std::numeric_limits<double>::quiet_NaN(), 0.0, 0, 1}));
+    ::testing::Values(PickCase{0.0, 0.0, 0, 1}, PickCase{0.0, justBelowOne, 0, 21},
+                      PickCase{justBelowOne, 0.0, 21, 0},
+                      PickCase{justBelowOne, justBelowOne, 21, 20}, PickCase{0.5, 0.5, 11, 0},
+                      PickCase{0.5, 0.45, 11, 21},
+                      // A faulty source is clamped instead of reading past the list.
+                      PickCase{1.0, 1.0, 21, 20}, PickCase{-0.5, -0.5, 0, 1},
+                      PickCase{std::numeric_limits<double>::quiet_NaN(), 0.0, 0, 1}));
 
 TEST(PickExamPassages, EveryOtherPassageOnceForEachSend) {
     for (std::size_t i = 0; i < examPassageCount; ++i) {

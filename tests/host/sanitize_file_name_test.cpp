@@ -10,7 +10,7 @@ struct FileNameCase {
     const char* sanitized;
 };
 
-class SanitizeFileName : public testing::TestWithParam<FileNameCase> {};
+class SanitizeFileName : public ::testing::TestWithParam<FileNameCase> {};
 
 TEST_P(SanitizeFileName, AsciiLettersDigitsDotUnderscoreBlankHyphen) {
     EXPECT_EQ(sanitizeFileName(GetParam().name), GetParam().sanitized);
@@ -18,13 +18,13 @@ TEST_P(SanitizeFileName, AsciiLettersDigitsDotUnderscoreBlankHyphen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SanitizeFileName,
-    testing::Values(FileNameCase{"Certificado Ritmora - PU2ABC/P.png",
-                                 "Certificado Ritmora - PU2ABCP.png"},
-                    FileNameCase{"Certificado Ritmora - João Conceição.pdf",
-                                 "Certificado Ritmora - Joao Conceicao.pdf"},
-                    FileNameCase{"  Ana   (Zé)\t Silva_1.pdf ", "Ana Ze Silva_1.pdf"},
-                    FileNameCase{"Certificado Ritmora - Иван.pdf", "Certificado Ritmora - .pdf"},
-                    FileNameCase{"../../etc/passwd", "....etcpasswd"}, FileNameCase{"", ""}));
+    ::testing::Values(FileNameCase{"Certificado Ritmora - PU2ABC/P.png",
+                                   "Certificado Ritmora - PU2ABCP.png"},
+                      FileNameCase{"Certificado Ritmora - João Conceição.pdf",
+                                   "Certificado Ritmora - Joao Conceicao.pdf"},
+                      FileNameCase{"  Ana   (Zé)\t Silva_1.pdf ", "Ana Ze Silva_1.pdf"},
+                      FileNameCase{"Certificado Ritmora - Иван.pdf", "Certificado Ritmora - .pdf"},
+                      FileNameCase{"../../etc/passwd", "....etcpasswd"}, FileNameCase{"", ""}));
 
 } // namespace
 } // namespace ritmora::host

@@ -10,7 +10,7 @@ struct TokenizeCase {
     Tokens expected;
 };
 
-class Tokenize : public testing::TestWithParam<TokenizeCase> {};
+class Tokenize : public ::testing::TestWithParam<TokenizeCase> {};
 
 TEST_P(Tokenize, Splits) {
     EXPECT_EQ(tokenize(GetParam().input), GetParam().expected);
@@ -18,7 +18,7 @@ TEST_P(Tokenize, Splits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Tokenize,
-    testing::Values(
+    ::testing::Values(
         TokenizeCase{"", {}}, TokenizeCase{" \t\n\u00A0 ", {}},
         TokenizeCase{"cq  cq\tde k", {"C", "Q", " ", "C", "Q", " ", "D", "E", " ", "K"}},
         TokenizeCase{"<sk>", {"<SK>"}}, TokenizeCase{"CQ<SK>", {"C", "Q", "<SK>"}},
@@ -42,7 +42,7 @@ struct SpellingCase {
     friend void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.spelling; }
 };
 
-class TokenizeSpellings : public testing::TestWithParam<SpellingCase> {};
+class TokenizeSpellings : public ::testing::TestWithParam<SpellingCase> {};
 
 TEST_P(TokenizeSpellings, GiveTheSameTokens) {
     EXPECT_EQ(tokenize(GetParam().spelling), GetParam().expected);
@@ -50,15 +50,15 @@ TEST_P(TokenizeSpellings, GiveTheSameTokens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TokenizeSpellings,
-                         testing::Values(SpellingCase{"é", "e\u0301", {}},
-                                         SpellingCase{"JOSÉ", "JOSE\u0301", {"J", "O", "S"}},
-                                         SpellingCase{"ação", "ac\u0327a\u0303o", {"A", "O"}},
-                                         SpellingCase{"Ç É", "C\u0327 E\u0301", {}},
-                                         // Two marks in either order: one letter, U+1EC7.
-                                         SpellingCase{"\u1EC7 B", "e\u0302\u0323 B", {"B"}},
-                                         SpellingCase{"\u1EC7 B", "e\u0323\u0302 B", {"B"}},
-                                         // The Kelvin sign is, canonically, the letter K.
-                                         SpellingCase{"K", "\u212A", {"K"}}));
+                         ::testing::Values(SpellingCase{"é", "e\u0301", {}},
+                                           SpellingCase{"JOSÉ", "JOSE\u0301", {"J", "O", "S"}},
+                                           SpellingCase{"ação", "ac\u0327a\u0303o", {"A", "O"}},
+                                           SpellingCase{"Ç É", "C\u0327 E\u0301", {}},
+                                           // Two marks in either order: one letter, U+1EC7.
+                                           SpellingCase{"\u1EC7 B", "e\u0302\u0323 B", {"B"}},
+                                           SpellingCase{"\u1EC7 B", "e\u0323\u0302 B", {"B"}},
+                                           // The Kelvin sign is, canonically, the letter K.
+                                           SpellingCase{"K", "\u212A", {"K"}}));
 
 // Cut where tokenizeCut allows, a text tokenised in two pieces gives the tokens of the whole,
 // for every place the first piece may end. The text holds what a careless cut would break:

@@ -68,7 +68,7 @@ struct WeightCase {
     std::map<std::string, int> expectedPer900;
 };
 
-class KochWeights : public testing::TestWithParam<WeightCase> {};
+class KochWeights : public ::testing::TestWithParam<WeightCase> {};
 
 // The weights come from the real progress record: fewer than three results count as 0.5.
 TEST_P(KochWeights, DrawsInProportionToWeight) {
@@ -85,7 +85,7 @@ TEST_P(KochWeights, DrawsInProportionToWeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KochWeights,
-    testing::Values(
+    ::testing::Values(
         // 2.5 + 2.5 + (2.5 + 1.5): the newest character U gets the bonus.
         WeightCase{"lesson2_unheard", 2, {}, {{"K", 250}, {"M", 250}, {"U", 400}}},
         // K always right weighs 1, M always wrong 4, U unheard 2.5 + 1.5.

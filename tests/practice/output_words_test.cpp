@@ -61,7 +61,7 @@ struct LastWordCase {
     const char* expected;
 };
 
-class LastOutputWord : public testing::TestWithParam<LastWordCase> {};
+class LastOutputWord : public ::testing::TestWithParam<LastWordCase> {};
 
 TEST_P(LastOutputWord, TakesTheLastWordWithoutUnreadableMarks) {
     std::vector<Entry> entries;
@@ -71,9 +71,9 @@ TEST_P(LastOutputWord, TakesTheLastWordWithoutUnreadableMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LastOutputWord,
-                         testing::Values(LastWordCase{{}, ""}, LastWordCase{{" "}, ""},
-                                         LastWordCase{{"C", "Q", " ", "D", "E"}, "DE"},
-                                         LastWordCase{{"C", "Q", " ", "D", "E", " "}, "DE"},
-                                         LastWordCase{{"C", "*", "Q"}, "CQ"},
-                                         LastWordCase{{"C", "Q", " ", "*"}, ""},
-                                         LastWordCase{{"T", "U", " ", "<SK>", " "}, "<SK>"}));
+                         ::testing::Values(LastWordCase{{}, ""}, LastWordCase{{" "}, ""},
+                                           LastWordCase{{"C", "Q", " ", "D", "E"}, "DE"},
+                                           LastWordCase{{"C", "Q", " ", "D", "E", " "}, "DE"},
+                                           LastWordCase{{"C", "*", "Q"}, "CQ"},
+                                           LastWordCase{{"C", "Q", " ", "*"}, ""},
+                                           LastWordCase{{"T", "U", " ", "<SK>", " "}, "<SK>"}));

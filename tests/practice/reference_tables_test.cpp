@@ -47,16 +47,18 @@ struct NameCase {
     const char* name;
 };
 
-class ReferenceName : public testing::TestWithParam<NameCase> {};
+class ReferenceName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ReferenceName, PicksTheRightKindOfName) {
     EXPECT_EQ(referenceName(GetParam().character), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReferenceName,
-    testing::Values(NameCase{"A", "Alfa"}, NameCase{"X", "X-ray"}, NameCase{"0", "Número 0"},
-                    NameCase{"7", "Número 7"}, NameCase{"=", "BT (separador)"},
-                    NameCase{"(", "KN (só a estação chamada)"}, NameCase{"<HH>", "Erro (8 pontos)"},
-                    NameCase{")", "Fecha parênteses"}, NameCase{"@", "Arroba"},
-                    NameCase{"\"", "Aspas"}, NameCase{"-", "Hífen"}, NameCase{"#", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceName,
+                         ::testing::Values(NameCase{"A", "Alfa"}, NameCase{"X", "X-ray"},
+                                           NameCase{"0", "Número 0"}, NameCase{"7", "Número 7"},
+                                           NameCase{"=", "BT (separador)"},
+                                           NameCase{"(", "KN (só a estação chamada)"},
+                                           NameCase{"<HH>", "Erro (8 pontos)"},
+                                           NameCase{")", "Fecha parênteses"},
+                                           NameCase{"@", "Arroba"}, NameCase{"\"", "Aspas"},
+                                           NameCase{"-", "Hífen"}, NameCase{"#", ""}));

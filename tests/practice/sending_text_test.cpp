@@ -42,7 +42,7 @@ Settings with(int kochLesson, int groupSize, std::string myCall = {}) {
 
 } // namespace
 
-class SendingTextBySource : public testing::TestWithParam<SendingCase> {};
+class SendingTextBySource : public ::testing::TestWithParam<SendingCase> {};
 
 TEST_P(SendingTextBySource, ReadsTheSettingsAndDrawsFromTheRightList) {
     const auto& c = GetParam();
@@ -51,7 +51,7 @@ TEST_P(SendingTextBySource, ReadsTheSettingsAndDrawsFromTheRightList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SendingTextBySource,
-    testing::Values(
+    ::testing::Values(
         // Lesson 3 holds K M U R: the top of the source lands on its newest character.
         SendingCase{"koch_lesson3_top", SendingSource::Koch, 0.999, with(3, 4), "RRRR"},
         SendingCase{"koch_lesson1_bottom", SendingSource::Koch, 0.0, with(1, 2), "KK"},

@@ -28,7 +28,7 @@ struct ConstantCase {
     const char* qsoLine; // with the default own callsign
 };
 
-class ConstantSource : public testing::TestWithParam<ConstantCase> {};
+class ConstantSource : public ::testing::TestWithParam<ConstantCase> {};
 
 TEST_P(ConstantSource, GivesTheExpectedCallsignAndLine) {
     const auto& c = GetParam();
@@ -38,10 +38,10 @@ TEST_P(ConstantSource, GivesTheExpectedCallsignAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConstantSource,
-    testing::Values(ConstantCase{0.0, "PY0A", "CQ CQ CQ DE PY0A PY0A K"},
-                    ConstantCase{0.999, "VU9ZZZ", "VU9ZZZ DE QQ4ZTK R TU 5NN BK"},
-                    // prefix 21 of 43 (EA), digit 5, two letters N: the fourth template.
-                    ConstantCase{0.5, "EA5NN", "RIG TS590 PWR 60W = WX SUNNY ES WARM ="}));
+    ::testing::Values(ConstantCase{0.0, "PY0A", "CQ CQ CQ DE PY0A PY0A K"},
+                      ConstantCase{0.999, "VU9ZZZ", "VU9ZZZ DE QQ4ZTK R TU 5NN BK"},
+                      // prefix 21 of 43 (EA), digit 5, two letters N: the fourth template.
+                      ConstantCase{0.5, "EA5NN", "RIG TS590 PWR 60W = WX SUNNY ES WARM ="}));
 
 TEST(RandomQsoLine, UsesTheGivenOwnCallsign) {
     EXPECT_EQ(randomQsoLine(constantSource(0.999), "PU2ABC"), "VU9ZZZ DE PU2ABC R TU 5NN BK");
@@ -55,7 +55,7 @@ struct TemplateCase {
     const char* expected;
 };
 
-class QsoTemplates : public testing::TestWithParam<TemplateCase> {};
+class QsoTemplates : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(QsoTemplates, FillsTheChosenTemplateInOrder) {
     std::vector<double> script{slot(38, 43), slot(7, 10), slot(2, 3),
@@ -68,7 +68,7 @@ TEST_P(QsoTemplates, FillsTheChosenTemplateInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QsoTemplates,
-    testing::Values(
+    ::testing::Values(
         TemplateCase{"cq", {slot(0, 7)}, "CQ CQ CQ DE ZL7ABC ZL7ABC K"},
         TemplateCase{
             "answer", {slot(1, 7)}, "PY2XYZ DE ZL7ABC GM OM TNX FER CALL UR RST 5NN 5NN ="},
@@ -122,7 +122,7 @@ struct GroupCase {
     const char* expected;
 };
 
-class RandomGroup : public testing::TestWithParam<GroupCase> {};
+class RandomGroup : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(RandomGroup, DrawsEachCharacterFromTheSet) {
     const auto& c = GetParam();
@@ -132,14 +132,14 @@ TEST_P(RandomGroup, DrawsEachCharacterFromTheSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RandomGroup,
-                         testing::Values(GroupCase{"0123456789",
-                                                   5,
-                                                   {0, 0, 0.95, 0.5, 0.05},
-                                                   "00950"}, // leading zeros stay
-                                         GroupCase{"KMU", 4, {0, 0.4, 0.7, 0.999}, "KMUU"},
-                                         GroupCase{"KMU", 0, {}, ""},
-                                         // Characters are code points, never bytes of one.
-                                         GroupCase{"ÇÃ", 3, {0.9, 0.1, 0.6}, "ÃÇÃ"}));
+                         ::testing::Values(GroupCase{"0123456789",
+                                                     5,
+                                                     {0, 0, 0.95, 0.5, 0.05},
+                                                     "00950"}, // leading zeros stay
+                                           GroupCase{"KMU", 4, {0, 0.4, 0.7, 0.999}, "KMUU"},
+                                           GroupCase{"KMU", 0, {}, ""},
+                                           // Characters are code points, never bytes of one.
+                                           GroupCase{"ÇÃ", 3, {0.9, 0.1, 0.6}, "ÃÇÃ"}));
 
 TEST(PickOne, StaysInsideTheListForAStraySourceAndRefusesAnEmptyList) {
     EXPECT_EQ(pickOne(qsoRigs, constantSource(1.0)), "IC705");
