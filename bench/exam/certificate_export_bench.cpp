@@ -26,14 +26,16 @@ const ritmora::state::Certificate certificate{"RMR-2026-HZ8V-DDTM",
 
 void drawPage(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderCertificate(certificate, "noite", exportScale));
+        benchmark::DoNotOptimize(renderCertificate(
+            certificate, CertificateAchievement::TrailAndExam, "noite", exportScale));
 }
 
 void exportFile(benchmark::State& state) {
     const auto kind = state.range(0) == 0 ? ExportKind::Png : ExportKind::Pdf;
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        const RenderedFile file = renderCertificateFile(certificate, "noite", kind);
+        const RenderedFile file =
+            renderCertificateFile(certificate, CertificateAchievement::TrailAndExam, "noite", kind);
         bytes = file.file ? file.file->bytes.size() : 0;
     }
     state.counters["MB"] = double(bytes) / 1e6;
@@ -54,7 +56,8 @@ void drawGuillocheOnly(benchmark::State& state) {
 
 // The PNG writer alone on the export's pixels; quality -1 is Qt's default.
 void encodePng(benchmark::State& state) {
-    QImage page = renderCertificate(certificate, "noite", exportScale);
+    QImage page =
+        renderCertificate(certificate, CertificateAchievement::TrailAndExam, "noite", exportScale);
     page.convertTo(QImage::Format_RGB32);
     std::int64_t bytes = 0;
     for (auto _ : state) {

@@ -62,14 +62,16 @@ int main(int argc, char* argv[]) {
     const std::string theme = args[1].toStdString();
     if (mode == "ppm") {
         const double scale = args.size() > 3 ? args[3].toDouble() : exportScale;
-        QImage page = renderCertificate(sampleCertificate(), theme, scale);
+        QImage page = renderCertificate(sampleCertificate(), CertificateAchievement::TrailAndExam,
+                                        theme, scale);
         page.convertTo(QImage::Format_RGB32);
         return page.save(args[2], "PPM") ? 0 : 1;
     }
     if (mode != "png" && mode != "pdf")
         return usage();
-    const RenderedFile rendered = renderCertificateFile(
-        sampleCertificate(), theme, mode == "png" ? ExportKind::Png : ExportKind::Pdf);
+    const RenderedFile rendered =
+        renderCertificateFile(sampleCertificate(), CertificateAchievement::TrailAndExam, theme,
+                              mode == "png" ? ExportKind::Png : ExportKind::Pdf);
     if (!rendered.file) {
         std::fprintf(stderr, "%s\n", rendered.failure.c_str());
         return 1;

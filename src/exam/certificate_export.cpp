@@ -39,9 +39,11 @@ std::optional<QByteArray> encodeSurface(const QImage& surface, std::string_view 
     return bytes;
 }
 
-RenderedFile renderCertificateFile(const state::Certificate& certificate, std::string_view theme,
+RenderedFile renderCertificateFile(const state::Certificate& certificate,
+                                   CertificateAchievement achievement, std::string_view theme,
                                    ExportKind kind) {
-    QImage page = renderCertificate(certificate, theme, exportScale, QImage::Format_RGB32);
+    QImage page =
+        renderCertificate(certificate, achievement, theme, exportScale, QImage::Format_RGB32);
     if (page.isNull())
         return {std::nullopt, std::string(imageEncodingFailure)};
     page.setDotsPerMeterX(dotsPerMeterAt300Dpi);

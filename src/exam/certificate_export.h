@@ -3,6 +3,7 @@
 // a JPEG inside a one-page PDF. Any thread, once the fonts are loaded (loadCertificateFonts on
 // the interface thread); QImage and QPainter need nothing else from the interface.
 
+#include "exam/certificate_achievement.h"
 #include "exam/certificate_files.h"
 #include "state/exam_record.h"
 
@@ -39,7 +40,8 @@ struct RenderedFile {
 
 // The page at the export size in the theme (a theme name), encoded as `kind` asks. The
 // picture is opaque, so it is encoded without an alpha channel, marked 300 pixels per inch.
-RenderedFile renderCertificateFile(const state::Certificate& certificate, std::string_view theme,
+RenderedFile renderCertificateFile(const state::Certificate& certificate,
+                                   CertificateAchievement achievement, std::string_view theme,
                                    ExportKind kind);
 
 } // namespace ritmora::exam

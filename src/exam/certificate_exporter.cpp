@@ -27,7 +27,7 @@ QString CertificateExporter::errorNote() const {
 }
 
 bool CertificateExporter::start(ExportKind kind, const state::Certificate& certificate,
-                                const std::string& theme) {
+                                CertificateAchievement achievement, const std::string& theme) {
     if (running_)
         return false;
     running_ = kind;
@@ -45,8 +45,8 @@ bool CertificateExporter::start(ExportKind kind, const state::Certificate& certi
         watcher->deleteLater();
         deliver(rendered);
     });
-    watcher->setFuture(QtConcurrent::run(pool_, [kind, certificate, theme] {
-        return renderCertificateFile(certificate, theme, kind);
+    watcher->setFuture(QtConcurrent::run(pool_, [kind, certificate, achievement, theme] {
+        return renderCertificateFile(certificate, achievement, theme, kind);
     }));
     return true;
 }

@@ -3,6 +3,7 @@
 // on a worker thread, saved and reported on the interface thread. The screen binds to the
 // properties and calls start(); it disables both save buttons while `busy`.
 
+#include "exam/certificate_achievement.h"
 #include "exam/certificate_files.h"
 #include "host/save_download.h"
 #include "state/exam_record.h"
@@ -36,9 +37,10 @@ public:
     explicit CertificateExporter(host::SaveDownload save, QThreadPool* pool = nullptr,
                                  QObject* parent = nullptr);
 
-    // Starts exporting the certificate as `kind` in the theme (a theme name). Refused, and
-    // false, while an export runs. Interface thread.
-    bool start(ExportKind kind, const state::Certificate& certificate, const std::string& theme);
+    // Starts exporting the certificate as `kind` in the theme (a theme name), worded for what
+    // the learner did. Refused, and false, while an export runs. Interface thread.
+    bool start(ExportKind kind, const state::Certificate& certificate,
+               CertificateAchievement achievement, const std::string& theme);
 
     QString runningKind() const;
     bool busy() const { return running_.has_value(); }

@@ -25,13 +25,22 @@ std::string borderText(std::string_view call) {
     return std::string(call.empty() ? std::string_view("CW") : call) + " RITMORA 73 ";
 }
 
-std::string bodyText(bool hasCallsign) {
+std::string_view subtitleText(CertificateAchievement achievement) {
+    return achievement == CertificateAchievement::TrailAndExam ? completionSubtitle : passSubtitle;
+}
+
+std::string bodyText(CertificateAchievement achievement, bool hasCallsign) {
+    constexpr std::string_view examFormat =
+        ", simulada no formato da prova de telegrafia da Anatel: transmissão de uma frase e "
+        "recepção auditiva a 15, 10 e 5 palavras por minuto.";
+    if (achievement == CertificateAchievement::ExamOnly)
+        return "obteve aprovação na prova final de telegrafia em código Morse do Ritmora" +
+               std::string(examFormat);
     return std::string("concluiu a trilha completa de telegrafia em código Morse (letras, "
                        "números, ") +
            (hasCallsign ? "indicativo" : "nome") +
-           ", códigos úteis, código Q e sinais) e obteve aprovação na prova final, simulada no "
-           "formato da prova de telegrafia da Anatel: transmissão de uma frase e recepção "
-           "auditiva a 15, 10 e 5 palavras por minuto.";
+           ", códigos úteis, código Q e sinais) e obteve aprovação na prova final" +
+           std::string(examFormat);
 }
 
 std::string footerText(std::string_view id, std::string_view version) {
@@ -39,7 +48,8 @@ std::string footerText(std::string_view id, std::string_view version) {
            "  ·  Simulado de prova: não substitui a habilitação emitida pela Anatel.";
 }
 
-CertificateLayout layoutCertificate(const state::Certificate& certificate, std::string date,
+CertificateLayout layoutCertificate(const state::Certificate& certificate,
+                                    CertificateAchievement achievement, std::string date,
                                     const MeasureInFont& measure) {
     CertificateLayout layout;
 
@@ -58,6 +68,8 @@ CertificateLayout layoutCertificate(const state::Certificate& certificate, std::
     layout.nameWidth = measure(layout.nameFont, layout.name);
     layout.ruleWidth = std::min(layout.nameWidth + 80, 820.0);
 
+    layout.subtitle = std::string(subtitleText(achievement));
+
     if (!certificate.call.empty()) {
         CallsignLine line{certificate.call, morseGlyphs(certificate.call), 0};
         line.glyphsStartX = pageCentreX - (glyphsWidth(line.glyphs) - characterGap) / 2;
@@ -65,7 +77,7 @@ CertificateLayout layoutCertificate(const state::Certificate& certificate, std::
     }
 
     layout.bodyLines =
-        wrapLines(bodyText(!certificate.call.empty()), 700,
+        wrapLines(bodyText(achievement, !certificate.call.empty()), 700,
                   [&](std::string_view line) { return measure(certificateFonts::body, line); });
 
     layout.stats = {

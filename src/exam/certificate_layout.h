@@ -4,6 +4,7 @@
 // of the borders. Coordinates and colours are the drawing's (certificate_painter.h); this part
 // is plain C++ so that its rules can be checked with any way of measuring text.
 
+#include "exam/certificate_achievement.h"
 #include "exam/morse_glyphs.h"
 #include "state/exam_record.h"
 
@@ -58,7 +59,11 @@ using MeasureInFont = std::function<double(const CertificateFont&, std::string_v
 
 inline constexpr std::string_view brandLineText = "RITMORA  ·  CURSO DE TELEGRAFIA EM CÓDIGO MORSE";
 inline constexpr std::string_view titleText = "Certificado";
-inline constexpr std::string_view subtitleText = "DE CONCLUSÃO";
+// Under the title: a completed trail is a certificate of completion, the exam alone one of
+// passing.
+inline constexpr std::string_view completionSubtitle = "DE CONCLUSÃO";
+inline constexpr std::string_view passSubtitle = "DE APROVAÇÃO";
+std::string_view subtitleText(CertificateAchievement achievement);
 inline constexpr std::string_view introText = "Certificamos que";
 inline constexpr std::string_view signatureText = "Olavo Quintreli";
 inline constexpr std::string_view dateCaption = "DATA DE EMISSÃO";
@@ -77,8 +82,10 @@ double nameSize(std::string_view printed, const MeasureInFont& measure);
 // "{call} RITMORA 73 ", "CW" standing in for a missing callsign.
 std::string borderText(std::string_view call);
 
-// The body paragraph, naming the callsign stage "indicativo" or, without one, "nome".
-std::string bodyText(bool hasCallsign);
+// The body paragraph. With the trail done it lists the trail's stages, naming the callsign
+// stage "indicativo" or, without one, "nome", then the exam; with the exam alone it names only
+// the exam.
+std::string bodyText(CertificateAchievement achievement, bool hasCallsign);
 
 // "Nº {id}  ·  Ritmora v{version}  ·  Simulado de prova: …".
 std::string footerText(std::string_view id, std::string_view version);
@@ -106,6 +113,7 @@ struct CertificateLayout {
     CertificateFont nameFont;
     double nameWidth;
     double ruleWidth; // name width + 80, at most 820
+    std::string subtitle;
     std::optional<CallsignLine> callsign;
     std::vector<std::string> bodyLines; // wrapped at 700
     std::array<StatBox, 3> stats;
@@ -114,7 +122,8 @@ struct CertificateLayout {
 };
 
 // `date` is the issue date as printed (formatCertificateDate).
-CertificateLayout layoutCertificate(const state::Certificate& certificate, std::string date,
+CertificateLayout layoutCertificate(const state::Certificate& certificate,
+                                    CertificateAchievement achievement, std::string date,
                                     const MeasureInFont& measure);
 
 } // namespace ritmora::exam

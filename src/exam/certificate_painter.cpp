@@ -271,14 +271,15 @@ void drawSeal(QPainter& painter, const CertificateTheme& theme, double cx, doubl
 }
 
 void drawCertificate(QPainter& painter, const state::Certificate& certificate,
-                     const CertificateTheme& theme, double scale) {
+                     CertificateAchievement achievement, const CertificateTheme& theme,
+                     double scale) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.scale(scale, scale);
 
     const CertificateLayout layout =
-        layoutCertificate(certificate, formatCertificateDate(certificate.date),
+        layoutCertificate(certificate, achievement, formatCertificateDate(certificate.date),
                           [&](const CertificateFont& font, std::string_view text) {
                               return textWidth(painter, font, text);
                           });
@@ -320,7 +321,7 @@ void drawCertificate(QPainter& painter, const state::Certificate& certificate,
 
     setTextColour(painter, theme.text);
     setFont(painter, certificateFonts::subtitle);
-    drawSpacedText(painter, subtitleText, cx, 236, 9);
+    drawSpacedText(painter, layout.subtitle, cx, 236, 9);
 
     setTextColour(painter, theme.sub);
     setFont(painter, certificateFonts::intro);
@@ -389,15 +390,15 @@ void drawCertificate(QPainter& painter, const state::Certificate& certificate,
     painter.restore();
 }
 
-QImage renderCertificate(const state::Certificate& certificate, std::string_view theme,
-                         double scale, QImage::Format format) {
+QImage renderCertificate(const state::Certificate& certificate, CertificateAchievement achievement,
+                         std::string_view theme, double scale, QImage::Format format) {
     const PixelSize size = pagePixelSize(scale);
     QImage image(size.width, size.height, format);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    drawCertificate(painter, certificate, certificateTheme(theme), scale);
+    drawCertificate(painter, certificate, achievement, certificateTheme(theme), scale);
     painter.end();
     return image;
 }

@@ -50,12 +50,14 @@ void drawSeal(QPainter& painter, const CertificateTheme& theme, double cx, doubl
 // The whole page, every coordinate multiplied by `scale`. The painter's state is saved
 // before and restored after.
 void drawCertificate(QPainter& painter, const state::Certificate& certificate,
-                     const CertificateTheme& theme, double scale = 1);
+                     CertificateAchievement achievement, const CertificateTheme& theme,
+                     double scale = 1);
 
 // A new image of 1123 × scale by 794 × scale pixels (each rounded) with the page drawn on it.
 // `theme` is a theme name; an unknown one draws "noite". The export asks for an opaque
 // format: the page covers every pixel of its size.
-QImage renderCertificate(const state::Certificate& certificate, std::string_view theme,
-                         double scale, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+QImage renderCertificate(const state::Certificate& certificate, CertificateAchievement achievement,
+                         std::string_view theme, double scale,
+                         QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 } // namespace ritmora::exam

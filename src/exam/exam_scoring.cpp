@@ -13,9 +13,14 @@ using course::AlignMark;
 ExamPartResult summarizeExamMarks(int total, std::vector<AlignedEntry> marks) {
     ExamPartResult result;
     result.total = total;
-    result.correct = int(std::count_if(
-        marks.begin(), marks.end(), [](const AlignedEntry& e) { return e.mark == AlignMark::Ok; }));
-    result.accuracy = total > 0 ? double(result.correct) / double(total) : 0.0;
+    const auto countMarked = [&](AlignMark mark) {
+        return int(std::count_if(marks.begin(), marks.end(),
+                                 [mark](const AlignedEntry& e) { return e.mark == mark; }));
+    };
+    result.correct = countMarked(AlignMark::Ok);
+    result.inserted = countMarked(AlignMark::Extra);
+    result.credited = std::max(0, result.correct - result.inserted);
+    result.accuracy = total > 0 ? double(result.credited) / double(total) : 0.0;
     result.passed = result.accuracy >= examPassMark;
     result.marks = std::move(marks);
     return result;

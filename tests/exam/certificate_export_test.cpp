@@ -25,6 +25,8 @@ using ritmora::state::Certificate;
 
 namespace {
 
+constexpr CertificateAchievement trail = CertificateAchievement::TrailAndExam;
+
 Certificate sample() {
     return {"RMR-2026-HZ8V-DDTM",
             "Ana (Zé) Лима",
@@ -83,7 +85,8 @@ private slots:
     void initTestCase() { QCOMPARE(loadCertificateFonts(), QStringList()); }
 
     void thePngIsTheWholePageWithoutLoss() {
-        const RenderedFile rendered = renderCertificateFile(sample(), "papel", ExportKind::Png);
+        const RenderedFile rendered =
+            renderCertificateFile(sample(), trail, "papel", ExportKind::Png);
         QVERIFY(rendered.file);
         QCOMPARE(rendered.file->name, std::string("Certificado Ritmora - PY2XYZ.png"));
         QCOMPARE(rendered.file->mimeType, std::string("image/png"));
@@ -91,15 +94,15 @@ private slots:
         QCOMPARE(png.size(), QSize(3508, 2480));
         QVERIFY(!png.hasAlphaChannel());
         QCOMPARE(png.dotsPerMeterX(), 11811);
-        const QImage page =
-            renderCertificate(sample(), "papel", exportScale).convertToFormat(QImage::Format_RGB32);
+        const QImage page = renderCertificate(sample(), trail, "papel", exportScale)
+                                .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), page);
     }
 
     void thePdfPassesQpdfAndShowsTheSamePicture() {
         QTemporaryDir folder;
-        const RenderedFile pdf = renderCertificateFile(sample(), "noite", ExportKind::Pdf);
-        const RenderedFile png = renderCertificateFile(sample(), "noite", ExportKind::Png);
+        const RenderedFile pdf = renderCertificateFile(sample(), trail, "noite", ExportKind::Pdf);
+        const RenderedFile png = renderCertificateFile(sample(), trail, "noite", ExportKind::Png);
         QVERIFY(pdf.file && png.file);
         QCOMPARE(pdf.file->mimeType, std::string("application/pdf"));
         QVERIFY(pdf.file->bytes.contains("/Title (Certificado Ritmora - Ana \\(Z\\) ) /Creator"));
@@ -124,14 +127,44 @@ private slots:
         // JPEG at 0.93 (about 1 per channel) drawn again by pdftoppm (about 2.6 in all).
         QVERIFY(difference < 4);
         // Not merely alike on average: the other theme is far off.
-        const QImage papel =
-            renderCertificate(sample(), "papel", exportScale).convertToFormat(QImage::Format_RGB32);
+        const QImage papel = renderCertificate(sample(), trail, "papel", exportScale)
+                                 .convertToFormat(QImage::Format_RGB32);
         QVERIFY(meanDifference(drawn, papel) > 50);
+    }
+
+    // The PDF carries the wording it was asked for: drawn again, its body is the one of the
+    // exam alone, not the trail's.
+    void thePdfSaysWhatWasDone() {
+        QTemporaryDir folder;
+        const RenderedFile pdf = renderCertificateFile(sample(), CertificateAchievement::ExamOnly,
+                                                       "noite", ExportKind::Pdf);
+        QVERIFY(pdf.file);
+        QFile out(folder.filePath("c.pdf"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pdf.file->bytes);
+        out.close();
+        QVERIFY(run("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "3508", "-scale-to-y",
+                                 "2480", out.fileName(), folder.filePath("drawn")}));
+        // The subtitle and the body, in export pixels.
+        const QRect texts(0, int(220 * exportScale), 3508, int(310 * exportScale));
+        const QImage drawn =
+            QImage(folder.filePath("drawn.png")).convertToFormat(QImage::Format_RGB32).copy(texts);
+        const auto page = [&](CertificateAchievement achievement) {
+            return renderCertificate(sample(), achievement, "noite", exportScale)
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(texts);
+        };
+        const double toExamOnly = meanDifference(drawn, page(CertificateAchievement::ExamOnly));
+        const double toTrail = meanDifference(drawn, page(trail));
+        qDebug() << "mean difference to the exam's wording" << toExamOnly << "to the trail's"
+                 << toTrail;
+        QVERIFY(toExamOnly < 4);
+        QVERIFY(toTrail > 2 * toExamOnly + 1);
     }
 
     void encodingFailsWithNothingToEncode() {
         QCOMPARE(encodeSurface(QImage(), "image/png"), std::nullopt);
-        const QImage page = renderCertificate(sample(), "noite", 0.5);
+        const QImage page = renderCertificate(sample(), trail, "noite", 0.5);
         QCOMPARE(encodeSurface(page, "image/gif"), std::nullopt);
         const auto fine = encodeSurface(page, "image/jpeg", 0.93);
         const auto coarse = encodeSurface(page, "image/jpeg", 0.3);
@@ -160,10 +193,10 @@ private slots:
         });
         QSignalSpy finished(&exporter, &CertificateExporter::finished);
 
-        QVERIFY(exporter.start(ExportKind::Pdf, sample(), "noite"));
+        QVERIFY(exporter.start(ExportKind::Pdf, sample(), trail, "noite"));
         QVERIFY(exporter.busy());
         QCOMPARE(exporter.runningKind(), QStringLiteral("pdf"));
-        QVERIFY2(!exporter.start(ExportKind::Png, sample(), "noite"), "one at a time");
+        QVERIFY2(!exporter.start(ExportKind::Png, sample(), trail, "noite"), "one at a time");
         QVERIFY(finished.wait(60000));
         QVERIFY(!exporter.busy());
         QCOMPARE(exporter.runningKind(), QString());
@@ -177,7 +210,7 @@ private slots:
 
         // A refusal of the host is shown; the last success stays on screen.
         downloadsKnown = false;
-        QVERIFY(exporter.start(ExportKind::Png, sample(), "papel"));
+        QVERIFY(exporter.start(ExportKind::Png, sample(), trail, "papel"));
         QVERIFY(finished.wait(60000));
         QCOMPARE(exporter.error(), QStringLiteral("unknown path"));
         QCOMPARE(exporter.errorNote(), QStringLiteral("Não foi possível salvar: unknown path"));
@@ -189,7 +222,7 @@ private slots:
         Certificate unnamed = sample();
         unnamed.call.clear();
         unnamed.name = "Иван";
-        QVERIFY(exporter.start(ExportKind::Png, unnamed, "papel"));
+        QVERIFY(exporter.start(ExportKind::Png, unnamed, trail, "papel"));
         QCOMPARE(exporter.error(), QString()); // cleared when the next export starts
         QVERIFY(finished.wait(60000));
         QCOMPARE(exporter.savedKind(), QStringLiteral("PNG"));

@@ -29,6 +29,9 @@ double fakeWidth(const CertificateFont& font, std::string_view text) {
     return double(codePoints(text)) * font.size * 0.5;
 }
 
+constexpr CertificateAchievement trail = CertificateAchievement::TrailAndExam;
+constexpr CertificateAchievement examOnly = CertificateAchievement::ExamOnly;
+
 Certificate certificate(std::string name, std::string call) {
     return {"RMR-2026-HZ8V-DDTM", std::move(name), std::move(call), "2026-03-05T14:30:00Z",
             66.0 / 93.0,          0.875,           "0.7.1"};
@@ -48,6 +51,14 @@ std::vector<std::string> patterns(const std::vector<MorseGlyph>& glyphs) {
     if (out.back().empty())
         out.pop_back();
     return out;
+}
+
+// The body's lines joined again at single blanks.
+std::string body(const CertificateLayout& layout) {
+    std::string text;
+    for (const std::string& line : layout.bodyLines)
+        text += (text.empty() ? "" : " ") + line;
+    return text;
 }
 
 } // namespace
@@ -93,28 +104,30 @@ TEST(WrapLines, WordsJoinWhileTheLineFits) {
 }
 
 TEST(CertificateLayout, NameSizeRuleAndTheNameFallback) {
-    const CertificateLayout blank = layoutCertificate(certificate("   ", "PY2XYZ"), "", fakeWidth);
+    const CertificateLayout blank =
+        layoutCertificate(certificate("   ", "PY2XYZ"), trail, "", fakeWidth);
     EXPECT_EQ(blank.name, "Operador");
     EXPECT_EQ(blank.nameFont.size, 50);
     EXPECT_DOUBLE_EQ(blank.ruleWidth, 8 * 25 + 80);
 
     // 40 characters: 50 × 0.5 × 40 = 1000 > 760, 38 × 0.5 × 40 = 760 fits.
     const CertificateLayout shrunk =
-        layoutCertificate(certificate(std::string(40, 'M'), ""), "", fakeWidth);
+        layoutCertificate(certificate(std::string(40, 'M'), ""), trail, "", fakeWidth);
     EXPECT_EQ(shrunk.nameFont.size, 38);
     EXPECT_DOUBLE_EQ(shrunk.ruleWidth, 820) << "760 + 80 is capped";
 
     const CertificateLayout huge =
-        layoutCertificate(certificate(std::string(200, 'M'), ""), "", fakeWidth);
+        layoutCertificate(certificate(std::string(200, 'M'), ""), trail, "", fakeWidth);
     EXPECT_EQ(huge.nameFont.size, 26) << "never below 26";
     EXPECT_DOUBLE_EQ(huge.ruleWidth, 820);
 
-    EXPECT_EQ(layoutCertificate(certificate(" Zé Ninguém ", ""), "", fakeWidth).name, "Zé Ninguém");
+    EXPECT_EQ(layoutCertificate(certificate(" Zé Ninguém ", ""), trail, "", fakeWidth).name,
+              "Zé Ninguém");
 }
 
 TEST(CertificateLayout, WithAndWithoutACallsign) {
     const CertificateLayout withCall =
-        layoutCertificate(certificate("Ana", "PU2ABC/P"), "", fakeWidth);
+        layoutCertificate(certificate("Ana", "PU2ABC/P"), trail, "", fakeWidth);
     ASSERT_TRUE(withCall.callsign);
     EXPECT_EQ(withCall.callsign->text, "PU2ABC/P");
     EXPECT_EQ(patterns(withCall.callsign->glyphs).at(6), "-..-.") << "the slash is drawn";
@@ -122,27 +135,69 @@ TEST(CertificateLayout, WithAndWithoutACallsign) {
     EXPECT_DOUBLE_EQ(withCall.callsign->glyphsStartX, 561.5 - width / 2);
     EXPECT_EQ(patterns(withCall.borders[0].run.glyphs).at(0), ".--.");
 
-    const CertificateLayout noCall = layoutCertificate(certificate("Ana", ""), "", fakeWidth);
+    const CertificateLayout noCall =
+        layoutCertificate(certificate("Ana", ""), trail, "", fakeWidth);
     EXPECT_FALSE(noCall.callsign);
     const std::vector<std::string> left = patterns(noCall.borders[2].run.glyphs);
     ASSERT_GE(left.size(), 2u);
     EXPECT_EQ(left[0], "-.-.") << "the borders start with CW";
     EXPECT_EQ(left[1], ".--");
 
-    auto bodyHas = [](const CertificateLayout& layout, const std::string& word) {
-        std::string body;
-        for (const std::string& line : layout.bodyLines)
-            body += line + " ";
-        return body.find(word) != std::string::npos;
-    };
-    EXPECT_TRUE(bodyHas(withCall, "números, indicativo, códigos"));
-    EXPECT_TRUE(bodyHas(noCall, "números, nome, códigos"));
-    for (const std::string& line : noCall.bodyLines)
+    EXPECT_NE(body(withCall).find("números, indicativo, códigos"), std::string::npos);
+    EXPECT_NE(body(noCall).find("números, nome, códigos"), std::string::npos);
+}
+
+struct WordingCase {
+    const char* name;
+    CertificateAchievement achievement;
+    const char* call;
+    const char* subtitle;
+    const char* body;
+};
+
+void PrintTo(const WordingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CertificateWording : public ::testing::TestWithParam<WordingCase> {};
+
+// The page claims the trail only for a learner who did it; the exam alone is named as such.
+TEST_P(CertificateWording, SaysWhatWasDone) {
+    const WordingCase& c = GetParam();
+    const CertificateLayout layout =
+        layoutCertificate(certificate("Ana", c.call), c.achievement, "", fakeWidth);
+    EXPECT_EQ(layout.subtitle, c.subtitle);
+    EXPECT_EQ(body(layout), c.body);
+    for (const std::string& line : layout.bodyLines)
         EXPECT_LE(fakeWidth(certificateFonts::body, line), 700) << line;
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CertificateWording,
+    ::testing::Values(
+        WordingCase{"TrailWithCallsign", trail, "PY2XYZ", "DE CONCLUSÃO",
+                    "concluiu a trilha completa de telegrafia em código Morse (letras, números, "
+                    "indicativo, códigos úteis, código Q e sinais) e obteve aprovação na prova "
+                    "final, simulada no formato da prova de telegrafia da Anatel: transmissão de "
+                    "uma frase e recepção auditiva a 15, 10 e 5 palavras por minuto."},
+        WordingCase{"TrailWithName", trail, "", "DE CONCLUSÃO",
+                    "concluiu a trilha completa de telegrafia em código Morse (letras, números, "
+                    "nome, códigos úteis, código Q e sinais) e obteve aprovação na prova final, "
+                    "simulada no formato da prova de telegrafia da Anatel: transmissão de uma "
+                    "frase e recepção auditiva a 15, 10 e 5 palavras por minuto."},
+        WordingCase{"ExamWithCallsign", examOnly, "PY2XYZ", "DE APROVAÇÃO",
+                    "obteve aprovação na prova final de telegrafia em código Morse do Ritmora, "
+                    "simulada no formato da prova de telegrafia da Anatel: transmissão de uma "
+                    "frase e recepção auditiva a 15, 10 e 5 palavras por minuto."},
+        WordingCase{"ExamWithoutCallsign", examOnly, "", "DE APROVAÇÃO",
+                    "obteve aprovação na prova final de telegrafia em código Morse do Ritmora, "
+                    "simulada no formato da prova de telegrafia da Anatel: transmissão de uma "
+                    "frase e recepção auditiva a 15, 10 e 5 palavras por minuto."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CertificateLayout, BordersAreCentredOnTheirSides) {
-    const CertificateLayout layout = layoutCertificate(certificate("Ana", "PY2XYZ"), "", fakeWidth);
+    const CertificateLayout layout =
+        layoutCertificate(certificate("Ana", "PY2XYZ"), trail, "", fakeWidth);
     const double lengths[] = {883, 883, 554, 554};
     for (std::size_t k = 0; k < 4; ++k) {
         const MorseBorder& border = layout.borders[k];
@@ -155,7 +210,7 @@ TEST(CertificateLayout, BordersAreCentredOnTheirSides) {
 
 TEST(CertificateLayout, StatisticsAndFooter) {
     const CertificateLayout layout =
-        layoutCertificate(certificate("Ana", ""), "5 de março de 2026", fakeWidth);
+        layoutCertificate(certificate("Ana", ""), trail, "5 de março de 2026", fakeWidth);
     EXPECT_EQ(layout.stats[0].label, "TRANSMISSÃO");
     EXPECT_EQ(layout.stats[0].value, "70%");
     EXPECT_EQ(layout.stats[1].label, "RECEPÇÃO");

@@ -18,6 +18,8 @@ using ritmora::state::Certificate;
 
 namespace {
 
+constexpr CertificateAchievement trail = CertificateAchievement::TrailAndExam;
+
 Certificate sample(std::string call = "PY2XYZ") {
     return {"RMR-2026-HZ8V-DDTM",
             "Maria da Conceição Araújo",
@@ -83,18 +85,19 @@ private slots:
     }
 
     void thePageSizeFollowsTheScale() {
-        QCOMPARE(renderCertificate(sample(), "noite", 1).size(), QSize(1123, 794));
-        QCOMPARE(renderCertificate(sample(), "papel", exportScale).size(), QSize(3508, 2480));
-        QCOMPARE(renderCertificate(sample(), "noite", 1.25).size(), QSize(1404, 993));
+        QCOMPARE(renderCertificate(sample(), trail, "noite", 1).size(), QSize(1123, 794));
+        QCOMPARE(renderCertificate(sample(), trail, "papel", exportScale).size(),
+                 QSize(3508, 2480));
+        QCOMPARE(renderCertificate(sample(), trail, "noite", 1.25).size(), QSize(1404, 993));
     }
 
     // The preview and the export are one drawing: the large page brought down to the small
     // one's size shows the same picture, apart from edge smoothing.
     void theSameDrawingAtAnyScale() {
         for (const char* theme : {"noite", "papel"}) {
-            const QImage small = renderCertificate(sample(), theme, 1);
+            const QImage small = renderCertificate(sample(), trail, theme, 1);
             const QImage large =
-                renderCertificate(sample(), theme, 4)
+                renderCertificate(sample(), trail, theme, 4)
                     .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const double share = differingShare(small, large, 64);
             qDebug() << theme << share;
@@ -105,10 +108,10 @@ private slots:
     // Colours checked where the layout puts the glyphs: the first dot and dash of the top
     // border and of the left one (drawn turned a quarter).
     void theMorseBordersInEachTheme() {
-        const CertificateLayout layout = layoutCertificate(sample(), "", unmeasured);
+        const CertificateLayout layout = layoutCertificate(sample(), trail, "", unmeasured);
         constexpr double s = 4;
         for (const CertificateTheme* theme : certificateThemes) {
-            const QImage page = renderCertificate(sample(), theme->name, s);
+            const QImage page = renderCertificate(sample(), trail, theme->name, s);
             const MorseBorder& top = layout.borders[0];
             const MorseBorder& left = layout.borders[2];
             // P: a dot, then after a 4-unit gap a dash of 13.
@@ -133,10 +136,32 @@ private slots:
         const QRect callsignArea(int(300 * s), int(372 * s), int(523 * s), int(42 * s));
         for (const CertificateTheme* theme : certificateThemes) {
             const QColor dash = cssColor(theme->dash);
-            const QImage with = renderCertificate(sample(), theme->name, s);
-            const QImage without = renderCertificate(sample(""), theme->name, s);
+            const QImage with = renderCertificate(sample(), trail, theme->name, s);
+            const QImage without = renderCertificate(sample(""), trail, theme->name, s);
             QVERIFY(pixelsNear(with, callsignArea, dash, 8) > 500);
             QCOMPARE(pixelsNear(without, callsignArea, dash, 8), 0);
+        }
+    }
+
+    // The wording is the only difference between the two certificates: the subtitle and the
+    // body change, everything above, between and below them stays.
+    void theTwoWordingsDifferInTheirTextsAlone() {
+        constexpr double s = 2;
+        for (const CertificateTheme* theme : certificateThemes) {
+            const QImage withTrail = renderCertificate(sample(), trail, theme->name, s);
+            const QImage examOnly =
+                renderCertificate(sample(), CertificateAchievement::ExamOnly, theme->name, s);
+            const auto band = [&](double top, double bottom) {
+                return QRect(0, int(top * s), withTrail.width(), int((bottom - top) * s));
+            };
+            const auto differs = [&](const QRect& area) {
+                return withTrail.copy(area) != examOnly.copy(area);
+            };
+            QVERIFY(differs(band(220, 242)));  // "DE CONCLUSÃO" / "DE APROVAÇÃO"
+            QVERIFY(differs(band(436, 530)));  // the body's lines
+            QVERIFY(!differs(band(0, 215)));   // title and everything above
+            QVERIFY(!differs(band(248, 425))); // the name, its rule and the callsign
+            QVERIFY(!differs(band(535, 794))); // statistics, seal, signature and footer
         }
     }
 
@@ -156,7 +181,7 @@ private slots:
         painter.translate(5, 7);
         painter.setPen(QPen(Qt::red, 3));
         const QTransform before = painter.transform();
-        drawCertificate(painter, sample(), noiteTheme, 0.15);
+        drawCertificate(painter, sample(), trail, noiteTheme, 0.15);
         QCOMPARE(painter.transform(), before);
         QCOMPARE(painter.pen(), QPen(Qt::red, 3));
     }

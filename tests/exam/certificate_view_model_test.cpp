@@ -1,14 +1,20 @@
 // The certificate screen's state over a real learner and the real host commands saving into a
 // temporary Downloads folder; only the file manager is stood in for, to see what it is asked.
 
+#include "course/curriculum.h"
+#include "exam/certificate_painter.h"
+#include "exam/qml/certificate_preview.h"
 #include "exam/qml/certificate_view_model.h"
 #include "host/host_calls.h"
 #include "host/host_commands.h"
 #include "state/direct_keys.h"
 #include "state/exam_store.h"
 #include "state/learner_state.h"
+#include "state/progress_store.h"
+#include "state/settings_store.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +44,55 @@ const state::Certificate sample{"RMR-2026-HZ8V-DDTM",
                                 0.935,
                                 0.88,
                                 "0.7.1"};
+
+// Every item of every stage of the learner's trail at its goal in both directions.
+state::ProgressRecord trailDone(const state::Settings& settings) {
+    state::ProgressRecord progress;
+    for (const course::Stage& stage : course::buildStages(settings.myCall, settings.name))
+        for (const auto& block : stage.blocks)
+            for (const course::StageItem& item : block)
+                progress.items[stage.id][item.text] =
+                    state::ItemStats{stage.goal.rx, stage.goal.tx, 0, 0};
+    return progress;
+}
+
+// The preview item's paint at page size, on an image of its own.
+QImage previewPaint(exam::CertificatePreview& preview) {
+    preview.setSize(QSizeF(exam::pageWidth, exam::pageHeight));
+    QImage image(int(exam::pageWidth), int(exam::pageHeight), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    preview.paint(&painter);
+    painter.end();
+    return image;
+}
+
+QImage savedPicture(const QString& path) {
+    return QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels whose colours differ by more than a quarter of the range in some channel: a drawing
+// on the export's worker thread smooths glyph edges a little differently, a different text
+// changes whole glyphs.
+int farPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            count += std::abs(qRed(p[x]) - qRed(q[x])) > 64 ||
+                     std::abs(qGreen(p[x]) - qGreen(q[x])) > 64 ||
+                     std::abs(qBlue(p[x]) - qBlue(q[x])) > 64;
+    }
+    return count;
+}
+
+QImage exportedPage(exam::CertificateAchievement achievement) {
+    return exam::renderCertificate(sample, achievement, "noite", exam::exportScale,
+                                   QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -109,6 +164,64 @@ private slots:
         vm->rename(" Ana Maria ");
         QCOMPARE(learner->stores->exam.get()->certificate->name, std::string(" Ana Maria "));
         QCOMPARE(learner->stores->exam.get()->certificate->id, sample.id);
+    }
+
+    // A certificate earned with the exam opened early says the exam was passed, on the screen,
+    // in the preview and in the saved file; once the whole trail is done it says so.
+    void theWordingSaysWhetherTheTrailWasDone() {
+        using exam::CertificateAchievement;
+        state::updateSettings(learner->stores->settings, [](state::Settings& s) {
+            s.examOpen = true; // "Já sei CW"
+            s.myCall = "PY2XYZ";
+        });
+        // Most of the trail, not all of it: the last stage left undone.
+        state::ProgressRecord most = trailDone(*learner->stores->settings.get());
+        most.items.erase(course::buildStages("PY2XYZ").back().id);
+        learner->stores->progress.set(most);
+        state::saveCertificate(learner->stores->exam, sample);
+
+        auto vm = open();
+        exam::CertificatePreview preview;
+        preview.setLearner(bridge.get());
+        QSignalSpy changed(vm.get(), &CertificateViewModel::certificateChanged);
+        QSignalSpy finished(vm.get(), &CertificateViewModel::exportFinished);
+
+        QCOMPARE(vm->achievement(), CertificateAchievement::ExamOnly);
+        QCOMPARE(vm->kindLabel(), QString("Certificado de aprovação"));
+        const QImage examOnlyPreview = previewPaint(preview);
+        QImage expected(examOnlyPreview.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            exam::drawCertificate(painter, sample, CertificateAchievement::ExamOnly,
+                                  exam::certificateTheme("noite"), 1);
+        }
+        QCOMPARE(examOnlyPreview, expected);
+        QVERIFY(vm->savePng());
+        QVERIFY(finished.wait(60000));
+        const QImage examOnlyFile = savedPicture(vm->savedPath());
+        QCOMPARE(farPixels(examOnlyFile, exportedPage(CertificateAchievement::ExamOnly)), 0);
+        QVERIFY(farPixels(examOnlyFile, exportedPage(CertificateAchievement::TrailAndExam)) >
+                10000);
+
+        // The last stage done: the trail is complete, and everything follows.
+        learner->stores->progress.set(trailDone(*learner->stores->settings.get()));
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(vm->achievement(), CertificateAchievement::TrailAndExam);
+        QCOMPARE(vm->kindLabel(), QString("Certificado de conclusão"));
+        QVERIFY(previewPaint(preview) != examOnlyPreview);
+        QVERIFY(vm->savePng());
+        QVERIFY(finished.wait(60000));
+        const QImage trailFile = savedPicture(vm->savedPath());
+        QCOMPARE(farPixels(trailFile, exportedPage(CertificateAchievement::TrailAndExam)), 0);
+        QVERIFY(farPixels(trailFile, examOnlyFile) > 10000);
+
+        // A name word adds a stage of its own: until it is done, the trail is not complete.
+        changed.clear();
+        state::updateSettings(learner->stores->settings,
+                              [](state::Settings& s) { s.name = "Ana"; });
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(vm->kindLabel(), QString("Certificado de aprovação"));
     }
 
     void savesIntoDownloadsOneAtATimeAndShowsTheFile() {

@@ -391,6 +391,38 @@ private slots:
         QCOMPARE(record().attempts.size(), std::size_t(1));
     }
 
+    // Handing in the passage with the alphabet and the digits after it: every letter of the
+    // passage is there, yet the 36 extras fail the part; the attempt is recorded as failed and
+    // the review shows the passage's letters right and the extras as such.
+    void aSupersetOfThePassageFails() {
+        vm->start();
+        sendAll();
+        const std::string rx = vm->passages().rx;
+        const int letters = int(exam::examLetters(rx).size());
+        vm->setRxCopy(QString::fromStdString(rx + " ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789"));
+        vm->handIn();
+
+        QVERIFY(!vm->passed());
+        const exam::ExamPartView part = vm->rxResult();
+        QCOMPARE(part.correct, letters);
+        QCOMPARE(part.inserted, 36);
+        QVERIFY(!part.passed);
+        const QString percent = QString::number((letters - 36) * 100 / letters) + "%";
+        QCOMPARE(part.percent, percent);
+        QCOMPARE(part.badge, QString("%1 de %1 − 36 a mais · %2").arg(letters).arg(percent));
+        QCOMPARE(part.marks.size(), letters + 36);
+        QCOMPARE(part.marks.last().mark, QString("extra"));
+        QCOMPARE(part.marks.last().text, QString("9"));
+        QCOMPARE(part.marks.last().tip, QString("a mais"));
+        QCOMPARE(part.marks.first().mark, QString("ok"));
+
+        const state::ExamAttempt attempt = record().attempts.front();
+        QVERIFY(!attempt.passed);
+        QCOMPARE(attempt.rx, double(letters - 36) / letters);
+        vm->issueCertificate("Quem Não Ouviu");
+        QVERIFY(!record().certificate);
+    }
+
     // A second pass with the same total replaces the certificate; a worse one keeps it, and
     // both times the learner is taken to the certificate.
     void issuingKeepsTheBetterCertificate() {

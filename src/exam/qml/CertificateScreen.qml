@@ -62,7 +62,7 @@ Item {
         ScreenHeader {
             width: parent.width
             visible: vm.hasCertificate
-            eyebrow: "Certificado de conclusão"
+            eyebrow: vm.kindLabel
             title: "Parabéns, <font color=\"" + Theme.amber + "\">" + vm.firstName + "</font>"
             lead: "Seu certificado está pronto. Escolha o estilo e salve em PDF para imprimir ou em PNG para compartilhar."
 

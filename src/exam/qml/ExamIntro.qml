@@ -41,7 +41,7 @@ Item {
             Repeater {
                 model: [
                     { title: "1 · Transmissão", text: "Uma frase aparece na tela e você a transmite letra por letra, com o paddle ou com as teclas ponto e traço. Não dá para apagar nem voltar." },
-                    { title: "2 · Recepção auditiva", text: "Outra frase toca três vezes seguidas: 15, 10 e 5 palavras por minuto. Você escreve o que copiar e entrega no fim." },
+                    { title: "2 · Recepção auditiva", text: "Outra frase toca três vezes seguidas: 15, 10 e 5 palavras por minuto. Você escreve o que copiar e entrega no fim. Caracteres a mais contam como erro: cada um desconta um acerto." },
                     { title: "Aprovação: 70%", text: "Contam só letras e números. Pontuação é ignorada; PT (ponto), VG (vírgula) e EH (é) são palavras comuns. Espaços entre palavras não contam." }
                 ]
                 delegate: Panel {

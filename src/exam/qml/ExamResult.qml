@@ -142,6 +142,7 @@ Item {
             width: parent.width
             title: "Recepção: sua cópia"
             part: result.viewModel.rxResult
+            note: "Caracteres a mais, riscados na sua cópia, contam como erro: cada um desconta um acerto."
         }
         ExamReview {
             width: parent.width

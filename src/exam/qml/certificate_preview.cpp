@@ -1,5 +1,6 @@
 #include "exam/qml/certificate_preview.h"
 
+#include "exam/certificate_achievement.h"
 #include "exam/certificate_layout.h"
 #include "exam/certificate_painter.h"
 #include "exam/certificate_theme.h"
@@ -16,11 +17,19 @@ CertificatePreview::CertificatePreview(QQuickItem* parent)
 void CertificatePreview::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    if (learner_)
+    if (learner_) {
         disconnect(learner_->exam(), nullptr, this, nullptr);
+        disconnect(learner_->progress(), nullptr, this, nullptr);
+        disconnect(learner_->settings(), nullptr, this, nullptr);
+    }
     learner_ = learner;
-    if (learner_)
-        connect(learner_->exam(), &StoreObserver::changed, this, [this] { update(); });
+    if (learner_) {
+        // The certificate, and the wording that follows the trail's progress and stages.
+        for (StoreObserver* store : {static_cast<StoreObserver*>(learner_->exam()),
+                                     static_cast<StoreObserver*>(learner_->progress()),
+                                     static_cast<StoreObserver*>(learner_->settings())})
+            connect(store, &StoreObserver::changed, this, [this] { update(); });
+    }
     emit learnerChanged();
     update();
 }
@@ -39,8 +48,10 @@ void CertificatePreview::paint(QPainter* painter) {
     const auto record = learner_->exam()->record();
     if (!record->certificate)
         return;
-    drawCertificate(*painter, *record->certificate, certificateTheme(theme_.toStdString()),
-                    width() / pageWidth);
+    const CertificateAchievement achievement =
+        certificateAchievement(learner_->settings()->settings(), *learner_->progress()->record());
+    drawCertificate(*painter, *record->certificate, achievement,
+                    certificateTheme(theme_.toStdString()), width() / pageWidth);
 }
 
 } // namespace ritmora::exam

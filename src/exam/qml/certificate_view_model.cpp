@@ -1,5 +1,6 @@
 #include "exam/qml/certificate_view_model.h"
 
+#include "exam/certificate_achievement.h"
 #include "exam/certificate_date.h"
 #include "exam/certificate_files.h"
 #include "exam/certificate_fonts.h"
@@ -27,12 +28,22 @@ CertificateViewModel::~CertificateViewModel() = default;
 void CertificateViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
-    if (learner_)
+    if (learner_) {
         disconnect(learner_->exam(), nullptr, this, nullptr);
+        disconnect(learner_->progress(), nullptr, this, nullptr);
+        disconnect(learner_->settings(), nullptr, this, nullptr);
+    }
     learner_ = learner;
-    if (learner_)
+    if (learner_) {
         connect(learner_->exam(), &StoreObserver::changed, this,
                 &CertificateViewModel::certificateChanged);
+        // The wording follows the trail: its progress, and the stages the callsign and name
+        // add to it.
+        connect(learner_->progress(), &StoreObserver::changed, this,
+                &CertificateViewModel::certificateChanged);
+        connect(learner_->settings(), &StoreObserver::changed, this,
+                &CertificateViewModel::certificateChanged);
+    }
     emit learnerChanged();
     emit certificateChanged();
 }
@@ -74,6 +85,19 @@ std::optional<state::Certificate> CertificateViewModel::certificate() const {
     if (!learner_)
         return std::nullopt;
     return learner_->exam()->record()->certificate;
+}
+
+CertificateAchievement CertificateViewModel::achievement() const {
+    if (!learner_)
+        return CertificateAchievement::ExamOnly;
+    return certificateAchievement(learner_->settings()->settings(),
+                                  *learner_->progress()->record());
+}
+
+QString CertificateViewModel::kindLabel() const {
+    return achievement() == CertificateAchievement::TrailAndExam
+               ? QStringLiteral("Certificado de conclusão")
+               : QStringLiteral("Certificado de aprovação");
 }
 
 QString CertificateViewModel::name() const {
@@ -120,7 +144,7 @@ bool CertificateViewModel::save(ExportKind kind) {
     const auto stored = certificate();
     if (!exporter_ || !stored)
         return false;
-    return exporter_->start(kind, *stored, theme_.toStdString());
+    return exporter_->start(kind, *stored, achievement(), theme_.toStdString());
 }
 
 bool CertificateViewModel::savePng() {

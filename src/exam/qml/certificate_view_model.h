@@ -4,6 +4,7 @@
 // CertificateExporter (drawn and encoded off the interface thread, one at a time).
 // Interface thread only.
 
+#include "exam/certificate_achievement.h"
 #include "exam/certificate_exporter.h"
 #include "exam/qml/certificate_services.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -27,6 +28,9 @@ class CertificateViewModel : public QObject {
     // "noite" or "papel"; every change is kept.
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(bool hasCertificate READ hasCertificate NOTIFY certificateChanged)
+    // "Certificado de conclusão" once the whole trail is done, else "Certificado de aprovação":
+    // the page says the same (certificate_achievement.h).
+    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY certificateChanged)
     Q_PROPERTY(QString name READ name NOTIFY certificateChanged)
     // The first word of the name, for the greeting.
     Q_PROPERTY(QString firstName READ firstName NOTIFY certificateChanged)
@@ -55,6 +59,9 @@ public:
     void setTheme(const QString& theme);
     bool hasCertificate() const { return certificate().has_value(); }
     std::optional<state::Certificate> certificate() const;
+    // What the page may say the learner did, from the progress as it stands.
+    CertificateAchievement achievement() const;
+    QString kindLabel() const;
     QString name() const;
     QString firstName() const;
     QString footer() const;

@@ -102,10 +102,18 @@ ExamPartView partView(const QString& label, const ExamPartResult& part) {
     view.correct = part.correct;
     view.total = part.total;
     view.accuracy = part.accuracy;
-    view.percent = qs(formatPercent(part.correct, part.total));
+    view.inserted = part.inserted;
+    view.percent = qs(formatPercent(part.credited, part.total));
     view.passed = part.passed;
+    // The extras are named where they are taken off, so the percentage adds up.
     view.badge =
-        QStringLiteral("%1 de %2 · %3").arg(part.correct).arg(part.total).arg(view.percent);
+        part.inserted > 0
+            ? QStringLiteral("%1 de %2 − %3 a mais · %4")
+                  .arg(part.correct)
+                  .arg(part.total)
+                  .arg(part.inserted)
+                  .arg(view.percent)
+            : QStringLiteral("%1 de %2 · %3").arg(part.correct).arg(part.total).arg(view.percent);
     for (const course::AlignedEntry& entry : part.marks) {
         const std::string expected = entry.expected.value_or("");
         const std::string shown =

@@ -102,11 +102,14 @@ class ExamPartView {
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(int correct MEMBER correct CONSTANT)
     Q_PROPERTY(int total MEMBER total CONSTANT)
+    // Characters copied that the passage does not have; each takes back a correct one.
+    Q_PROPERTY(int inserted MEMBER inserted CONSTANT)
     Q_PROPERTY(double accuracy MEMBER accuracy CONSTANT)
-    // "87%"; empty before the part is scored.
+    // "87%" of what the part earned; empty before the part is scored.
     Q_PROPERTY(QString percent MEMBER percent CONSTANT)
     Q_PROPERTY(bool passed MEMBER passed CONSTANT)
-    // "{correct} de {total} · {percent}"
+    // "{correct} de {total} · {percent}", or "{correct} de {total} − {inserted} a mais ·
+    // {percent}" when characters were inserted.
     Q_PROPERTY(QString badge MEMBER badge CONSTANT)
     Q_PROPERTY(QList<ritmora::exam::ExamMarkCell> marks MEMBER marks CONSTANT)
 
@@ -114,6 +117,7 @@ public:
     QString label;
     int correct = 0;
     int total = 0;
+    int inserted = 0;
     double accuracy = 0;
     QString percent;
     bool passed = false;
