@@ -4,13 +4,17 @@ import QtQuick
 // row of actions on the right, at the foot of the title block.
 //
 // The title and the lead take styled text (<br>, <b>, <font color>), so that a word of the
-// title can carry an accent colour; screen readers get the words without the markup.
+// title can carry an accent colour; screen readers get the words without the markup. A title
+// or lead that holds the learner's own words (a name, a key) is set plain with titleFormat or
+// leadFormat, so those words are shown as typed.
 Item {
     id: header
 
     property string eyebrow: ""
     property string title: ""
     property string lead: ""
+    property int titleFormat: Text.StyledText
+    property int leadFormat: Text.StyledText
     // The widest the lead paragraph grows, for comfortable reading.
     property real leadWidth: 660
 
@@ -41,7 +45,7 @@ Item {
             visible: header.title.length > 0
             text: header.title
             kind: "title"
-            textFormat: Text.StyledText
+            textFormat: header.titleFormat
         }
 
         AppText {
@@ -49,7 +53,7 @@ Item {
             visible: header.lead.length > 0
             text: header.lead
             kind: "lead"
-            textFormat: Text.StyledText
+            textFormat: header.leadFormat
             topPadding: 14
         }
     }

@@ -5,6 +5,7 @@
 #include "online/client/survey_service.h"
 #include "online/qml/online_services.h"
 #include "online/qml/ranking_view_model.h"
+#include "online/qml/stored_ranking_rows.h"
 #include "online/qml/survey_prompt.h"
 #include "online/service_bodies.h"
 #include "online_fixture.h"
@@ -42,6 +43,20 @@ std::vector<Received> surveyPosts(const TestServer& server) {
 
 QVariantMap field(const QVariantList& list, int index) {
     return list.value(index).toMap();
+}
+
+// The table's rows as QML reads them, one map of role names to values per row.
+QVariantList tableRows(RankingViewModel& vm) {
+    QVariantList list;
+    const RankingTableModel* model = vm.table();
+    const auto roles = model->roleNames();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        QVariantMap row;
+        for (auto it = roles.begin(); it != roles.end(); ++it)
+            row[QString::fromLatin1(it.value())] = model->data(model->index(i), it.key());
+        list << row;
+    }
+    return list;
 }
 
 } // namespace
@@ -102,6 +117,7 @@ private slots:
         RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
+        vm.setActive(true);
 
         QCOMPARE(vm.points(), QStringLiteral("1.000"));
         QCOMPARE(vm.position(), QStringLiteral("2º"));
@@ -110,13 +126,19 @@ private slots:
         QCOMPARE(field(vm.breakdown(), 3).value("value").toString(), QStringLiteral("1.000"));
         QCOMPARE(field(vm.rules(), 4).value("figure").toString(), QStringLiteral("+1.000"));
 
-        const QVariantList shown = vm.rows();
+        const QVariantList shown = tableRows(vm);
         QCOMPARE(shown.size(), 3);
         QCOMPARE(field(shown, 0).value("score").toString(), QStringLiteral("1.234.567"));
         QCOMPARE(field(shown, 0).value("accuracy").toString(), QStringLiteral("97%"));
         QCOMPARE(field(shown, 1).value("accuracy").toString(), QStringLiteral("—"));
         QCOMPARE(field(shown, 2).value("score").toString(), QStringLiteral("25.310"));
         QCOMPARE(field(shown, 2).value("name").toString(), QStringLiteral("Beatriz"));
+        QCOMPARE(field(shown, 2).value("practice").toString(), QStringLiteral("1 min"));
+        QCOMPARE(field(shown, 0).value("practice").toString(), QStringLiteral("11h 27min"));
+        QStringList medals;
+        for (const QVariant& row : shown)
+            medals << row.toMap().value("medal").toString();
+        QCOMPARE(medals, (QStringList{"gold", "silver", "bronze"}));
         QVERIFY(!field(shown, 2).value("isCall").toBool());
         QCOMPARE(vm.subtitle(), QStringLiteral("3 operadores"));
 
@@ -141,13 +163,13 @@ private slots:
         RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
-        QSignalSpy shownAgain(&vm, &RankingViewModel::recordsChanged);
-        vm.refresh();
+        QSignalSpy shownAgain(&vm, &RankingViewModel::listChanged);
+        vm.setActive(true); // shown: the screen refreshes
         QVERIFY(vm.loading());
         QVERIFY(QTest::qWaitFor([&] { return !vm.loading(); }, 10000));
         QVERIFY(!vm.failed());
         QVERIFY(shownAgain.count() > 0);
-        QCOMPARE(field(vm.rows(), 0).value("score").toString(), QStringLiteral("4.310"));
+        QCOMPARE(field(tableRows(vm), 0).value("score").toString(), QStringLiteral("4.310"));
         std::vector<std::string> order;
         for (const Received& r : server.received())
             order.push_back(r.method + " " + r.path);
@@ -157,7 +179,98 @@ private slots:
         vm.refresh();
         QVERIFY(QTest::qWaitFor([&] { return !vm.loading(); }, 10000));
         QVERIFY(vm.failed());
-        QCOMPARE(vm.rows().size(), 1);
+        QCOMPARE(vm.table()->count(), 1);
+    }
+
+    void theTableIsRebuiltOnlyWhenItsRowsChangeAndOnlyWhileShown() {
+        OnlineFixture f(server);
+        f.onboard();
+        const auto rowsOf = [](int n) {
+            Json rows = Json::array();
+            for (int i = 1; i <= n; ++i)
+                rows.push_back({{"pos", i}, {"call", "PY2A" + std::to_string(i)}, {"score", i}});
+            return rows;
+        };
+        auto& ranking = f.learner->stores->ranking;
+        ranking.set(state::RankingCache{rowsOf(3), std::nullopt});
+        // The service sends the same three rows.
+        server.answer([&](const Received& r) {
+            return r.method == "GET" ? Answer{200, online::serialise(Json{{"rows", rowsOf(3)}})}
+                                     : Answer{};
+        });
+        Screens s(f);
+        RankingViewModel vm;
+        vm.setLearner(&s.bridge);
+        vm.setOnline(&s.services);
+        QCOMPARE(vm.table()->count(), 0); // not shown yet: nothing read
+        vm.setActive(true);
+        QCOMPARE(vm.table()->count(), 3);
+        QVERIFY(f.settle());
+        QSignalSpy resets(vm.table(), &QAbstractItemModel::modelReset);
+        QSignalSpy figures(&vm, &RankingViewModel::recordsChanged);
+
+        // The learner's own figures move; the table stays.
+        f.patch([](state::Settings& s) { s.listenWpm = 25; });
+        f.learner->stores->progress.set([](const state::ProgressRecord& p) {
+            state::ProgressRecord more = p;
+            more.seconds += 60;
+            return more;
+        });
+        QCOMPARE(figures.count(), 2);
+        // The same rows downloaded again, only the time differs.
+        ranking.set(state::RankingCache{rowsOf(3), std::string("2026-12-20T14:00:00.000Z")});
+        QCOMPARE(resets.count(), 0);
+        ranking.set(state::RankingCache{rowsOf(4), std::string("2026-12-20T14:05:00.000Z")});
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(vm.table()->count(), 4);
+
+        // Hidden: nothing followed, nothing rebuilt.
+        vm.setActive(false);
+        QSignalSpy hiddenFigures(&vm, &RankingViewModel::recordsChanged);
+        QSignalSpy hiddenList(&vm, &RankingViewModel::listChanged);
+        f.patch([](state::Settings& s) { s.listenWpm = 30; });
+        ranking.set(state::RankingCache{rowsOf(5), std::nullopt});
+        QCOMPARE(hiddenFigures.count(), 0);
+        QCOMPARE(hiddenList.count(), 0);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(vm.table()->count(), 4);
+
+        // Shown again: read anew, and the list refreshed from the service.
+        server.clear();
+        vm.setActive(true);
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(vm.table()->count(), 5);
+        QVERIFY(vm.loading());
+        QVERIFY(f.settle());
+        QVERIFY(server.count() > 0);
+    }
+
+    void storedRowsOfTheWrongKindTakeTheirDefaults() {
+        const Json rows = Json::parse(R"([
+            {"pos": 1, "me": 1, "call": "PY2AAA", "score": 3.6e79, "seconds": 1e300},
+            "not a row", null, 7, [1, 2],
+            {"pos": "2", "me": "yes", "call": 5, "name": "Bia", "accuracy": 5, "stages": 1e12},
+            {"pos": 3, "me": true, "score": -12, "accuracy": 0.25, "seconds": -40,
+             "stages": 2}
+        ])");
+        const std::vector<online::RankingRow> read = online::storedRankingRows(rows);
+        QCOMPARE(read.size(), 3u);
+        QCOMPARE(read[0].pos, 1);
+        QVERIFY(!read[0].me);
+        QCOMPARE(read[0].score, 0);
+        QCOMPARE(read[0].seconds, 0);
+        QCOMPARE(read[1].pos, 0);
+        QVERIFY(!read[1].me);
+        QVERIFY(!read[1].call);
+        QCOMPARE(online::rankDisplayName(read[1]), std::string("Bia"));
+        QVERIFY(!read[1].accuracy);
+        QCOMPARE(read[1].stages, 0);
+        QVERIFY(read[2].me);
+        QCOMPARE(read[2].score, -12);
+        QCOMPARE(*read[2].accuracy, 0.25);
+        QCOMPARE(accuracyText(read[2].accuracy), QStringLiteral("25%"));
+        QCOMPARE(online::rankDisplayName(read[2]), std::string("—"));
+        QVERIFY(online::storedRankingRows(Json::object()).empty());
     }
 
     void theThanksStayFor1600msBeforeTheAnswerIsStored() {

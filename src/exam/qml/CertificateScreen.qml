@@ -63,7 +63,10 @@ Item {
             width: parent.width
             visible: vm.hasCertificate
             eyebrow: vm.kindLabel
-            title: "Parabéns, <font color=\"" + Theme.amber + "\">" + vm.firstName + "</font>"
+            // The name is the learner's own entry: escaped, so it shows as typed.
+            title: "Parabéns, <font color=\"" + Theme.amber + "\">"
+                   + vm.firstName.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                   + "</font>"
             lead: "Seu certificado está pronto. Escolha o estilo e salve em PDF para imprimir ou em PNG para compartilhar."
 
             SegmentedChoice {

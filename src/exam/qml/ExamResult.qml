@@ -25,6 +25,7 @@ Item {
             width: parent.width
             eyebrow: result.viewModel.passed ? "Aprovado" : "Ainda não foi desta vez"
             title: result.viewModel.resultTitle
+            titleFormat: Text.PlainText
             lead: result.viewModel.resultLead
         }
 

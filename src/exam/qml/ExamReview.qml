@@ -50,8 +50,10 @@ Panel {
                 Accessible.name: cell.modelData.text + ": " + cell.modelData.tip
 
                 HoverHandler { id: hover }
-                QQC.ToolTip.visible: hover.hovered
-                QQC.ToolTip.text: cell.modelData.tip
+                HoverTip {
+                    shown: hover.hovered
+                    text: cell.modelData.tip
+                }
 
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter

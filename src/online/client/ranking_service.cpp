@@ -37,11 +37,27 @@ void RankingService::submitRanking(QObject* context, Done done) {
         done(true);
         return;
     }
-    context_.client.postJson(QStringLiteral("/ranking"), body, context,
-                             [this, text = std::move(text), done](const ServiceReply& reply) {
+    Waiter waiter{context, context != nullptr, std::move(done)};
+    if (const auto waiting = waiting_.lock(); waiting && text == uploading_) {
+        waiting->push_back(std::move(waiter));
+        return;
+    }
+    auto waiting = std::make_shared<std::vector<Waiter>>();
+    waiting->push_back(std::move(waiter));
+    uploading_ = text;
+    waiting_ = waiting;
+    context_.client.postJson(QStringLiteral("/ranking"), body, &replies_,
+                             [this, text = std::move(text), waiting](const ServiceReply& reply) {
                                  if (reply.ok())
                                      lastUploaded_ = text;
-                                 done(reply.ok());
+                                 // Closed to newcomers before anyone is told: a caller may
+                                 // ask again at once.
+                                 if (waiting_.lock() == waiting)
+                                     waiting_.reset();
+                                 const std::vector<Waiter> told = std::move(*waiting);
+                                 for (const Waiter& w : told)
+                                     if (!w.bound || w.context)
+                                         w.done(reply.ok());
                              });
 }
 

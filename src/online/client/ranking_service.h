@@ -8,8 +8,11 @@
 #include "online/ranking_score.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ritmora::online {
 
@@ -46,7 +49,16 @@ public:
 private:
     OnlineContext context_;
     std::string lastUploaded_; // serialised body of this run's last accepted upload
-    QObject replies_;          // context of the sync runs' own replies
+    // The body on its way and whoever waits for its answer: the same summary asked for again
+    // meanwhile (the ranking screen opening as the start-up sync runs) joins that upload.
+    struct Waiter {
+        QPointer<QObject> context;
+        bool bound; // had a context: told only while it lives
+        Done done;
+    };
+    std::string uploading_;
+    std::weak_ptr<std::vector<Waiter>> waiting_;
+    QObject replies_; // context of the sync runs' own replies
 };
 
 } // namespace ritmora::online

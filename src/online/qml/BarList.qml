@@ -73,9 +73,10 @@ Panel {
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton
             }
-            Basic.ToolTip.visible: hover.containsMouse
-            Basic.ToolTip.text: modelData.tip
-            Basic.ToolTip.delay: 300
+            HoverTip {
+                shown: hover.containsMouse
+                text: row.modelData.tip
+            }
         }
     }
 }

@@ -144,9 +144,10 @@ Panel {
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
                 }
-                Basic.ToolTip.visible: cellHover.containsMouse
-                Basic.ToolTip.text: modelData.tip
-                Basic.ToolTip.delay: 300
+                HoverTip {
+                    shown: cellHover.containsMouse
+                    text: cell.modelData.tip
+                }
             }
         }
     }

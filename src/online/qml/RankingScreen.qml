@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic as Basic
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
@@ -17,20 +18,19 @@ Item {
 
     implicitHeight: content.implicitHeight + 2 * Theme.pageMargin
 
+    // Shown, it follows the records and refreshes the list; hidden, it follows nothing.
     RankingViewModel {
         id: vm
         learner: screen.learner
         online: screen.online
+        active: screen.shown
     }
-
-    onVisibleChanged: if (visible) vm.refresh()
-    Component.onCompleted: if (visible) vm.refresh()
 
     Announcer { id: announcer }
     Connections {
         target: vm
         function onStateChanged() {
-            if (!vm.loading && vm.failed && vm.rows.length === 0)
+            if (!vm.loading && vm.failed && vm.table.count === 0)
                 announcer.say("Sem conexão com o servidor. Tente de novo em instantes.")
         }
     }
@@ -98,8 +98,6 @@ Item {
                 delegate: Rectangle {
                     id: step
                     required property var modelData
-                    readonly property color medal: modelData.style === "gold" ? "#ffd166"
-                                                 : modelData.style === "silver" ? "#cbd5e1" : "#d4915a"
                     width: 220
                     height: modelData.style === "gold" ? 170 : 140
                     anchors.bottom: parent?.bottom
@@ -112,11 +110,11 @@ Item {
                     Column {
                         anchors.centerIn: parent
                         spacing: 6
-                        Rectangle {
+                        MedalBadge {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 34; height: 34; radius: 17
-                            color: step.medal
-                            Accessible.ignored: true
+                            size: step.modelData.style === "gold" ? 44 : 38
+                            style: step.modelData.style
+                            pos: step.modelData.pos
                         }
                         AppText {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -145,7 +143,7 @@ Item {
             title: "Todos os alunos"
             AppText { kind: "caption"; text: vm.subtitle }
             AppText {
-                visible: vm.rows.length === 0
+                visible: vm.table.count === 0
                 text: vm.failed ? "Sem conexão com o servidor. Tente de novo em instantes."
                       : vm.loading ? "Carregando…"
                       : "Ninguém pontuou ainda. Comece a trilha e seja o primeiro."
@@ -153,8 +151,12 @@ Item {
             Column {
                 id: table
                 width: parent.width
-                visible: vm.rows.length > 0
+                visible: vm.table.count > 0
                 readonly property var columns: [0.08, 0.36, 0.12, 0.14, 0.16, 0.14]
+                readonly property int rowHeight: 40
+                // The table scrolls on its own past this many rows, so however long the list,
+                // only the rows in view have delegates.
+                readonly property int rowsInView: 12
                 Row {
                     width: table.width
                     Repeater {
@@ -168,39 +170,79 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: vm.rows
+                ListView {
+                    id: list
+                    objectName: "rankingTable"
+                    width: table.width
+                    height: Math.min(count, table.rowsInView) * table.rowHeight
+                    clip: true
+                    reuseItems: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: vm.table
+                    Accessible.role: Accessible.Table
+                    Accessible.name: "Todos os alunos"
+                    Basic.ScrollBar.vertical: Basic.ScrollBar {
+                        policy: list.count > table.rowsInView ? Basic.ScrollBar.AsNeeded
+                                                              : Basic.ScrollBar.AlwaysOff
+                    }
                     delegate: Rectangle {
                         id: line
-                        required property var modelData
-                        width: table.width
-                        height: 40
+                        required property int pos
+                        required property string name
+                        required property bool isCall
+                        required property bool me
+                        required property string medal
+                        required property int stages
+                        required property string accuracy
+                        required property string practice
+                        required property string score
+                        width: ListView.view.width
+                        height: table.rowHeight
                         radius: 8
-                        color: modelData.me ? Qt.rgba(1, 0.71, 0.28, 0.12) : "transparent"
+                        color: me ? Qt.rgba(1, 0.71, 0.28, 0.12) : "transparent"
                         Accessible.role: Accessible.Row
-                        Accessible.name: modelData.pos + "º, " + modelData.name
-                                         + (modelData.me ? ", você" : "") + ", "
-                                         + modelData.stages + (modelData.stages === 1 ? " etapa" : " etapas")
-                                         + ", precisão "
-                                         + modelData.accuracy + ", prática " + modelData.practice
-                                         + ", " + modelData.score + " pontos"
+                        Accessible.name: pos + "º, " + name + (me ? ", você" : "") + ", "
+                                         + stages + (stages === 1 ? " etapa" : " etapas")
+                                         + ", precisão " + accuracy + ", prática " + practice
+                                         + ", " + score + " pontos"
+                        Item {
+                            width: table.width * table.columns[0]
+                            height: parent.height
+                            MedalBadge {
+                                anchors.verticalCenter: parent.verticalCenter
+                                style: line.medal
+                                pos: line.pos
+                            }
+                        }
                         Row {
+                            x: table.width * table.columns[0]
                             anchors.verticalCenter: parent.verticalCenter
-                            Repeater {
-                                model: [line.modelData.pos + "",
-                                        line.modelData.name + (line.modelData.me ? "  · você" : ""),
-                                        line.modelData.stages + "", line.modelData.accuracy,
-                                        line.modelData.practice, line.modelData.score]
-                                delegate: AppText {
-                                    required property string modelData
-                                    required property int index
-                                    width: table.width * table.columns[index]
-                                    kind: index === 1 && line.modelData.isCall ? "mono" : "body"
-                                    color: index === 0 && line.modelData.pos <= 3 ? Theme.amber
-                                                                                  : Theme.text
-                                    text: modelData
-                                    Accessible.ignored: true
-                                }
+                            AppText {
+                                width: table.width * table.columns[1]
+                                elide: Text.ElideRight
+                                kind: line.isCall ? "mono" : "body"
+                                text: line.name + (line.me ? "  · você" : "")
+                                Accessible.ignored: true
+                            }
+                            AppText {
+                                width: table.width * table.columns[2]
+                                text: String(line.stages)
+                                Accessible.ignored: true
+                            }
+                            AppText {
+                                width: table.width * table.columns[3]
+                                text: line.accuracy
+                                Accessible.ignored: true
+                            }
+                            AppText {
+                                width: table.width * table.columns[4]
+                                text: line.practice
+                                Accessible.ignored: true
+                            }
+                            AppText {
+                                width: table.width * table.columns[5]
+                                text: line.score
+                                Accessible.ignored: true
                             }
                         }
                     }

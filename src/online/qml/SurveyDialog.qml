@@ -64,19 +64,18 @@ Rectangle {
                 text: prompt.question
             }
             Row {
+                id: scores
                 spacing: 6
                 Accessible.role: Accessible.Grouping
                 Accessible.name: "Nota de 0 a 10"
                 Repeater {
                     model: 11
-                    delegate: AppButton {
+                    delegate: ScoreButton {
                         required property int index
-                        compact: true
-                        look: prompt.score === index ? "primary" : "secondary"
+                        width: Math.floor((body.width - 10 * scores.spacing) / 11)
                         text: String(index)
-                        checkable: true
+                        category: prompt.categoryOf(index)
                         checked: prompt.score === index
-                        Accessible.role: Accessible.RadioButton
                         onClicked: prompt.score = index
                     }
                 }

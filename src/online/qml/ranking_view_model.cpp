@@ -1,10 +1,9 @@
 #include "online/qml/ranking_view_model.h"
 
 #include "online/local_time.h"
-#include "online/practice_time.h"
+#include "online/qml/stored_ranking_rows.h"
 #include "online/ranking_weights.h"
 #include "online/rounding.h"
-#include "online/service_bodies.h"
 #include "state/json_fields.h"
 #include "state/settings_store.h"
 
@@ -12,40 +11,11 @@
 
 using namespace ritmora;
 
-namespace {
-
-QString qtext(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
-QString displayName(const online::Json& row, bool* isCall) {
-    const auto field = [&](const char* name) -> std::string {
-        const auto it = row.find(name);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    *isCall = !field("call").empty();
-    if (*isCall)
-        return qtext(field("call"));
-    const std::string name = field("name");
-    return name.empty() ? QStringLiteral("—") : qtext(name);
-}
-
-qint64 integer(const online::Json& row, const char* name) {
-    const auto it = row.find(name);
-    return it != row.end() && it->is_number() ? qint64(it->get<double>()) : 0;
-}
-
-QString percent(const online::Json& value) {
-    if (!value.is_number())
-        return QStringLiteral("—");
-    return QString::number(qint64(online::roundHalfUp(value.get<double>() * 100))) + "%";
-}
-
-} // namespace
-
 QString groupedNumber(qint64 value) {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
+    // The magnitude as unsigned, so the lowest int64 has one too.
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    QString digits = QString::number(magnitude);
+    for (auto i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char('.'));
     return value < 0 ? "-" + digits : digits;
 }
@@ -57,6 +27,7 @@ void RankingViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
+    following_ = false; // the connections were to the old bridge
     follow();
     emit learnerChanged();
 }
@@ -65,96 +36,103 @@ void RankingViewModel::setOnline(OnlineServices* online) {
     if (online_ == online)
         return;
     online_ = online;
+    following_ = false;
+    follow();
     emit onlineChanged();
-    emit recordsChanged();
+}
+
+void RankingViewModel::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    follow();
+    emit activeChanged();
 }
 
 void RankingViewModel::follow() {
-    for (const auto& c : connections_)
+    const bool wanted = active_ && learner_ && online_;
+    if (wanted && following_)
+        return;
+    for (const auto& c : std::as_const(connections_))
         disconnect(c);
     connections_.clear();
-    if (!learner_)
+    following_ = wanted;
+    if (!wanted)
         return;
-    for (StoreObserver* observer : std::initializer_list<StoreObserver*>{
-             learner_->progress(), learner_->exam(), learner_->ranking()})
-        connections_ << connect(observer, &StoreObserver::changed, this,
-                                &RankingViewModel::recordsChanged);
-    connections_ << connect(learner_->settings(), &LearnerSettings::changed, this,
-                            &RankingViewModel::recordsChanged);
+    const auto scoreMoved = [this] {
+        readScore();
+        emit recordsChanged();
+    };
+    connections_ << connect(learner_->progress(), &StoreObserver::changed, this, scoreMoved);
+    connections_ << connect(learner_->exam(), &StoreObserver::changed, this, scoreMoved);
+    connections_ << connect(learner_->settings(), &LearnerSettings::changed, this, scoreMoved);
+    connections_ << connect(learner_->ranking(), &StoreObserver::changed, this,
+                            &RankingViewModel::readList);
+    readScore();
     emit recordsChanged();
+    readList();
+    refresh();
+}
+
+void RankingViewModel::readScore() {
+    score_ = online_ ? online_->ranking().localRankingScore() : online::RankingScore{};
+}
+
+void RankingViewModel::readList() {
+    if (learner_)
+        table_.setRows(online::storedRankingRows(learner_->ranking()->record()->rows.json()));
+    emit listChanged();
 }
 
 bool RankingViewModel::sharing() const {
     return !learner_ || learner_->settings()->settings().shareRanking;
 }
 
+QString RankingViewModel::points() const {
+    return groupedNumber(score_.score);
+}
+
+QString RankingViewModel::stagesDone() const {
+    return QString::number(score_.stagesDone);
+}
+
+QString RankingViewModel::accuracy() const {
+    return score_.accuracy ? QString::number(qint64(online::roundHalfUp(*score_.accuracy * 100)))
+                           : QStringLiteral("—");
+}
+
+QVariantList RankingViewModel::breakdown() const {
+    return {QVariantMap{{"label", "Trilha"}, {"value", groupedNumber(score_.course)}},
+            QVariantMap{{"label", "Etapas"}, {"value", groupedNumber(score_.stages)}},
+            QVariantMap{{"label", "Prática"}, {"value", groupedNumber(score_.practice)}},
+            QVariantMap{{"label", "Prova"}, {"value", groupedNumber(score_.exam)}}};
+}
+
 QString RankingViewModel::position() const {
-    if (!learner_)
-        return QStringLiteral("—");
-    for (const auto& row : learner_->ranking()->record()->rows.json())
-        if (row.value("me", false))
-            return QString::number(integer(row, "pos")) + QStringLiteral("º");
+    for (const online::RankingRow& row : table_.rows())
+        if (row.me)
+            return QString::number(row.pos) + QStringLiteral("º");
     return QStringLiteral("—");
 }
 
 QString RankingViewModel::positionUnit() const {
-    if (!learner_ || position() == QStringLiteral("—"))
+    if (position() == QStringLiteral("—"))
         return {};
-    return QStringLiteral("de %1").arg(learner_->ranking()->rowCount());
-}
-
-QString RankingViewModel::points() const {
-    return online_ ? groupedNumber(online_->ranking().localRankingScore().score) : "0";
-}
-
-QString RankingViewModel::stagesDone() const {
-    return online_ ? QString::number(online_->ranking().localRankingScore().stagesDone) : "0";
-}
-
-QString RankingViewModel::accuracy() const {
-    if (!online_)
-        return QStringLiteral("—");
-    const auto accuracy = online_->ranking().localRankingScore().accuracy;
-    return accuracy ? QString::number(qint64(online::roundHalfUp(*accuracy * 100)))
-                    : QStringLiteral("—");
-}
-
-QVariantList RankingViewModel::rows() const {
-    QVariantList list;
-    if (!learner_)
-        return list;
-    for (const auto& row : learner_->ranking()->record()->rows.json()) {
-        if (!row.is_object())
-            continue;
-        bool isCall = false;
-        const QString name = displayName(row, &isCall);
-        const auto accuracy = row.find("accuracy");
-        QVariantMap shown;
-        shown[QStringLiteral("pos")] = integer(row, "pos");
-        shown[QStringLiteral("me")] = row.value("me", false);
-        shown[QStringLiteral("name")] = name;
-        shown[QStringLiteral("isCall")] = isCall;
-        shown[QStringLiteral("stages")] = integer(row, "stages");
-        shown[QStringLiteral("accuracy")] =
-            percent(accuracy != row.end() ? *accuracy : online::Json());
-        shown[QStringLiteral("practice")] =
-            qtext(online::formatPracticeTime(integer(row, "seconds")));
-        shown[QStringLiteral("score")] = groupedNumber(integer(row, "score"));
-        list << shown;
-    }
-    return list;
+    return QStringLiteral("de %1").arg(table_.count());
 }
 
 QVariantList RankingViewModel::podium() const {
-    const QVariantList all = rows();
     QVariantList steps;
     // Second, first, third; absent places are left out.
     for (const int place : {2, 1, 3})
-        for (const QVariant& row : all)
-            if (row.toMap().value("pos").toInt() == place) {
-                QVariantMap step = row.toMap();
-                step["style"] = place == 1 ? "gold" : place == 2 ? "silver" : "bronze";
-                steps << step;
+        for (const online::RankingRow& row : table_.rows())
+            if (row.pos == place) {
+                steps << QVariantMap{{"pos", row.pos},
+                                     {"me", row.me},
+                                     {"name", QString::fromStdString(online::rankDisplayName(row))},
+                                     {"isCall", row.call && !row.call->empty()},
+                                     {"score", groupedNumber(row.score)},
+                                     {"style", medalOf(place)}};
                 break;
             }
     return steps;
@@ -163,9 +141,9 @@ QVariantList RankingViewModel::podium() const {
 QString RankingViewModel::subtitle() const {
     if (!learner_)
         return {};
-    const auto record = learner_->ranking()->record();
-    const int n = int(record->rows.size());
+    const int n = table_.count();
     QString line = n == 1 ? QStringLiteral("1 operador") : QStringLiteral("%1 operadores").arg(n);
+    const auto record = learner_->ranking()->record();
     if (record->at)
         if (const auto at = online::parseIsoTime(*record->at)) {
             const QDateTime local =
@@ -173,15 +151,6 @@ QString RankingViewModel::subtitle() const {
             line += QStringLiteral(" · ") + local.toString(QStringLiteral("HH:mm"));
         }
     return line;
-}
-
-QVariantList RankingViewModel::breakdown() const {
-    const online::RankingScore score =
-        online_ ? online_->ranking().localRankingScore() : online::RankingScore{};
-    return {QVariantMap{{"label", "Trilha"}, {"value", groupedNumber(score.course)}},
-            QVariantMap{{"label", "Etapas"}, {"value", groupedNumber(score.stages)}},
-            QVariantMap{{"label", "Prática"}, {"value", groupedNumber(score.practice)}},
-            QVariantMap{{"label", "Prova"}, {"value", groupedNumber(score.exam)}}};
 }
 
 QVariantList RankingViewModel::rules() const {

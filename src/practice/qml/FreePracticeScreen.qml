@@ -52,6 +52,7 @@ Item {
             eyebrow: "Prática livre"
             title: "Manipule <font color=\"" + Theme.amber + "\">à vontade</font>"
             lead: vm.lead
+            leadFormat: Text.PlainText
             leadWidth: 560
 
             Row {

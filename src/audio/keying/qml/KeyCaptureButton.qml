@@ -51,6 +51,7 @@ AbstractButton {
                     id: keyCap
                     anchors.centerIn: parent
                     text: face.label
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.mono
                     font.pixelSize: 15
@@ -72,6 +73,7 @@ AbstractButton {
             anchors.centerIn: parent
             visible: face.listening
             text: face.prompt
+            textFormat: Text.PlainText
             color: Theme.amber
             font.family: Theme.sans
             font.pixelSize: 14

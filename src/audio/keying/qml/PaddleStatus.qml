@@ -34,12 +34,24 @@ Row {
             opacity: lamp.lit ? 1 : 0.6
 
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered
-            ToolTip.text: lamp.title
+            ToolTip {
+                id: lampTip
+                visible: hover.hovered
+                text: lamp.title
+                // A key name is shown as it is, never read as markup.
+                contentItem: Text {
+                    text: lampTip.text
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Theme.sans
+                    font.pixelSize: 12
+                }
+            }
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: lamp.caption
+            textFormat: Text.PlainText
             color: lamp.lit ? Theme.text : Theme.textMuted
             font.family: Theme.mono
             font.pixelSize: 13

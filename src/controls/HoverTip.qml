@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Templates as T
+import Ritmora.Theme
+
+// A small tooltip above the item it is declared in, shown while `shown`. Its text is always
+// plain: a callsign, a version or a typed answer is shown as it is, never read as markup.
+T.ToolTip {
+    id: tip
+
+    property bool shown: false
+
+    visible: shown && text.length > 0
+    delay: 300
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: -height - 8
+    implicitWidth: Math.min(360, Math.max(implicitBackgroundWidth,
+                                          implicitContentWidth + leftPadding + rightPadding))
+    implicitHeight: Math.max(implicitBackgroundHeight,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 8
+    leftPadding: 10
+    rightPadding: 10
+    closePolicy: T.Popup.NoAutoClose
+
+    contentItem: AppText {
+        text: tip.text
+        textFormat: Text.PlainText
+        kind: "caption"
+        font.pixelSize: 12
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        Accessible.ignored: true
+    }
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: Theme.surfaceRaised
+        border.color: Theme.borderStrong
+    }
+}

@@ -1,0 +1,81 @@
+#include "online/qml/ranking_table_model.h"
+
+#include "online/practice_time.h"
+#include "online/qml/ranking_view_model.h"
+#include "online/rounding.h"
+
+using ritmora::online::RankingRow;
+
+QString medalOf(int pos) {
+    switch (pos) {
+    case 1:
+        return QStringLiteral("gold");
+    case 2:
+        return QStringLiteral("silver");
+    case 3:
+        return QStringLiteral("bronze");
+    default:
+        return {};
+    }
+}
+
+QString accuracyText(std::optional<double> accuracy) {
+    if (!accuracy)
+        return QStringLiteral("—");
+    return QString::number(qint64(ritmora::online::roundHalfUp(*accuracy * 100))) + "%";
+}
+
+RankingTableModel::RankingTableModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+bool RankingTableModel::setRows(std::vector<RankingRow> rows) {
+    if (rows == rows_)
+        return false;
+    const bool resized = rows.size() != rows_.size();
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+    if (resized)
+        emit countChanged();
+    return true;
+}
+
+int RankingTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RankingTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= count())
+        return {};
+    const RankingRow& row = rows_[std::size_t(index.row())];
+    switch (role) {
+    case PosRole:
+        return row.pos;
+    case NameRole:
+        return QString::fromStdString(ritmora::online::rankDisplayName(row));
+    case IsCallRole:
+        return row.call && !row.call->empty();
+    case MeRole:
+        return row.me;
+    case MedalRole:
+        return medalOf(row.pos);
+    case StagesRole:
+        return row.stages;
+    case AccuracyRole:
+        return accuracyText(row.accuracy);
+    case PracticeRole:
+        return QString::fromStdString(ritmora::online::formatPracticeTime(row.seconds));
+    case ScoreRole:
+        return groupedNumber(row.score);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RankingTableModel::roleNames() const {
+    return {{PosRole, "pos"},           {NameRole, "name"},
+            {IsCallRole, "isCall"},     {MeRole, "me"},
+            {MedalRole, "medal"},       {StagesRole, "stages"},
+            {AccuracyRole, "accuracy"}, {PracticeRole, "practice"},
+            {ScoreRole, "score"}};
+}
