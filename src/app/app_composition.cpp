@@ -121,7 +121,8 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
                      online::systemRandom(),
                      online::systemUtcOffset(),
                      build::version}
-    , ranking_(onlineContext_)
+    , ranking_(onlineContext_,
+               [this] { return course::LearnerTrail::of(*learnerBridge_).shared(); })
     , survey_(onlineContext_)
     , onlineServices_(onlineContext_, ranking_, survey_) {
     // The learner's trail follows the settings before any screen does.

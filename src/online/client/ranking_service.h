@@ -4,12 +4,15 @@
 // ranked list into the ranking cache, and the synchronisation schedule. Failures are silent:
 // a failed upload is simply tried again by the next run. Interface thread only.
 
+#include "course/stage.h"
 #include "online/client/online_context.h"
 #include "online/ranking_score.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ritmora::online {
 
@@ -19,8 +22,10 @@ inline constexpr int rankingIntervalMs = 300000;
 class RankingService {
 public:
     using Done = std::function<void(bool)>;
+    // The learner's current trail, as the application serves it to every screen.
+    using Trail = std::function<std::shared_ptr<const std::vector<course::Stage>>()>;
 
-    explicit RankingService(OnlineContext context);
+    RankingService(OnlineContext context, Trail trail);
     RankingService(const RankingService&) = delete;
     RankingService& operator=(const RankingService&) = delete;
 
@@ -45,6 +50,7 @@ public:
 
 private:
     OnlineContext context_;
+    Trail trail_;
     std::string lastUploaded_; // serialised body of this run's last accepted upload
     QObject replies_;          // context of the sync runs' own replies
 };
