@@ -4,6 +4,7 @@
 #include "app/storage_notice.h"
 #include "audio/decoder/viewmodel/engine_keyer_feed.h"
 #include "build_settings.h"
+#include "course/qml/learner_trail.h"
 #include "host/host_calls.h"
 #include "online/client/usage_ping.h"
 #include "state/reset_all_data.h"
@@ -120,9 +121,12 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
                      online::systemRandom(),
                      online::systemUtcOffset(),
                      build::version}
-    , ranking_(onlineContext_)
+    , ranking_(onlineContext_,
+               [this] { return course::LearnerTrail::of(*learnerBridge_).shared(); })
     , survey_(onlineContext_)
     , onlineServices_(onlineContext_, ranking_, survey_) {
+    // The learner's trail follows the settings before any screen does.
+    course::LearnerTrail::of(*learnerBridge_);
     // The online schedules, started after the frame's first frame.
     schedules_.add([this] { return online::startUsagePing(onlineContext_); });
     schedules_.add([this] { return survey_.startSurveySchedule(); });
@@ -298,6 +302,7 @@ void AppComposition::resetAllData() {
     stopFollowingSettings_();
     state::resetAllData(*learnerState_->persistent, [this] { learnerState_->rebuildStores(); });
     learnerBridge_ = std::make_unique<LearnerStateBridge>(*learnerState_->stores);
+    course::LearnerTrail::of(*learnerBridge_);
     services_.setLearner(learnerBridge_.get());
     watchSettings();
     if (window_)

@@ -6,15 +6,14 @@
 
 namespace ritmora::course {
 
-std::optional<Stage> findStage(const state::Settings& settings, std::string_view stageId) {
+std::optional<Stage> findStage(const std::vector<Stage>& trail, std::string_view stageId) {
     if (stageId == bonusStage().id)
         return bonusStage();
-    std::vector<Stage> stages = buildStages(settings.myCall, settings.name);
-    const auto found = std::find_if(stages.begin(), stages.end(),
+    const auto found = std::find_if(trail.begin(), trail.end(),
                                     [&](const Stage& stage) { return stage.id == stageId; });
-    if (found == stages.end())
+    if (found == trail.end())
         return std::nullopt;
-    return std::move(*found);
+    return *found;
 }
 
 std::vector<StageItem> earlierItems(const Stage& stage, std::size_t blockIndex) {

@@ -664,12 +664,17 @@ private slots:
         const std::vector<morse::Token> right{"P", "U", "2", "A", "B", "C", "/", "P"};
         const std::vector<morse::Token> wrong{"P", "U", "2", "A", "B", "C", "/", "<HH>"};
         timers.advance(41400);
+        // Each sending is one change of the record, the one with the session too.
+        int changes = 0;
+        const auto stop = stores().progress.subscribe([&changes] { ++changes; });
         drill.sent({true, right, right}); // 4 of 5
         drill.sent({false, wrong, right});
         QCOMPARE(stores().progress.get()->sessions.size(), std::size_t(0));
         drill.sent({true, right, right}); // 5 of 5
         drill.sent({true, right, right});
         drill.sent({true, right, right});
+        stop();
+        QCOMPARE(changes, 5);
 
         const std::vector<state::SessionEntry>& sessions = stores().progress.get()->sessions;
         QCOMPARE(sessions.size(), std::size_t(1));

@@ -3,6 +3,7 @@
 // the panels read them, and answers the dashboard cannot read.
 
 #include "admin_statistics_sample.h"
+#include "course/curriculum.h"
 #include "online/client/ranking_service.h"
 #include "online/client/survey_service.h"
 #include "online/qml/admin_view_model.h"
@@ -42,7 +43,12 @@ struct Services {
     online::SurveyService survey;
     OnlineServices services;
     explicit Services(online::OnlineContext& context)
-        : ranking(context)
+        // The dashboard scores nothing: a learner without callsign or name will do.
+        : ranking(context,
+                  [] {
+                      return std::make_shared<const std::vector<course::Stage>>(
+                          course::buildStages("", ""));
+                  })
         , survey(context)
         , services(context, ranking, survey) {}
 };

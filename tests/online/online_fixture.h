@@ -4,8 +4,10 @@
 // a window whose visibility the test sets.
 
 #include "build_settings.h"
+#include "course/curriculum.h"
 #include "manual_timers.h"
 #include "online/client/online_context.h"
+#include "online/client/ranking_service.h"
 #include "state/learner_state.h"
 #include "state/memory_key_value_store.h"
 #include "state/settings_store.h"
@@ -35,6 +37,12 @@ struct OnlineFixture {
                                   [this] { return randomValue; },
                                   online::fixedUtcOffset(std::chrono::hours(-3)),
                                   build::version};
+    // The trail of the learner's settings, built anew on each call.
+    online::RankingService::Trail trail = [this] {
+        const state::Settings& settings = *learner->stores->settings.get();
+        return std::make_shared<const std::vector<course::Stage>>(
+            course::buildStages(settings.myCall, settings.name));
+    };
 
     explicit OnlineFixture(TestServer& testServer)
         : server(testServer) {

@@ -61,7 +61,7 @@ private slots:
         OnlineFixture f(server);
         f.onboard("PY2XYZ", "  Ana Maria ");
         {
-            online::RankingService ranking(f.context);
+            online::RankingService ranking(f.context, f.trail);
             QCOMPARE(submit(ranking), std::optional(true));
             QCOMPARE(submit(ranking), std::optional(true)); // nothing new to send
             QCOMPARE(f.client.sentRequests(), 1);
@@ -75,7 +75,7 @@ private slots:
             QCOMPARE(f.client.sentRequests(), 2);
         }
         // The next run uploads it again, once.
-        online::RankingService restarted(f.context);
+        online::RankingService restarted(f.context, f.trail);
         QCOMPARE(submit(restarted), std::optional(true));
         QCOMPARE(submit(restarted), std::optional(true));
         const auto uploads = with(server.received(), "POST", "/api/ranking");
@@ -92,7 +92,7 @@ private slots:
     void aFailedUploadIsTriedAgain() {
         OnlineFixture f(server);
         f.onboard();
-        online::RankingService ranking(f.context);
+        online::RankingService ranking(f.context, f.trail);
         server.answerAll(Answer{500, "{}"});
         QCOMPARE(submit(ranking), std::optional(false));
         server.answerAll(Answer{});
@@ -124,7 +124,7 @@ private slots:
             s.shareRanking = share;
             s.onboarded = onboarded;
         });
-        online::RankingService ranking(f.context);
+        online::RankingService ranking(f.context, f.trail);
         QCOMPARE(submit(ranking), std::optional(false));
         QCOMPARE(f.client.sentRequests(), 0);
     }
@@ -139,7 +139,7 @@ private slots:
                                      : Answer{};
         });
         f.timers.setWallStart(localNoon(2026, 12, 20));
-        online::RankingService ranking(f.context);
+        online::RankingService ranking(f.context, f.trail);
         ranking.syncRun();
         QVERIFY(f.settle());
         const auto all = server.received();
@@ -169,7 +169,7 @@ private slots:
         state::RankingCache cached{Json::array({Json{{"pos", 1}}}), "2026-01-01T00:00:00Z"};
         f.learner->stores->ranking.set(cached);
         server.answerAll(Answer{status, body.toStdString()});
-        online::RankingService ranking(f.context);
+        online::RankingService ranking(f.context, f.trail);
         std::optional<bool> stored;
         QObject context;
         ranking.fetchRanking(&context, [&](bool ok) { stored = ok; });
@@ -181,7 +181,7 @@ private slots:
     void syncRunsOnItsTriggers() {
         OnlineFixture f(server);
         f.onboard();
-        online::RankingService ranking(f.context);
+        online::RankingService ranking(f.context, f.trail);
         auto stop = ranking.startRankingSync();
         const auto runs = [&] {
             if (!f.settle())

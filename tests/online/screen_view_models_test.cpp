@@ -27,7 +27,7 @@ struct Screens {
     OnlineServices services;
     LearnerStateBridge bridge;
     explicit Screens(OnlineFixture& f)
-        : ranking(f.context)
+        : ranking(f.context, f.trail)
         , survey(f.context)
         , services(f.context, ranking, survey)
         , bridge(*f.learner->stores) {}

@@ -60,6 +60,27 @@ private slots:
         dir.reset();
     }
 
+    // A ring per stage of the learner's trail: a new callsign or name shows at once.
+    void theRingsFollowTheCallsignAndName() {
+        const auto titles = [&] {
+            QStringList list;
+            for (const progress::StageRingRow& ring : vm->rings())
+                list << ring.title;
+            return list;
+        };
+        const auto titlesOf = [](const std::vector<course::Stage>& trail) {
+            QStringList list;
+            for (const course::Stage& stage : trail)
+                list << QString::fromStdString(stage.title);
+            return list;
+        };
+        QCOMPARE(titles(), titlesOf(course::buildStages("", "")));
+        state::updateSettings(stores().settings, [](state::Settings& s) { s.myCall = "PU2ABC"; });
+        QCOMPARE(titles(), titlesOf(course::buildStages("PU2ABC", "")));
+        state::updateSettings(stores().settings, [](state::Settings& s) { s.name = "Ana"; });
+        QCOMPARE(titles(), titlesOf(course::buildStages("PU2ABC", "Ana")));
+    }
+
     void aFreshRecordShowsDashesAndNoHistory() {
         QCOMPARE(vm->practiceTime(), QString("0 min"));
         QCOMPARE(vm->sessionCount(), 0);

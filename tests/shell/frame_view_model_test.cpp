@@ -3,6 +3,7 @@
 
 #include "build_settings.h"
 #include "course/curriculum.h"
+#include "course/qml/learner_trail.h"
 #include "shell/qml/frame_view_model.h"
 #include "shell/qml/sidebar_model.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -468,9 +469,22 @@ private slots:
         QCOMPARE(rows().back().label, QStringLiteral("Sobre"));
     }
 
-    // The stage list follows the callsign and the name, and nothing else.
+    // The stage list follows the callsign and the name, and nothing else: the frame reads the
+    // learner's trail, built again only for a new callsign or name.
     void stageListFollowsCallsignAndName() {
-        const int builds = vm->stageListBuilds();
+        vm.reset();
+        bridge = std::make_unique<LearnerStateBridge>(stores());
+        int built = 0;
+        new course::LearnerTrail(
+            *bridge->settings(),
+            [&](std::string_view call, std::string_view name) {
+                ++built;
+                return course::buildStages(call, name);
+            },
+            bridge.get());
+        vm = std::make_unique<FrameViewModel>();
+        vm->setLearner(bridge.get());
+        QCOMPARE(built, 1);
         const auto titles = [&] {
             QStringList list;
             for (const course::Stage& s : vm->stages())
@@ -480,16 +494,16 @@ private slots:
         QVERIFY(!titles().contains("indicativo"));
         settle([](state::Settings& s) { s.keyerWpm = 25; });
         stores().progress.set(state::ProgressRecord{});
-        QCOMPARE(vm->stageListBuilds(), builds);
+        QCOMPARE(built, 1);
         settle([](state::Settings& s) { s.myCall = "PU2ABC"; });
-        QCOMPARE(vm->stageListBuilds(), builds + 1);
+        QCOMPARE(built, 2);
         QVERIFY(titles().contains("indicativo"));
         QVERIFY(rowIndex("Seu indicativo") >= 0);
         settle([](state::Settings& s) { s.name = "Ana"; });
-        QCOMPARE(vm->stageListBuilds(), builds + 2);
+        QCOMPARE(built, 3);
         QVERIFY(titles().contains("nome"));
         settle([](state::Settings& s) { s.name = "Ana"; });
-        QCOMPARE(vm->stageListBuilds(), builds + 2);
+        QCOMPARE(built, 3);
     }
 
     // Every navigation tells the content area to go back to its top, the route already shown

@@ -1,5 +1,6 @@
 #include "course/drills/drill_session.h"
 
+#include "course/qml/learner_trail.h"
 #include "course/stage_lookup.h"
 #include "state/progress_store.h"
 
@@ -9,10 +10,10 @@
 
 namespace ritmora::drills {
 
-std::optional<DrillStage> loadDrillStage(const LearnerStateBridge& learner, const QString& stageId,
+std::optional<DrillStage> loadDrillStage(LearnerStateBridge& learner, const QString& stageId,
                                          int blockIndex) {
     std::optional<course::Stage> stage =
-        course::findStage(learner.settings()->settings(), stageId.toStdString());
+        course::LearnerTrail::of(learner).find(stageId.toStdString());
     if (!stage || blockIndex < 0 || std::size_t(blockIndex) >= stage->blocks.size())
         return std::nullopt;
     DrillStage drill;

@@ -19,8 +19,8 @@ struct DrillStage {
     std::vector<course::StageItem> review; // the items of the blocks before it
 };
 
-// The stage and block the learner's records name; none for an unknown stage or block.
-std::optional<DrillStage> loadDrillStage(const LearnerStateBridge& learner, const QString& stageId,
+// The stage of the learner's trail and its block; none for an unknown stage or block.
+std::optional<DrillStage> loadDrillStage(LearnerStateBridge& learner, const QString& stageId,
                                          int blockIndex);
 
 // Records a "trilha" session of a stage's drill, `detail` "{title} · {what}".

@@ -1,6 +1,6 @@
 #include "course/drills/goal_panel_view_model.h"
 
-#include "course/stage_lookup.h"
+#include "course/qml/learner_trail.h"
 #include "drill_widgets/qml/drill_text.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ void GoalPanelViewModel::refresh() {
     QList<GoalRow> rows;
     if (learner_) {
         const std::optional<course::Stage> stage =
-            course::findStage(learner_->settings()->settings(), stageId_.toStdString());
+            course::LearnerTrail::of(*learner_).find(stageId_.toStdString());
         const state::ProgressStore::Value progress = learner_->progress()->record();
         const bool sent = direction_ == QStringLiteral("tx");
         const int goal = stage ? (sent ? stage->goal.tx : stage->goal.rx) : 0;

@@ -126,12 +126,13 @@ void SendDrillViewModel::skip() {
 void SendDrillViewModel::sendResult(const drill_widgets::SendResult& result) {
     if (!drill_ || !item_ || !learner_)
         return;
-    state::ProgressStore& store = learner_->progress()->store();
-    state::recordItemResult(store, drill_->stage.id, item_->text, state::Direction::Tx, result.ok);
+    // The item and each expected position: one change of the record.
+    state::ItemAnswer answer{drill_->stage.id, item_->text, state::Direction::Tx, result.ok, {}};
+    answer.characters.reserve(result.expected.size());
     for (std::size_t i = 0; i < result.expected.size(); ++i)
-        state::recordCharResult(store, result.expected[i],
-                                i < result.sent.size() && result.sent[i] == result.expected[i],
-                                state::Direction::Tx);
+        answer.characters.push_back(
+            {result.expected[i], i < result.sent.size() && result.sent[i] == result.expected[i]});
+    state::recordItemAnswer(learner_->progress()->store(), answer);
     lastOk_ = result.ok;
     if (result.ok) {
         lastResult_ = QStringLiteral("Perfeito!");

@@ -1,7 +1,7 @@
 #include "course/personal/personal_stage_view_model.h"
 
-#include "course/curriculum.h"
 #include "course/progression.h"
+#include "course/qml/learner_trail.h"
 #include "state/progress_queries.h"
 
 #include <QVariantMap>
@@ -32,7 +32,6 @@ void PersonalStageViewModel::setLearner(LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
-    trailFor_.reset();
     openedFor_.reset();
     follow();
     emit learnerChanged();
@@ -183,14 +182,9 @@ void PersonalStageViewModel::reopen() {
 void PersonalStageViewModel::refresh() {
     if (!learner_)
         return;
-    const state::Settings& settings = learner_->settings()->settings();
-    if (!trailFor_ || trailFor_->first != settings.myCall || trailFor_->second != settings.name) {
-        trail_ = buildStages(settings.myCall, settings.name);
-        trailFor_.emplace(settings.myCall, settings.name);
-    }
     stage_.reset();
     next_.reset();
-    for (const Stage& stage : trail_) {
+    for (const Stage& stage : LearnerTrail::of(*learner_).stages()) {
         if (isPersonal(stageId_) && stage.id == stageId_.toStdString())
             stage_ = stage;
         if (!nextStageId_.isEmpty() && stage.id == nextStageId_.toStdString())
@@ -231,7 +225,7 @@ void PersonalStageViewModel::refresh() {
         emit opened();
     }
 
-    const Seen now{phase_, done_, heard_, settings.autoAdvance};
+    const Seen now{phase_, done_, heard_, learner_->settings()->settings().autoAdvance};
     if (seen_ && seen_->autoAdvance != now.autoAdvance)
         cancelStep();
     else if (seen_ && seen_->phase == now.phase && now.autoAdvance && active_ && !step_) {

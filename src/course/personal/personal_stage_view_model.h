@@ -149,8 +149,6 @@ private:
     QString nextStageId_;
     bool active_ = true;
 
-    std::vector<Stage> trail_;
-    std::optional<std::pair<std::string, std::string>> trailFor_; // myCall and name
     std::optional<Stage> stage_;
     std::optional<Stage> next_;
     std::string item_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace ritmora::course {
 
@@ -146,8 +147,24 @@ void SendCallDrillViewModel::sent(const drill_widgets::SendResult& result) {
         return;
     const std::string call = call_.toStdString();
     const int before = rawTx_;
-    state::ProgressStore& store = learner_->progress()->store();
-    state::recordItemResult(store, stageId_.toStdString(), call, state::Direction::Tx, ok);
+    // The answer, and the session of the stage when it reaches the goal: one change of the
+    // record.
+    std::optional<state::SessionEntry> session;
+    if (ok && before == goalTx_ - 1) {
+        session.emplace();
+        session->date = isoDate(timers_->wallNow());
+        session->kind = "trilha";
+        session->detail = stageId_ == QLatin1String("nome") ? "Nome" : "Indicativo";
+        session->accuracy = 1;
+        session->wpm = double(std::lround(keyerWpm_));
+        session->chars = int(call.size()) * goalTx_;
+        session->seconds = int(std::lround((timers_->nowMs() - openedMs_) / 1000.0));
+    }
+    learner_->progress()->store().set([&](const state::ProgressRecord& progress) {
+        state::ProgressRecord next =
+            state::withItemResult(progress, stageId_.toStdString(), call, state::Direction::Tx, ok);
+        return session ? state::withSession(next, *session) : next;
+    });
 
     QString text;
     for (const morse::Token& character : result.sent)
@@ -160,18 +177,6 @@ void SendCallDrillViewModel::sent(const drill_widgets::SendResult& result) {
     emit historyChanged();
     if (!ok)
         setShowGuide(true);
-
-    if (ok && before == goalTx_ - 1) {
-        state::SessionEntry session;
-        session.date = isoDate(timers_->wallNow());
-        session.kind = "trilha";
-        session.detail = stageId_ == QLatin1String("nome") ? "Nome" : "Indicativo";
-        session.accuracy = 1;
-        session.wpm = double(std::lround(keyerWpm_));
-        session.chars = int(call.size()) * goalTx_;
-        session.seconds = int(std::lround((timers_->nowMs() - openedMs_) / 1000.0));
-        state::recordSession(store, session);
-    }
 }
 
 } // namespace ritmora::course

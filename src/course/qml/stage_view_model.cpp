@@ -1,9 +1,9 @@
 #include "course/qml/stage_view_model.h"
 
-#include "course/curriculum.h"
 #include "course/letter_relatives.h"
 #include "course/practice_pool.h"
 #include "course/progression.h"
+#include "course/qml/learner_trail.h"
 #include "course/stage_advance.h"
 #include "course/stage_texts.h"
 #include "morse/morse_table.h"
@@ -68,15 +68,13 @@ void StageViewModel::follow() {
     if (!learner_ || !active_)
         return;
     connections_ = {
-        connect(learner_->settings(), &StoreObserver::changed, this,
+        // A new callsign or name gives a new trail, and the stage may be another.
+        connect(&LearnerTrail::of(*learner_), &LearnerTrail::changed, this,
                 [this] {
-                    // A new callsign or name may rebuild the trail the stage comes from.
-                    const auto& s = learner_->settings()->settings();
-                    const std::vector<Stage> trail = buildStages(s.myCall, s.name);
-                    if (trail != trail_)
-                        rebuildStage();
+                    rebuildStage();
                     derive();
                 }),
+        connect(learner_->settings(), &StoreObserver::changed, this, &StageViewModel::derive),
         connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
     };
 }
@@ -126,23 +124,14 @@ void StageViewModel::rebuildStage() {
     derivedFor_.clear();
     if (!learner_)
         return;
-    const state::Settings& settings = learner_->settings()->settings();
-    trail_ = buildStages(settings.myCall, settings.name);
-    const std::string id = stageId_.toStdString();
-    if (id == bonusStage().id) {
-        stage_ = bonusStage();
-        return;
-    }
-    for (const Stage& stage : trail_)
-        if (stage.id == id)
-            stage_ = stage;
+    stage_ = LearnerTrail::of(*learner_).find(stageId_.toStdString());
 }
 
 const Stage* StageViewModel::nextStage() const {
     const std::string id = nextStageId_.toStdString();
-    if (id.empty())
+    if (id.empty() || !learner_)
         return nullptr;
-    for (const Stage& stage : trail_)
+    for (const Stage& stage : LearnerTrail::of(*learner_).stages())
         if (stage.id == id)
             return &stage;
     return nullptr;

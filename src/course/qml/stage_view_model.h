@@ -196,7 +196,6 @@ private:
     QString nextStageId_;
     bool active_ = true;
 
-    std::vector<Stage> trail_;
     std::optional<Stage> stage_;
     int block_ = 0;
     QString phase_ = QStringLiteral("conhecer");

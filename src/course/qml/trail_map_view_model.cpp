@@ -1,6 +1,7 @@
 #include "course/qml/trail_map_view_model.h"
 
 #include "course/curriculum.h"
+#include "course/qml/learner_trail.h"
 
 namespace ritmora::course {
 
@@ -16,7 +17,6 @@ void TrailMapViewModel::setLearner(LearnerStateBridge* learner) {
         disconnect(connection);
     connections_.clear();
     learner_ = learner;
-    trailFor_.reset();
     derived_ = false;
     if (learner_) {
         connections_ = {
@@ -44,14 +44,9 @@ void TrailMapViewModel::refresh() {
     if (!learner_)
         return;
     const state::Settings& settings = learner_->settings()->settings();
-    // Building the trail reads the whole curriculum: only a new callsign or name changes it.
-    if (!trailFor_ || trailFor_->first != settings.myCall || trailFor_->second != settings.name) {
-        trail_ = buildStages(settings.myCall, settings.name);
-        trailFor_.emplace(settings.myCall, settings.name);
-    }
     const state::ProgressStore::Value progress = learner_->progress()->record();
-    TrailMap map = trailMap({trail_, bonusStage(), settings, *progress,
-                             learner_->exam()->hasCertificate(), clock_().hour()});
+    TrailMap map = trailMap({LearnerTrail::of(*learner_).stages(), bonusStage(), settings,
+                             *progress, learner_->exam()->hasCertificate(), clock_().hour()});
     if (derived_ && map == map_)
         return;
     derived_ = true;

@@ -1,14 +1,13 @@
 #pragma once
 // The trail map screen's state: everything `trailMap` derives from the learner's records,
 // typed for QML, and the ways out of the screen. It follows the settings, progress and exam
-// stores of `learner` and derives the map again after each of their changes; the stage list
-// is built again only when the callsign or the name changes. The greeting takes the local
+// stores of `learner` and derives the map again after each of their changes, over the
+// learner's shared trail. The greeting takes the local
 // hour from the clock each time the map is derived, and again on `refresh` (the screen calls
 // it whenever it is shown). Interface thread only.
 
 #include "course/qml/trail_rows.h"
 #include "course/qml/trail_step_list.h"
-#include "course/stage.h"
 #include "course/trail_map.h"
 #include "state/bridge/learner_state_bridge.h"
 
@@ -19,9 +18,6 @@
 #include <QTime>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace ritmora::course {
 
@@ -103,9 +99,6 @@ private:
     QPointer<LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
     Clock clock_;
-
-    std::vector<Stage> trail_;
-    std::optional<std::pair<std::string, std::string>> trailFor_; // myCall and name
 
     bool derived_ = false;
     TrailMap map_;

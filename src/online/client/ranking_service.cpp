@@ -12,13 +12,13 @@
 
 namespace ritmora::online {
 
-RankingService::RankingService(OnlineContext context)
-    : context_(std::move(context)) {}
+RankingService::RankingService(OnlineContext context, Trail trail)
+    : context_(std::move(context))
+    , trail_(std::move(trail)) {}
 
 RankingScore RankingService::localRankingScore() const {
     const state::LearnerStores& stores = context_.stores();
-    const state::Settings& settings = *stores.settings.get();
-    std::vector<course::Stage> stages = course::buildStages(settings.myCall, settings.name);
+    std::vector<course::Stage> stages = *trail_();
     stages.push_back(course::bonusStage());
     return rankingScore(stages, *stores.progress.get(), stores.exam.get()->certificate.has_value());
 }

@@ -4,6 +4,7 @@
 // ranked list into the ranking cache, and the synchronisation schedule. Failures are silent:
 // a failed upload is simply tried again by the next run. Interface thread only.
 
+#include "course/stage.h"
 #include "online/client/online_context.h"
 #include "online/ranking_score.h"
 
@@ -22,8 +23,10 @@ inline constexpr int rankingIntervalMs = 300000;
 class RankingService {
 public:
     using Done = std::function<void(bool)>;
+    // The learner's current trail, as the application serves it to every screen.
+    using Trail = std::function<std::shared_ptr<const std::vector<course::Stage>>()>;
 
-    explicit RankingService(OnlineContext context);
+    RankingService(OnlineContext context, Trail trail);
     RankingService(const RankingService&) = delete;
     RankingService& operator=(const RankingService&) = delete;
 
@@ -48,6 +51,7 @@ public:
 
 private:
     OnlineContext context_;
+    Trail trail_;
     std::string lastUploaded_; // serialised body of this run's last accepted upload
     // The body on its way and whoever waits for its answer: the same summary asked for again
     // meanwhile (the ranking screen opening as the start-up sync runs) joins that upload.

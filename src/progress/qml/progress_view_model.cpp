@@ -1,6 +1,6 @@
 #include "progress/qml/progress_view_model.h"
 
-#include "course/curriculum.h"
+#include "course/qml/learner_trail.h"
 #include "morse/morse_table.h"
 #include "state/progress_store.h"
 
@@ -22,7 +22,6 @@ void ProgressViewModel::setLearner(LearnerStateBridge* learner) {
         disconnect(connection);
     connections_.clear();
     learner_ = learner;
-    trailFor_.reset();
     derived_ = false;
     if (learner_) {
         connections_ = {
@@ -40,12 +39,9 @@ void ProgressViewModel::refresh() {
     if (!learner_)
         return;
     const state::Settings& settings = learner_->settings()->settings();
-    if (!trailFor_ || trailFor_->first != settings.myCall || trailFor_->second != settings.name) {
-        trail_ = course::buildStages(settings.myCall, settings.name);
-        trailFor_.emplace(settings.myCall, settings.name);
-    }
     const state::ProgressStore::Value progress = learner_->progress()->record();
-    ProgressReport report = progressReport(settings, *progress, trail_);
+    ProgressReport report =
+        progressReport(settings, *progress, course::LearnerTrail::of(*learner_).stages());
     if (derived_ && report == report_)
         return;
     derived_ = true;

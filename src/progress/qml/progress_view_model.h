@@ -1,10 +1,9 @@
 #pragma once
 // The progress report's state: what `progressReport` derives from the learner's settings and
 // progress, typed for QML, and the erasing of the progress behind its confirmation. It
-// follows both stores and derives the report again after each of their changes; the stage
-// list is built again only when the callsign or the name changes. Interface thread only.
+// follows both stores and derives the report again after each of their changes, over the
+// learner's shared trail. Interface thread only.
 
-#include "course/stage.h"
 #include "progress/progress_report.h"
 #include "progress/qml/progress_rows.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -16,9 +15,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace ritmora::progress {
 
@@ -92,9 +88,6 @@ private:
 
     QPointer<LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
-
-    std::vector<course::Stage> trail_;
-    std::optional<std::pair<std::string, std::string>> trailFor_; // myCall and name
 
     bool derived_ = false;
     ProgressReport report_;

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "course/curriculum.h"
+#include "course/qml/learner_trail.h"
 #include "shell/brand_line.h"
 #include "shell/frame_values.h"
 #include "shell/tools_group.h"
@@ -42,18 +43,15 @@ void FrameViewModel::follow() {
     for (const QMetaObject::Connection& c : connections_)
         disconnect(c);
     connections_.clear();
-    stagesFor_.reset();
     onboarded_.reset();
     seenAgain_ = false;
     if (!learner_) {
-        stages_.clear();
+        stages_.reset();
         sidebar_.setRows({});
         return;
     }
-    connections_.push_back(connect(learner_->settings(), &LearnerSettings::changed, this, [this] {
-        rebuildStagesIfNeeded();
-        refresh();
-    }));
+    connections_.push_back(
+        connect(learner_->settings(), &LearnerSettings::changed, this, [this] { refresh(); }));
     for (StoreObserver* record : {static_cast<StoreObserver*>(learner_->progress()),
                                   static_cast<StoreObserver*>(learner_->exam()),
                                   static_cast<StoreObserver*>(learner_->ranking())})
@@ -63,18 +61,12 @@ void FrameViewModel::follow() {
         refresh();
         emit navigated();
     }));
-    rebuildStagesIfNeeded();
     refresh();
 }
 
-void FrameViewModel::rebuildStagesIfNeeded() {
-    const state::Settings& settings = learner_->settings()->settings();
-    std::pair<std::string, std::string> key{settings.myCall, settings.name};
-    if (stagesFor_ == key)
-        return;
-    stages_ = course::buildStages(key.first, key.second);
-    stagesFor_ = std::move(key);
-    ++stageListBuilds_;
+const std::vector<course::Stage>& FrameViewModel::stages() const {
+    static const std::vector<course::Stage> none;
+    return stages_ ? *stages_ : none;
 }
 
 void FrameViewModel::refresh() {
@@ -86,18 +78,21 @@ void FrameViewModel::refresh() {
     const auto ranking = learner_->ranking()->record();
     const auto route = learner_->route()->store().get();
     const course::Stage& bonus = course::bonusStage();
+    // The trail shown so far stays whole until the new content is compared with the old.
+    std::shared_ptr<const std::vector<course::Stage>> stages =
+        course::LearnerTrail::of(*learner_).shared();
 
     const bool administrator = isAdministrator(settings.myCall, build::administratorCallsign);
-    const bool unlocked = shell::examUnlocked(settings, stages_, *progress);
+    const bool unlocked = shell::examUnlocked(settings, *stages, *progress);
     const bool certificate = exam->certificate.has_value();
-    Content content = chooseContent(settings.onboarded, *route, stages_, bonus, administrator);
+    Content content = chooseContent(settings.onboarded, *route, *stages, bonus, administrator);
     const bool toolsOpen = shell::toolsGroupOpen(toolsChoice_, content.screen);
     const std::vector<online::RankingRow> rankingRows = rankingRowsOf(ranking->rows.json());
     const QString line = QString::fromStdString(shell::brandLine(settings.myCall, settings.name));
     const QString hint = QString::fromStdString(shell::rankingHint(rankingRows));
 
     sidebar_.setRows(
-        sidebarRows({stages_, bonus, *progress, rankingRows, *route, settings.unlockAll, unlocked,
+        sidebarRows({*stages, bonus, *progress, rankingRows, *route, settings.unlockAll, unlocked,
                      certificate, administrator, toolsOpen}));
 
     const bool seenAgain = seenAgain_ || (onboarded_.value_or(false) && !settings.onboarded);
@@ -105,6 +100,7 @@ void FrameViewModel::refresh() {
     const bool contentMoved = !(content == content_) || seenAgain != seenAgain_;
     seenAgain_ = seenAgain;
     content_ = std::move(content);
+    stages_ = std::move(stages);
     const bool valuesMoved = line != brandLine_ || hint != rankingHint_ ||
                              administrator != administrator_ || unlocked != examUnlocked_ ||
                              certificate != hasCertificate_ || toolsOpen != toolsOpen_;

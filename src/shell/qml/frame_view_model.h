@@ -2,8 +2,8 @@
 // The application frame's view model (`FrameViewModel` in QML): from the learner's records it
 // derives which frame shows (the welcome or the main frame), which screen fills the content
 // area, the sidebar's rows and the brand line, and it runs the sidebar's actions. It follows
-// the settings, the progress record, the route, the exam record and the cached ranking, and
-// builds the course stage list again only when the callsign or the name changes. The one
+// the settings, the progress record, the route, the exam record and the cached ranking, over
+// the learner's shared trail. The one
 // choice that lives here and nowhere else is the learner's opening or closing of the tools
 // group: it starts unset with every frame and is never stored.
 //
@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,10 +100,8 @@ public:
 
     // What the content area shows; its stages point into `stages()`.
     const Content& content() const { return content_; }
-    // The course stage list of the current callsign and name, without the bonus stage.
-    const std::vector<course::Stage>& stages() const { return stages_; }
-    // How many times the stage list has been built.
-    int stageListBuilds() const { return stageListBuilds_; }
+    // The trail the frame last derived from, without the bonus stage.
+    const std::vector<course::Stage>& stages() const;
 
     // The sidebar row's action: an entry goes to its route (a locked stage goes nowhere), the
     // toggle opens or closes the tools group, a heading does nothing.
@@ -123,14 +122,12 @@ signals:
 
 private:
     void follow();
-    void rebuildStagesIfNeeded();
     void refresh();
 
     QPointer<LearnerStateBridge> learner_;
     std::vector<QMetaObject::Connection> connections_;
-    std::optional<std::pair<std::string, std::string>> stagesFor_; // callsign and name
-    std::vector<course::Stage> stages_;
-    int stageListBuilds_ = 0;
+    // Held while the content and the sidebar point into it, whatever the trail becomes.
+    std::shared_ptr<const std::vector<course::Stage>> stages_;
     std::optional<bool> toolsChoice_;
     Content content_;
     // Whether the learner had finished the welcome at the last look at the settings.

@@ -116,6 +116,25 @@ private slots:
         QVERIFY(learner->progress().sessions.empty());
     }
 
+    // A sent answer, keyed right or judged wrong over several positions, is one change of the
+    // progress record: the item and every position's character together.
+    void oneSentAnswerIsOneChangeOfTheRecord() {
+        auto vm = open("alfabeto");
+        int changes = 0;
+        const auto stop = learner->progressStore().subscribe([&changes] { ++changes; });
+        const QString item = vm->itemText();
+        keyText(item);
+        timers.advance(900);
+        QVERIFY(vm->lastOk());
+        QCOMPARE(changes, 1);
+        vm->sendResult({false, {"C", "X", "E"}, {"C", "Q", "E"}});
+        QCOMPARE(changes, 2);
+        stop();
+        QCOMPARE(learner->item("alfabeto", item.toStdString()).tx, 1);
+        QCOMPARE(learner->character("Q").txTotal, 1);
+        QCOMPARE(learner->character("C").txOk, item == QStringLiteral("C") ? 2 : 1);
+    }
+
     // "Modelo" sounds the item at the keyer speed, for characters and spacing alike.
     void modelPlaysAtTheKeyerSpeed() {
         learner->settle([](state::Settings& s) { s.keyerWpm = 13; });
