@@ -63,7 +63,9 @@ Item {
             width: parent.width
             visible: vm.hasCertificate
             eyebrow: "Certificado de conclusão"
-            title: "Parabéns, <font color=\"" + Theme.amber + "\">" + vm.firstName + "</font>"
+            title: vm.greetingName.length > 0
+                   ? "Parabéns, <font color=\"" + Theme.amber + "\">" + vm.greetingName + "</font>"
+                   : "Parabéns!"
             lead: "Seu certificado está pronto. Escolha o estilo e salve em PDF para imprimir ou em PNG para compartilhar."
 
             SegmentedChoice {

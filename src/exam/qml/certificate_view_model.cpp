@@ -81,9 +81,13 @@ QString CertificateViewModel::name() const {
     return stored ? qs(stored->name) : QString();
 }
 
-QString CertificateViewModel::firstName() const {
-    // The name split at single spaces: a name that begins with a blank greets no one.
-    return name().split(QChar(' ')).value(0);
+QString CertificateViewModel::greetingName() const {
+    const auto stored = certificate();
+    if (!stored)
+        return {};
+    const QString name = qs(stored->name).trimmed();
+    const QString who = name.isEmpty() ? qs(stored->call).trimmed() : name.split(QChar(' ')).value(0);
+    return who.toHtmlEscaped();
 }
 
 QString CertificateViewModel::footer() const {
