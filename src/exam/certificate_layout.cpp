@@ -71,7 +71,8 @@ std::vector<std::string> nameLines(std::string_view printed, const CertificateFo
         return fits(std::string(trimBlanks(start)) + std::string(ellipsis));
     };
     const std::size_t cut = longestFittingStart(rest, fitsWithEllipsis);
-    return {std::string(first), std::string(trimBlanks(rest.substr(0, cut))) + std::string(ellipsis)};
+    return {std::string(first),
+            std::string(trimBlanks(rest.substr(0, cut))) + std::string(ellipsis)};
 }
 
 std::string borderText(std::string_view call) {
@@ -118,8 +119,7 @@ CertificateLayout layoutCertificate(const state::Certificate& certificate, std::
     const double firstY = lines.size() == 1 ? 342 : 317;
     layout.nameWidth = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        layout.nameLines.push_back(
-            {lines[k], firstY + closedBand + nameLineSpacing * double(k)});
+        layout.nameLines.push_back({lines[k], firstY + closedBand + nameLineSpacing * double(k)});
         layout.nameWidth = std::max(layout.nameWidth, measure(layout.nameFont, lines[k]));
     }
     layout.ruleWidth = std::min(layout.nameWidth + 80, 820.0);

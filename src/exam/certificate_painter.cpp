@@ -340,8 +340,8 @@ void drawCertificate(QPainter& painter, const state::Certificate& certificate,
         setTextColour(painter, theme.dash);
         setFont(painter, certificateFonts::callsign);
         drawSpacedText(painter, layout.callsign->text, cx, callsignBaseline, 7);
-        drawGlyphs(painter, layout.callsign->glyphs, layout.callsign->glyphsStartX,
-                   callsignMorseY, 1, 2.2, cssColor(theme.dot), cssColor(theme.dash));
+        drawGlyphs(painter, layout.callsign->glyphs, layout.callsign->glyphsStartX, callsignMorseY,
+                   1, 2.2, cssColor(theme.dot), cssColor(theme.dash));
     }
 
     setTextColour(painter, theme.sub);

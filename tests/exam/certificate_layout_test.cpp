@@ -109,8 +109,9 @@ TEST(CertificateLayout, NameSizeRuleAndTheNameFallback) {
     EXPECT_EQ(huge.nameFont.size, 26) << "never below 26";
     EXPECT_DOUBLE_EQ(huge.ruleWidth, 820);
 
-    EXPECT_EQ(layoutCertificate(certificate(" Zé Ninguém ", ""), "", fakeWidth).nameLines.at(0).text,
-              "Zé Ninguém");
+    EXPECT_EQ(
+        layoutCertificate(certificate(" Zé Ninguém ", ""), "", fakeWidth).nameLines.at(0).text,
+        "Zé Ninguém");
 }
 
 namespace {
@@ -181,7 +182,8 @@ TEST(CertificateLayout, VerticalPlacesWithAndWithoutTheCallsignBand) {
         {"", twoLines, 309, 385, 427, {342, 372}},
     };
     for (const Case& c : cases) {
-        const CertificateLayout layout = layoutCertificate(certificate(c.name, c.call), "", fakeWidth);
+        const CertificateLayout layout =
+            layoutCertificate(certificate(c.name, c.call), "", fakeWidth);
         SCOPED_TRACE(std::string(c.call) + " " + c.name);
         EXPECT_EQ(layout.introY, c.introY);
         EXPECT_EQ(layout.ruleY, c.ruleY);

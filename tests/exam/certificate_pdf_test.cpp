@@ -90,16 +90,16 @@ TEST_P(PdfTextString, AsciiLiteralOrUtf16WithItsByteOrderMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PdfTextString,
-    testing::Values(
-        TextStringCase{"~ ok", "(~ ok)"}, TextStringCase{"", "()"},
-        TextStringCase{"a(b)c\\d", "(a\\(b\\)c\\\\d)"},
-        // "é" U+00E9, "ç" U+00E7, "ã" U+00E3: one UTF-16 unit each, the rest as ASCII.
-        TextStringCase{"Zé (ção)", "<FEFF005A00E90020002800E700E3006F0029>"},
-        TextStringCase{"Иван", "<FEFF041804320430043D>"},
-        // Outside the Basic Multilingual Plane: a surrogate pair.
-        TextStringCase{"a\U0001F4FB", "<FEFF0061D83DDCFB>"},
-        // Controls are characters too; broken UTF-8 shows as the replacement character.
-        TextStringCase{"a\tb", "<FEFF006100090062>"}, TextStringCase{"a\xC3", "<FEFF0061FFFD>"}));
+    testing::Values(TextStringCase{"~ ok", "(~ ok)"}, TextStringCase{"", "()"},
+                    TextStringCase{"a(b)c\\d", "(a\\(b\\)c\\\\d)"},
+                    // "é" U+00E9, "ç" U+00E7, "ã" U+00E3: one UTF-16 unit each, the rest as ASCII.
+                    TextStringCase{"Zé (ção)", "<FEFF005A00E90020002800E700E3006F0029>"},
+                    TextStringCase{"Иван", "<FEFF041804320430043D>"},
+                    // Outside the Basic Multilingual Plane: a surrogate pair.
+                    TextStringCase{"a\U0001F4FB", "<FEFF0061D83DDCFB>"},
+                    // Controls are characters too; broken UTF-8 shows as the replacement character.
+                    TextStringCase{"a\tb", "<FEFF006100090062>"},
+                    TextStringCase{"a\xC3", "<FEFF0061FFFD>"}));
 
 TEST(CertificatePdf, NumbersInTheirShortestDecimalForm) {
     EXPECT_EQ(pdfNumber(841.89), "841.89");

@@ -187,8 +187,8 @@ private slots:
             const QColor ink = cssColor(theme->text);
             for (const PlacedLine& line : layout.nameLines) {
                 const QRect band(0, int((line.y - 24) * s), int(pageWidth * s), int(30 * s));
-                const int inside = pixelsNear(page, band.adjusted(int(181 * s), 0, -int(181 * s), 0),
-                                              ink, 24);
+                const int inside =
+                    pixelsNear(page, band.adjusted(int(181 * s), 0, -int(181 * s), 0), ink, 24);
                 QVERIFY2(inside > 2000, qPrintable(QString::fromStdString(line.text)));
                 const QRect leftOfIt(band.left(), band.top(), int(180 * s), band.height());
                 const QRect rightOfIt(int(943 * s), band.top(), int(180 * s), band.height());

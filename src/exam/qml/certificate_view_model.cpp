@@ -3,6 +3,7 @@
 #include "exam/certificate_date.h"
 #include "exam/certificate_files.h"
 #include "exam/certificate_fonts.h"
+#include "exam/certificate_layout.h"
 #include "state/direct_keys.h"
 #include "state/exam_store.h"
 
@@ -86,7 +87,8 @@ QString CertificateViewModel::greetingName() const {
     if (!stored)
         return {};
     const QString name = qs(stored->name).trimmed();
-    const QString who = name.isEmpty() ? qs(stored->call).trimmed() : name.split(QChar(' ')).value(0);
+    const QString who =
+        name.isEmpty() ? qs(stored->call).trimmed() : name.split(QChar(' ')).value(0);
     return who.toHtmlEscaped();
 }
 
@@ -98,7 +100,9 @@ QString CertificateViewModel::footer() const {
 }
 
 QString CertificateViewModel::previewLabel() const {
-    return QStringLiteral("Certificado de ") + name();
+    // Whom the picture names: "Operador" stands in for a blank name there too.
+    const auto stored = certificate();
+    return QStringLiteral("Certificado de ") + (stored ? qs(printedName(stored->name)) : QString());
 }
 
 QString CertificateViewModel::savedNote() const {
