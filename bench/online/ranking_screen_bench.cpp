@@ -12,6 +12,7 @@
 // and the stored list stays as set here.
 
 #include "build_settings.h"
+#include "course/curriculum.h"
 #include "online/client/online_context.h"
 #include "online/client/ranking_service.h"
 #include "online/client/survey_service.h"
@@ -92,7 +93,12 @@ struct RankingScreen {
                                   online::systemRandom(),
                                   online::systemUtcOffset(),
                                   build::version};
-    online::RankingService ranking{context};
+    online::RankingService ranking{context, [this] {
+                                       const state::Settings& settings =
+                                           *learner->stores->settings.get();
+                                       return std::make_shared<const std::vector<course::Stage>>(
+                                           course::buildStages(settings.myCall, settings.name));
+                                   }};
     online::SurveyService survey{context};
     OnlineServices services{context, ranking, survey};
     LearnerStateBridge bridge{*learner->stores};

@@ -1,6 +1,8 @@
 #include "exam/certificate_files.h"
 
 #include "exam/format_percent.h"
+#include "host/sanitize_file_name.h"
+#include "text/unicode_text.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +24,20 @@ double previewScale(double devicePixelRatio) {
     return std::min(3.0, ratio * 1.25);
 }
 
+namespace {
+
+constexpr std::string_view product = "Certificado Ritmora";
+
+std::string withProduct(std::string_view who) {
+    return who.empty() ? std::string(product) : std::string(product) + " - " + std::string(who);
+}
+
+} // namespace
+
 std::string certificateBaseName(const state::Certificate& certificate) {
-    return "Certificado Ritmora - " +
-           (certificate.call.empty() ? certificate.name : certificate.call);
+    const std::string& who = certificate.call.empty() ? certificate.name : certificate.call;
+    // Measured as the saved name will be, so a name of other scripts leaves no " - " behind.
+    return host::sanitizeFileName(who).empty() ? std::string(product) : withProduct(who);
 }
 
 std::string certificateFileName(const state::Certificate& certificate, ExportKind kind) {
@@ -32,7 +45,8 @@ std::string certificateFileName(const state::Certificate& certificate, ExportKin
 }
 
 std::string certificatePdfTitle(const state::Certificate& certificate) {
-    return "Certificado Ritmora - " + certificate.name;
+    const std::string name = text::trimWhiteSpace(certificate.name);
+    return withProduct(name.empty() ? text::trimWhiteSpace(certificate.call) : name);
 }
 
 std::string longPtBrDate(int year, int month, int day) {

@@ -31,11 +31,13 @@ PixelSize pagePixelSize(double scale);
 // most 3.
 double previewScale(double devicePixelRatio);
 
-// "Certificado Ritmora - " and the callsign, or the name without one; the file name before
-// sanitising and before ".png" or ".pdf".
+// "Certificado Ritmora - " and the callsign, or the name without one; only "Certificado
+// Ritmora" when that part would leave nothing in a file name (blank, or no letter a file name
+// keeps). The file name before sanitising and before ".png" or ".pdf".
 std::string certificateBaseName(const state::Certificate& certificate);
 std::string certificateFileName(const state::Certificate& certificate, ExportKind kind);
-// "Certificado Ritmora - " and the name; buildCertificatePdf escapes it.
+// "Certificado Ritmora - " and the trimmed name, the callsign standing in for a blank one;
+// only "Certificado Ritmora" without either. Every character is kept (pdfTextString).
 std::string certificatePdfTitle(const state::Certificate& certificate);
 
 // A calendar date in pt-BR: long "5 de março de 2025", numeric "05/03/2025".

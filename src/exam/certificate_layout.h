@@ -79,6 +79,14 @@ inline constexpr double nameMaxWidth = 760;
 inline constexpr double nameMinSize = 26;
 double nameSize(std::string_view printed, const MeasureInFont& measure);
 
+// The printed name in lines no wider than 760 in `font`: one line when it fits; else the words
+// that fit on the first line (a first word too wide for it cut between two characters) and the
+// rest on a second, cut and ended with "…" when it does not fit either. Characters are never
+// parted from the accents that follow them.
+std::vector<std::string> nameLines(std::string_view printed, const CertificateFont& font,
+                                   const MeasureInFont& measure);
+inline constexpr std::string_view ellipsis = "…";
+
 // "{call} RITMORA 73 ", "CW" standing in for a missing callsign.
 std::string borderText(std::string_view call);
 
@@ -107,15 +115,34 @@ struct CallsignLine {
     double glyphsStartX; // the glyphs centred on the page without their last character gap
 };
 
+// A line of text and the height of its baseline.
+struct PlacedLine {
+    std::string text;
+    double y;
+    friend bool operator==(const PlacedLine&, const PlacedLine&) = default;
+};
+
+// Vertical places, in page units. With a callsign the name sits at 342, its rule at 360, the
+// callsign and its Morse at 392 and 410, and the body begins at 452. Without one, the band it
+// would take is closed: the intro, the name and its rule come 25 lower and the body 25 higher.
+// A name on two lines has its baselines 30 apart around where the one line would be.
+inline constexpr double callsignBaseline = 392;
+inline constexpr double callsignMorseY = 410;
+inline constexpr double nameLineSpacing = 30;
+inline constexpr double bodyLineSpacing = 23;
+
 struct CertificateLayout {
     std::array<MorseBorder, 4> borders; // top, bottom, left, right
-    std::string name;
+    double introY;                      // "Certificamos que"
+    std::vector<PlacedLine> nameLines;  // one or two, see nameLines()
     CertificateFont nameFont;
-    double nameWidth;
+    double nameWidth; // of the widest line
+    double ruleY;
     double ruleWidth; // name width + 80, at most 820
     std::string subtitle;
     std::optional<CallsignLine> callsign;
-    std::vector<std::string> bodyLines; // wrapped at 700
+    double bodyTop;                     // the first body line's baseline
+    std::vector<std::string> bodyLines; // wrapped at 700, bodyLineSpacing apart
     std::array<StatBox, 3> stats;
     std::string date;
     std::string footer;

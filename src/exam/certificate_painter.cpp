@@ -325,29 +325,31 @@ void drawCertificate(QPainter& painter, const state::Certificate& certificate,
 
     setTextColour(painter, theme.sub);
     setFont(painter, certificateFonts::intro);
-    drawText(painter, qtext(introText), cx, 284);
+    drawText(painter, qtext(introText), cx, layout.introY);
 
     // The name, its rule, and the callsign with its Morse.
     setTextColour(painter, theme.text);
     setFont(painter, layout.nameFont);
-    drawText(painter, qtext(layout.name), cx, 342);
+    for (const PlacedLine& line : layout.nameLines)
+        drawText(painter, qtext(line.text), cx, line.y);
 
     const double ruleLeft = cx - layout.ruleWidth / 2, ruleRight = cx + layout.ruleWidth / 2;
     painter.setPen(strokePen(goldGradient(theme, ruleLeft, 0, ruleRight, 0), 1));
-    painter.drawLine(QPointF(ruleLeft, 360), QPointF(ruleRight, 360));
+    painter.drawLine(QPointF(ruleLeft, layout.ruleY), QPointF(ruleRight, layout.ruleY));
 
     if (layout.callsign) {
         setTextColour(painter, theme.dash);
         setFont(painter, certificateFonts::callsign);
-        drawSpacedText(painter, layout.callsign->text, cx, 392, 7);
-        drawGlyphs(painter, layout.callsign->glyphs, layout.callsign->glyphsStartX, 410, 1, 2.2,
-                   cssColor(theme.dot), cssColor(theme.dash));
+        drawSpacedText(painter, layout.callsign->text, cx, callsignBaseline, 7);
+        drawGlyphs(painter, layout.callsign->glyphs, layout.callsign->glyphsStartX, callsignMorseY,
+                   1, 2.2, cssColor(theme.dot), cssColor(theme.dash));
     }
 
     setTextColour(painter, theme.sub);
     setFont(painter, certificateFonts::body);
     for (std::size_t k = 0; k < layout.bodyLines.size(); ++k)
-        drawText(painter, qtext(layout.bodyLines[k]), cx, 452 + 23.0 * double(k));
+        drawText(painter, qtext(layout.bodyLines[k]), cx,
+                 layout.bodyTop + bodyLineSpacing * double(k));
 
     // The three statistic boxes.
     for (std::size_t k = 0; k < layout.stats.size(); ++k) {

@@ -1,5 +1,8 @@
 #include "exam/certificate_pdf.h"
 
+#include "text/unicode_text.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -40,18 +43,35 @@ std::string pdfNumber(double value) {
     return error == std::errc() ? std::string(digits.data(), end) : std::string("0");
 }
 
-std::string escapePdfTitle(std::string_view title) {
-    std::string escaped;
-    for (const char c : title) {
-        if (c == '\\' || c == '(' || c == ')')
-            escaped += '\\';
-        escaped += c;
-    }
-    std::erase_if(escaped, [](char c) {
+std::string pdfTextString(std::string_view utf8) {
+    const bool printableAscii = std::ranges::all_of(utf8, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte > 0x7E;
+        return byte >= 0x20 && byte <= 0x7E;
     });
-    return escaped;
+    if (printableAscii) {
+        std::string literal = "(";
+        for (const char c : utf8) {
+            if (c == '\\' || c == '(' || c == ')')
+                literal += '\\';
+            literal += c;
+        }
+        return literal + ")";
+    }
+    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    std::string hex = "<FEFF";
+    auto unit = [&](char32_t u) {
+        for (int shift = 12; shift >= 0; shift -= 4)
+            hex += hexDigits[(u >> shift) & 0xF];
+    };
+    for (const char32_t c : text::decodeUtf8(utf8)) {
+        if (c < 0x10000) {
+            unit(c);
+        } else { // a surrogate pair
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return hex + ">";
 }
 
 std::vector<std::uint8_t> buildCertificatePdf(std::span<const std::uint8_t> jpeg, int widthPx,
@@ -107,7 +127,7 @@ std::vector<std::uint8_t> buildCertificatePdf(std::span<const std::uint8_t> jpeg
     endObject();
 
     beginObject(6);
-    pdf.text("<< /Title (" + escapePdfTitle(title) + ") /Creator (Ritmora) >>");
+    pdf.text("<< /Title " + pdfTextString(title) + " /Creator (Ritmora) >>");
     endObject();
 
     const std::size_t xref = pdf.size();

@@ -6,7 +6,9 @@
 #include "exam/certificate_exporter.h"
 #include "exam/certificate_fonts.h"
 #include "exam/certificate_painter.h"
+#include "exam/certificate_pdf.h"
 #include "host/host_calls.h"
+#include "host/sanitize_file_name.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -53,6 +55,33 @@ bool run(const QString& program, const QStringList& arguments, QString* output =
     if (process.exitCode() != 0)
         qWarning() << program << process.readAllStandardError();
     return process.exitCode() == 0;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+bool passesQpdf(const QString& file) {
+    QString report;
+    if (!run("qpdf", {"--check", file}, &report))
+        return false;
+    if (!report.contains("No syntax or stream encoding errors")) {
+        qWarning() << report;
+        return false;
+    }
+    return true;
+}
+
+// The document's title as pdfinfo reads it, in UTF-8.
+QString pdfTitle(const QString& file) {
+    QString info;
+    if (!run("pdfinfo", {"-enc", "UTF-8", file}, &info))
+        return "(pdfinfo failed)";
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith("Title:"))
+            return line.mid(6).trimmed();
+    return "(no title)";
 }
 
 double meanDifference(const QImage& a, const QImage& b) {
@@ -105,18 +134,12 @@ private slots:
         const RenderedFile png = renderCertificateFile(sample(), trail, "noite", ExportKind::Png);
         QVERIFY(pdf.file && png.file);
         QCOMPARE(pdf.file->mimeType, std::string("application/pdf"));
-        QVERIFY(pdf.file->bytes.contains("/Title (Certificado Ritmora - Ana \\(Z\\) ) /Creator"));
-        QFile out(folder.filePath("c.pdf"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(pdf.file->bytes);
-        out.close();
-
-        QString report;
-        QVERIFY(run("qpdf", {"--check", out.fileName()}, &report));
-        QVERIFY2(report.contains("No syntax or stream encoding errors"), qPrintable(report));
-
+        const QString file = folder.filePath("c.pdf");
+        QVERIFY(writeFile(file, pdf.file->bytes));
+        QVERIFY(passesQpdf(file));
+        QCOMPARE(pdfTitle(file), QStringLiteral("Certificado Ritmora - Ana (Zé) Лима"));
         QVERIFY(run("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "3508", "-scale-to-y",
-                                 "2480", out.fileName(), folder.filePath("drawn")}));
+                                 "2480", file, folder.filePath("drawn")}));
         const QImage drawn =
             QImage(folder.filePath("drawn.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), QSize(3508, 2480));
@@ -226,7 +249,117 @@ private slots:
         QCOMPARE(exporter.error(), QString()); // cleared when the next export starts
         QVERIFY(finished.wait(60000));
         QCOMPARE(exporter.savedKind(), QStringLiteral("PNG"));
-        QCOMPARE(exporter.savedPath(), downloads.filePath("Certificado Ritmora - .png"));
+        QCOMPARE(exporter.savedPath(), downloads.filePath("Certificado Ritmora.png"));
+        // Taken: numbered like any other name.
+        QVERIFY(exporter.start(ExportKind::Png, unnamed, trail, "noite"));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(exporter.error(), QString());
+        QCOMPARE(exporter.savedPath(), downloads.filePath("Certificado Ritmora (2).png"));
+    }
+
+    // The title as a reader shows it, every character kept, ASCII or not.
+    void theTitleReadsBackAsGiven_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("accents") << "Certificado Ritmora - José da Conceição";
+        QTest::newRow("plain ASCII to escape") << "Certificado Ritmora - Ana \\ (Lima) )(";
+        QTest::newRow("other scripts") << "Certificado Ritmora - Иван Петров 李小龍";
+        QTest::newRow("beyond 16 bits") << "Certificado Ritmora - Zé 📻 (73)";
+    }
+
+    void theTitleReadsBackAsGiven() {
+        QFETCH(QString, title);
+        const auto jpeg =
+            encodeSurface(renderCertificate(sample(), trail, "noite", 0.2), "image/jpeg", 0.93);
+        QVERIFY(jpeg);
+        const std::vector<std::uint8_t> pdf =
+            buildCertificatePdf(std::span(reinterpret_cast<const std::uint8_t*>(jpeg->constData()),
+                                          std::size_t(jpeg->size())),
+                                pagePixelSize(0.2).width, pagePixelSize(0.2).height,
+                                a4LandscapeWidth, a4LandscapeHeight, title.toStdString());
+        QTemporaryDir folder;
+        const QString file = folder.filePath("t.pdf");
+        QVERIFY(writeFile(
+            file, QByteArray(reinterpret_cast<const char*>(pdf.data()), qsizetype(pdf.size()))));
+        QVERIFY(passesQpdf(file));
+        QCOMPARE(pdfTitle(file), title);
+    }
+
+    // Each kind of learner, and a name too long for one line, in both themes: the file's name
+    // and title, and a PDF page that a reader draws like the PNG. With CERTIFICATE_PAGES_DIR
+    // set, both pictures are kept there to be looked at.
+    void everyLearnerInBothThemes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+        const QString longName = QStringLiteral(
+            "Maria da Conceição Araújo Gonçalves de Magalhães Figueiredo Brandão Assunção "
+            "Valadares Loureiro Simões Peixoto Conceição");
+        QCOMPARE(longName.size(), 120);
+        for (const QString theme : {"noite", "papel"}) {
+            QTest::addRow("name only, %s", qPrintable(theme))
+                << "José da Conceição"
+                << "" << theme << "Certificado Ritmora - Jose da Conceicao"
+                << "Certificado Ritmora - José da Conceição";
+            QTest::addRow("callsign only, %s", qPrintable(theme))
+                << ""
+                << "PY2XYZ" << theme << "Certificado Ritmora - PY2XYZ"
+                << "Certificado Ritmora - PY2XYZ";
+            QTest::addRow("neither, %s", qPrintable(theme)) << "  "
+                                                            << "" << theme << "Certificado Ritmora"
+                                                            << "Certificado Ritmora";
+            QTest::addRow("a long name, %s", qPrintable(theme))
+                << longName << "PU2ABC" << theme << "Certificado Ritmora - PU2ABC"
+                << "Certificado Ritmora - " + longName;
+            QTest::addRow("a long name only, %s", qPrintable(theme))
+                << longName << "" << theme
+                << "Certificado Ritmora - Maria da Conceicao Araujo Goncalves de Magalhaes "
+                   "Figueiredo Brandao Assuncao Valadares Loureiro Simoes Peixoto Conceicao"
+                << "Certificado Ritmora - " + longName;
+        }
+    }
+
+    void everyLearnerInBothThemes() {
+        QFETCH(QString, name);
+        QFETCH(QString, call);
+        QFETCH(QString, theme);
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+        Certificate certificate = sample();
+        certificate.name = name.toStdString();
+        certificate.call = call.toStdString();
+        const RenderedFile png =
+            renderCertificateFile(certificate, trail, theme.toStdString(), ExportKind::Png);
+        const RenderedFile pdf =
+            renderCertificateFile(certificate, trail, theme.toStdString(), ExportKind::Pdf);
+        QVERIFY(png.file && pdf.file);
+        QCOMPARE(QString::fromStdString(ritmora::host::sanitizeFileName(png.file->name)),
+                 fileName + ".png");
+        QCOMPARE(QString::fromStdString(ritmora::host::sanitizeFileName(pdf.file->name)),
+                 fileName + ".pdf");
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("c.pdf");
+        QVERIFY(writeFile(file, pdf.file->bytes));
+        QVERIFY(passesQpdf(file));
+        QCOMPARE(pdfTitle(file), title);
+        QVERIFY(run("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "3508", "-scale-to-y",
+                                 "2480", file, folder.filePath("drawn")}));
+        const QImage drawn =
+            QImage(folder.filePath("drawn.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            QImage::fromData(png.file->bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), picture.size());
+        QVERIFY(meanDifference(drawn, picture) < 4);
+
+        const QString keep = qEnvironmentVariable("CERTIFICATE_PAGES_DIR");
+        if (!keep.isEmpty()) {
+            const QString stem =
+                keep + "/" + QString(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-');
+            QVERIFY(drawn.save(stem + "-pdf.png"));
+            QVERIFY(writeFile(stem + ".png", png.file->bytes));
+        }
     }
 };
 

@@ -1,10 +1,10 @@
 #include "exam/certificate_files.h"
 #include "exam/certificate_layout.h"
-#include "exam/certificate_pdf.h"
 #include "exam/certificate_theme.h"
 #include "exam/morse_glyphs.h"
 #include "exam/wrap_lines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -106,7 +106,7 @@ TEST(WrapLines, WordsJoinWhileTheLineFits) {
 TEST(CertificateLayout, NameSizeRuleAndTheNameFallback) {
     const CertificateLayout blank =
         layoutCertificate(certificate("   ", "PY2XYZ"), trail, "", fakeWidth);
-    EXPECT_EQ(blank.name, "Operador");
+    EXPECT_EQ(blank.nameLines, (std::vector<PlacedLine>{{"Operador", 342}}));
     EXPECT_EQ(blank.nameFont.size, 50);
     EXPECT_DOUBLE_EQ(blank.ruleWidth, 8 * 25 + 80);
 
@@ -121,8 +121,99 @@ TEST(CertificateLayout, NameSizeRuleAndTheNameFallback) {
     EXPECT_EQ(huge.nameFont.size, 26) << "never below 26";
     EXPECT_DOUBLE_EQ(huge.ruleWidth, 820);
 
-    EXPECT_EQ(layoutCertificate(certificate(" Zé Ninguém ", ""), trail, "", fakeWidth).name,
+    EXPECT_EQ(layoutCertificate(certificate(" Zé Ninguém ", ""), trail, "", fakeWidth)
+                  .nameLines.at(0)
+                  .text,
               "Zé Ninguém");
+}
+
+namespace {
+
+std::string repeated(std::string_view piece, int times, std::string_view between = "") {
+    std::string out;
+    for (int k = 0; k < times; ++k)
+        out += std::string(k > 0 ? between : "") + std::string(piece);
+    return out;
+}
+
+struct NameCase {
+    const char* what;
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+// At size 26 a character is 13 wide here, so a line holds at most 58 of them (754 ≤ 760).
+TEST(CertificateLayout, ANameTooWideAt26WrapsOnceThenEndsInAnEllipsis) {
+    const std::string word = "abcd";
+    const std::vector<NameCase> cases{
+        {"fits on one line at 26", std::string(58, 'M'), {std::string(58, 'M')}},
+        {"the words that fit, then the rest",
+         repeated(word, 20, " "),
+         {repeated(word, 11, " "), repeated(word, 9, " ")}},
+        {"blanks at the break are dropped",
+         repeated(word, 11, " ") + "   " + repeated(word, 9, " "),
+         {repeated(word, 11, " "), repeated(word, 9, " ")}},
+        {"a second line too long is cut, the ellipsis counted",
+         repeated(word, 30, " "),
+         {repeated(word, 11, " "), repeated(word, 11, " ") + " ab…"}},
+        {"one word wider than a line is cut between characters",
+         repeated("é", 70),
+         {repeated("é", 58), repeated("é", 12)}},
+        {"never between a letter and its combining accent",
+         "x" + repeated("e\u0301", 40),
+         {"x" + repeated("e\u0301", 28), repeated("e\u0301", 12)}},
+        {"an ellipsis never follows a blank",
+         repeated(word, 11, " ") + " " + std::string(57, 'b') + " " + std::string(20, 'c'),
+         {repeated(word, 11, " "), std::string(57, 'b') + "…"}},
+    };
+    CertificateFont smallest = certificateFonts::name;
+    smallest.size = 26;
+    for (const NameCase& c : cases) {
+        const std::vector<std::string> lines = nameLines(c.name, smallest, fakeWidth);
+        EXPECT_EQ(lines, c.lines) << c.what;
+        for (const std::string& line : lines)
+            EXPECT_LE(fakeWidth(smallest, line), nameMaxWidth) << c.what << ": " << line;
+    }
+}
+
+// With a callsign the name and its rule keep their places; without one the band closes from
+// both sides. Two name lines sit around the place of one.
+TEST(CertificateLayout, VerticalPlacesWithAndWithoutTheCallsignBand) {
+    const std::string twoLines = repeated("Conceição", 12, " "); // 119 characters
+    struct Case {
+        const char* call;
+        std::string name;
+        double introY, ruleY, bodyTop;
+        std::vector<double> nameYs;
+    };
+    const std::vector<Case> cases{
+        {"PY2XYZ", "Ana", 284, 360, 452, {342}},
+        {"", "Ana", 309, 385, 427, {367}},
+        {"PY2XYZ", twoLines, 284, 360, 452, {317, 347}},
+        {"", twoLines, 309, 385, 427, {342, 372}},
+    };
+    for (const Case& c : cases) {
+        const CertificateLayout layout =
+            layoutCertificate(certificate(c.name, c.call), trail, "", fakeWidth);
+        SCOPED_TRACE(std::string(c.call) + " " + c.name);
+        EXPECT_EQ(layout.introY, c.introY);
+        EXPECT_EQ(layout.ruleY, c.ruleY);
+        EXPECT_EQ(layout.bodyTop, c.bodyTop);
+        std::vector<double> ys;
+        double widest = 0;
+        for (const PlacedLine& line : layout.nameLines) {
+            ys.push_back(line.y);
+            widest = std::max(widest, fakeWidth(layout.nameFont, line.text));
+        }
+        EXPECT_EQ(ys, c.nameYs);
+        EXPECT_DOUBLE_EQ(layout.nameWidth, widest);
+        EXPECT_DOUBLE_EQ(layout.ruleWidth, std::min(widest + 80, 820.0));
+        EXPECT_EQ(layout.callsign.has_value(), *c.call != '\0');
+        // The body's last line stays clear of the statistic boxes at 540.
+        EXPECT_LE(layout.bodyTop + bodyLineSpacing * double(layout.bodyLines.size() - 1), 525);
+    }
 }
 
 TEST(CertificateLayout, WithAndWithoutACallsign) {
@@ -221,16 +312,35 @@ TEST(CertificateLayout, StatisticsAndFooter) {
                              "não substitui a habilitação emitida pela Anatel.");
 }
 
-TEST(CertificateFiles, NamesTitleAndSizes) {
-    const Certificate cyrillic = certificate("Иван Петров", "PY2XYZ");
-    EXPECT_EQ(certificateFileName(cyrillic, ExportKind::Pdf), "Certificado Ritmora - PY2XYZ.pdf");
-    EXPECT_EQ(certificatePdfTitle(cyrillic), "Certificado Ritmora - Иван Петров");
-    const std::vector<std::uint8_t> pdf =
-        buildCertificatePdf({}, 1, 1, 841.89, 595.28, certificatePdfTitle(certificate("Иван", "")));
-    EXPECT_NE(std::string(pdf.begin(), pdf.end()).find("/Title (Certificado Ritmora - ) /Creator"),
-              std::string::npos);
-    EXPECT_EQ(certificateFileName(certificate("Ana Lima", ""), ExportKind::Png),
-              "Certificado Ritmora - Ana Lima.png");
+// The file name and the PDF title for each kind of learner.
+TEST(CertificateFiles, FileNameAndTitleForEveryLearner) {
+    struct Case {
+        const char* what;
+        Certificate certificate;
+        const char* fileName;
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {"name and callsign", certificate("José da Conceição", "PY2XYZ"),
+         "Certificado Ritmora - PY2XYZ.pdf", "Certificado Ritmora - José da Conceição"},
+        {"name only", certificate("Ana Lima", ""), "Certificado Ritmora - Ana Lima.pdf",
+         "Certificado Ritmora - Ana Lima"},
+        {"callsign only", certificate("  ", "PU2ABC/P"), "Certificado Ritmora - PU2ABC/P.pdf",
+         "Certificado Ritmora - PU2ABC/P"},
+        {"neither", certificate("", ""), "Certificado Ritmora.pdf", "Certificado Ritmora"},
+        {"a name no file name can keep", certificate("Иван", ""), "Certificado Ritmora.pdf",
+         "Certificado Ritmora - Иван"},
+        {"a callsign with a name of another script", certificate("Иван Петров", "PY2XYZ"),
+         "Certificado Ritmora - PY2XYZ.pdf", "Certificado Ritmora - Иван Петров"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(certificateFileName(c.certificate, ExportKind::Pdf), c.fileName) << c.what;
+        EXPECT_EQ(certificatePdfTitle(c.certificate), c.title) << c.what;
+    }
+    EXPECT_EQ(certificateFileName(certificate("", ""), ExportKind::Png), "Certificado Ritmora.png");
+}
+
+TEST(CertificateFiles, Sizes) {
 
     EXPECT_EQ(pagePixelSize(exportScale), (PixelSize{3508, 2480}));
     EXPECT_EQ(pagePixelSize(1), (PixelSize{1123, 794}));

@@ -60,7 +60,7 @@ TEST(CertificatePdf, ContentStreamOfTheDefaultPageIs36Bytes) {
 
 TEST(CertificatePdf, CrossReferenceEntriesPointAtEachObject) {
     const std::string pdf = asText(
-        buildCertificatePdf(fakeJpeg, 3508, 2480, 841.89, 595.28, "Certificado Ritmora - (Zé)"));
+        buildCertificatePdf(fakeJpeg, 3508, 2480, 841.89, 595.28, "Certificado Ritmora - (Ze)"));
     const std::size_t xref = numberAfter(pdf, "startxref\n");
     ASSERT_EQ(pdf.substr(xref, 5), "xref\n");
     const std::string table = pdf.substr(xref);
@@ -73,28 +73,33 @@ TEST(CertificatePdf, CrossReferenceEntriesPointAtEachObject) {
         EXPECT_EQ(pdf.substr(offset, 8), std::to_string(n) + " 0 obj\n") << "object " << n;
         EXPECT_TRUE(offset == 19 || pdf[offset - 1] == '\n');
     }
-    EXPECT_NE(pdf.find("6 0 obj\n<< /Title (Certificado Ritmora - \\(Z\\)) /Creator (Ritmora) >>"),
+    EXPECT_NE(pdf.find("6 0 obj\n<< /Title (Certificado Ritmora - \\(Ze\\)) /Creator (Ritmora) >>"),
               std::string::npos);
 }
 
-struct TitleCase {
-    const char* title;
-    const char* escaped;
+struct TextStringCase {
+    const char* text;
+    const char* written;
 };
 
-class PdfTitle : public ::testing::TestWithParam<TitleCase> {};
+class PdfTextString : public ::testing::TestWithParam<TextStringCase> {};
 
-TEST_P(PdfTitle, EscapedThenOnlyPrintableAscii) {
-    EXPECT_EQ(escapePdfTitle(GetParam().title), GetParam().escaped);
+TEST_P(PdfTextString, AsciiLiteralOrUtf16WithItsByteOrderMark) {
+    EXPECT_EQ(pdfTextString(GetParam().text), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PdfTitle,
-    ::testing::Values(TitleCase{"Certificado Ritmora - Иван", "Certificado Ritmora - "},
-                      TitleCase{"Certificado Ritmora - José Conceição",
-                                "Certificado Ritmora - Jos Conceio"},
-                      TitleCase{"a(b)c\\d", "a\\(b\\)c\\\\d"}, TitleCase{"tab\there\n", "tabhere"},
-                      TitleCase{"~ ok", "~ ok"}));
+    Cases, PdfTextString,
+    ::testing::Values(
+        TextStringCase{"~ ok", "(~ ok)"}, TextStringCase{"", "()"},
+        TextStringCase{"a(b)c\\d", "(a\\(b\\)c\\\\d)"},
+        // "é" U+00E9, "ç" U+00E7, "ã" U+00E3: one UTF-16 unit each, the rest as ASCII.
+        TextStringCase{"Zé (ção)", "<FEFF005A00E90020002800E700E3006F0029>"},
+        TextStringCase{"Иван", "<FEFF041804320430043D>"},
+        // Outside the Basic Multilingual Plane: a surrogate pair.
+        TextStringCase{"a\U0001F4FB", "<FEFF0061D83DDCFB>"},
+        // Controls are characters too; broken UTF-8 shows as the replacement character.
+        TextStringCase{"a\tb", "<FEFF006100090062>"}, TextStringCase{"a\xC3", "<FEFF0061FFFD>"}));
 
 TEST(CertificatePdf, NumbersInTheirShortestDecimalForm) {
     EXPECT_EQ(pdfNumber(841.89), "841.89");

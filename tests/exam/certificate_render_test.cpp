@@ -175,6 +175,54 @@ private slots:
         QCOMPARE(formatCertificateDate("ontem"), "");
     }
 
+    // 120 characters do not fit at the smallest size: two lines, each within the 760 units
+    // around the centre, far inside the frame, and nothing of the name's colour beyond them.
+    void aVeryLongNameStaysInsideTheFrame_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("call");
+        const QString words = QStringLiteral("Maria da Conceição Araújo Gonçalves de Magalhães "
+                                             "Figueiredo Brandão Assunção Valadares Loureiro "
+                                             "Simões Peixoto Conceição");
+        QCOMPARE(words.size(), 120);
+        QTest::newRow("words, with a callsign") << words << "PY2XYZ";
+        QTest::newRow("words, no callsign") << words << "";
+        QTest::newRow("one word") << QString(120, QChar(0x00C9)) << "PY2XYZ"; // "É" × 120
+    }
+
+    void aVeryLongNameStaysInsideTheFrame() {
+        QFETCH(QString, name);
+        QFETCH(QString, call);
+        Certificate certificate = sample(call.toStdString());
+        certificate.name = name.toStdString();
+        constexpr double s = 2;
+        for (const CertificateTheme* theme : certificateThemes) {
+            const QImage page = renderCertificate(certificate, trail, theme->name, s);
+            QImage device(10, 10, QImage::Format_RGB32);
+            QPainter measuring(&device);
+            const CertificateLayout layout = layoutCertificate(
+                certificate, trail, "", [&](const CertificateFont& font, std::string_view text) {
+                    return textWidth(measuring, font, text);
+                });
+            QCOMPARE(layout.nameLines.size(), std::size_t(2));
+            QCOMPARE(layout.nameFont.size, 26.0);
+            // Not even two lines hold all of it.
+            QVERIFY(layout.nameLines[1].text.ends_with("…"));
+            for (const PlacedLine& line : layout.nameLines)
+                QVERIFY(textWidth(measuring, layout.nameFont, line.text) <= nameMaxWidth);
+            const QColor ink = cssColor(theme->text);
+            for (const PlacedLine& line : layout.nameLines) {
+                const QRect band(0, int((line.y - 24) * s), int(pageWidth * s), int(30 * s));
+                const int inside =
+                    pixelsNear(page, band.adjusted(int(181 * s), 0, -int(181 * s), 0), ink, 24);
+                QVERIFY2(inside > 2000, qPrintable(QString::fromStdString(line.text)));
+                const QRect leftOfIt(band.left(), band.top(), int(180 * s), band.height());
+                const QRect rightOfIt(int(943 * s), band.top(), int(180 * s), band.height());
+                QCOMPARE(pixelsNear(page, leftOfIt, ink, 24), 0);
+                QCOMPARE(pixelsNear(page, rightOfIt, ink, 24), 0);
+            }
+        }
+    }
+
     void drawingLeavesThePainterAsItWas() {
         QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);

@@ -156,7 +156,7 @@ private slots:
         QVERIFY(!vm->hasCertificate());
         state::saveCertificate(learner->stores->exam, sample);
         QVERIFY(vm->hasCertificate());
-        QCOMPARE(vm->firstName(), QString("Ana"));
+        QCOMPARE(vm->greetingName(), QString("Ana"));
         QCOMPARE(vm->previewLabel(), QString("Certificado de Ana (Souza)"));
         // Percentages rounded down, like every exam percentage: 93.5 shows 93.
         QCOMPARE(vm->footer(), QString("Nº RMR-2026-HZ8V-DDTM · emitido em 09/03/2026 · "
@@ -222,6 +222,47 @@ private slots:
                               [](state::Settings& s) { s.name = "Ana"; });
         QVERIFY(changed.count() > 0);
         QCOMPARE(vm->kindLabel(), QString("Certificado de aprovação"));
+    }
+
+    // "Parabéns, {who}": the name's first word, else the callsign; with neither the screen
+    // greets without naming anyone. The preview's label names whom the picture shows.
+    void theGreetingForEveryLearner_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("greeting");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("name and callsign") << "Ana Souza"
+                                           << "PY2XYZ"
+                                           << "Ana"
+                                           << "Certificado de Ana Souza";
+        QTest::newRow("name only") << " Zé  da Silva"
+                                   << ""
+                                   << "Zé"
+                                   << "Certificado de Zé  da Silva";
+        QTest::newRow("callsign only") << "  "
+                                       << "PU2ABC/P"
+                                       << "PU2ABC/P"
+                                       << "Certificado de Operador";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << ""
+                                 << "Certificado de Operador";
+        QTest::newRow("markup is text") << "<b>Bia</b>&Cia"
+                                        << ""
+                                        << "&lt;b&gt;Bia&lt;/b&gt;&amp;Cia"
+                                        << "Certificado de <b>Bia</b>&Cia";
+    }
+
+    void theGreetingForEveryLearner() {
+        QFETCH(QString, name);
+        QFETCH(QString, call);
+        state::Certificate certificate = sample;
+        certificate.name = name.toStdString();
+        certificate.call = call.toStdString();
+        state::saveCertificate(learner->stores->exam, certificate);
+        auto vm = open();
+        QTEST(vm->greetingName(), "greeting");
+        QTEST(vm->previewLabel(), "label");
     }
 
     void savesIntoDownloadsOneAtATimeAndShowsTheFile() {

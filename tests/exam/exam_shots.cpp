@@ -94,5 +94,13 @@ int main(int argc, char* argv[]) {
                      vm->setTheme("papel");
              },
              2500},
+            // A learner who gave neither a name nor a callsign: the greeting names no one.
+            {"certificate_unnamed.png",
+             [](app::AppComposition& c) {
+                 state::saveCertificate(c.learnerState().stores->exam,
+                                        {"RMR-2026-HZ8V-DDTM", "", "", "2026-03-09T20:15:00.000Z",
+                                         0.93, 0.88, "0.7.1"});
+             },
+             2500},
         });
 }

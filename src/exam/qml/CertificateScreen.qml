@@ -63,10 +63,9 @@ Item {
             width: parent.width
             visible: vm.hasCertificate
             eyebrow: vm.kindLabel
-            // The name is the learner's own entry: escaped, so it shows as typed.
-            title: "Parabéns, <font color=\"" + Theme.amber + "\">"
-                   + vm.firstName.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                   + "</font>"
+            title: vm.greetingName.length > 0
+                   ? "Parabéns, <font color=\"" + Theme.amber + "\">" + vm.greetingName + "</font>"
+                   : "Parabéns!"
             lead: "Seu certificado está pronto. Escolha o estilo e salve em PDF para imprimir ou em PNG para compartilhar."
 
             SegmentedChoice {

@@ -4,6 +4,7 @@
 #include "exam/certificate_date.h"
 #include "exam/certificate_files.h"
 #include "exam/certificate_fonts.h"
+#include "exam/certificate_layout.h"
 #include "state/direct_keys.h"
 #include "state/exam_store.h"
 
@@ -105,9 +106,14 @@ QString CertificateViewModel::name() const {
     return stored ? qs(stored->name) : QString();
 }
 
-QString CertificateViewModel::firstName() const {
-    // The name split at single spaces: a name that begins with a blank greets no one.
-    return name().split(QChar(' ')).value(0);
+QString CertificateViewModel::greetingName() const {
+    const auto stored = certificate();
+    if (!stored)
+        return {};
+    const QString name = qs(stored->name).trimmed();
+    const QString who =
+        name.isEmpty() ? qs(stored->call).trimmed() : name.split(QChar(' ')).value(0);
+    return who.toHtmlEscaped();
 }
 
 QString CertificateViewModel::footer() const {
@@ -118,7 +124,9 @@ QString CertificateViewModel::footer() const {
 }
 
 QString CertificateViewModel::previewLabel() const {
-    return QStringLiteral("Certificado de ") + name();
+    // Whom the picture names: "Operador" stands in for a blank name there too.
+    const auto stored = certificate();
+    return QStringLiteral("Certificado de ") + (stored ? qs(printedName(stored->name)) : QString());
 }
 
 QString CertificateViewModel::savedNote() const {

@@ -32,8 +32,10 @@ class CertificateViewModel : public QObject {
     // the page says the same (certificate_achievement.h).
     Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY certificateChanged)
     Q_PROPERTY(QString name READ name NOTIFY certificateChanged)
-    // The first word of the name, for the greeting.
-    Q_PROPERTY(QString firstName READ firstName NOTIFY certificateChanged)
+    // Whom the greeting "Parabéns, …" names: the first word of the name, or the callsign
+    // when the name is blank; empty when there is neither, and the greeting is "Parabéns!".
+    // Escaped for the title's styled text.
+    Q_PROPERTY(QString greetingName READ greetingName NOTIFY certificateChanged)
     // "Nº … · emitido em … · transmissão …% · recepção …%".
     Q_PROPERTY(QString footer READ footer NOTIFY certificateChanged)
     Q_PROPERTY(QString previewLabel READ previewLabel NOTIFY certificateChanged)
@@ -63,7 +65,7 @@ public:
     CertificateAchievement achievement() const;
     QString kindLabel() const;
     QString name() const;
-    QString firstName() const;
+    QString greetingName() const;
     QString footer() const;
     QString previewLabel() const;
     CertificateExporter* exporter() const { return exporter_.get(); }
