@@ -23,8 +23,8 @@ namespace {
 struct Screens {
     online::RankingService ranking;
     online::SurveyService survey;
-    OnlineServices services;
-    LearnerStateBridge bridge;
+    ritmora::online::OnlineServices services;
+    ritmora::state::LearnerStateBridge bridge;
     explicit Screens(OnlineFixture& f)
         : ranking(f.context)
         , survey(f.context)
@@ -66,7 +66,7 @@ private slots:
     void groupedNumbers() {
         QFETCH(qint64, value);
         QFETCH(QString, shown);
-        QCOMPARE(groupedNumber(value), shown);
+        QCOMPARE(ritmora::online::groupedNumber(value), shown);
     }
 
     void theRankingFiguresInPtBrForm() {
@@ -99,7 +99,7 @@ private slots:
                                             {"seconds", 59}}});
         f.learner->stores->ranking.set(state::RankingCache{rows, std::nullopt});
         Screens s(f);
-        RankingViewModel vm;
+        ritmora::online::RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
 
@@ -138,10 +138,10 @@ private slots:
                                      : Answer{};
         });
         Screens s(f);
-        RankingViewModel vm;
+        ritmora::online::RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
-        QSignalSpy shownAgain(&vm, &RankingViewModel::recordsChanged);
+        QSignalSpy shownAgain(&vm, &ritmora::online::RankingViewModel::recordsChanged);
         vm.refresh();
         QVERIFY(vm.loading());
         QVERIFY(QTest::qWaitFor([&] { return !vm.loading(); }, 10000));
@@ -165,7 +165,7 @@ private slots:
         f.onboard("PY2XYZ", "  Ana Maria");
         Screens s(f);
         s.survey.ask();
-        SurveyPrompt prompt;
+        ritmora::online::SurveyPrompt prompt;
         prompt.setTimers(f.timers);
         prompt.setProperty("learner", QVariant::fromValue(&s.bridge));
         prompt.setProperty("online", QVariant::fromValue(&s.services));
@@ -183,7 +183,7 @@ private slots:
         prompt.setScore(3); // the answer is fixed once sent
         QCOMPARE(prompt.score(), 9);
 
-        f.timers.advance(SurveyPrompt::thanksMs - 1);
+        f.timers.advance(ritmora::online::SurveyPrompt::thanksMs - 1);
         QVERIFY(s.services.surveyVisible());
         QVERIFY(f.settle());
         QCOMPARE(surveyPosts(server).size(), 0u);
@@ -202,14 +202,14 @@ private slots:
         f.onboard();
         Screens s(f);
         s.survey.ask();
-        SurveyPrompt prompt;
+        ritmora::online::SurveyPrompt prompt;
         prompt.setTimers(f.timers);
         prompt.setProperty("online", QVariant::fromValue(&s.services));
         prompt.setScore(2);
         prompt.submit();
         prompt.dismiss();
         QVERIFY(!s.services.surveyVisible());
-        f.timers.advance(SurveyPrompt::thanksMs);
+        f.timers.advance(ritmora::online::SurveyPrompt::thanksMs);
         QVERIFY(f.settle());
         QCOMPARE(surveyPosts(server).size(), 0u);
         QCOMPARE(f.timers.pending(), 0);

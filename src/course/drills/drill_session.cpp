@@ -9,8 +9,8 @@
 
 namespace ritmora::drills {
 
-std::optional<DrillStage> loadDrillStage(const LearnerStateBridge& learner, const QString& stageId,
-                                         int blockIndex) {
+std::optional<DrillStage> loadDrillStage(const state::LearnerStateBridge& learner,
+                                         const QString& stageId, int blockIndex) {
     std::optional<course::Stage> stage =
         course::findStage(learner.settings()->settings(), stageId.toStdString());
     if (!stage || blockIndex < 0 || std::size_t(blockIndex) >= stage->blocks.size())
@@ -25,7 +25,7 @@ std::optional<DrillStage> loadDrillStage(const LearnerStateBridge& learner, cons
     return drill;
 }
 
-void recordDrillSession(LearnerStateBridge& learner, const std::string& detail, int right,
+void recordDrillSession(state::LearnerStateBridge& learner, const std::string& detail, int right,
                         int answers, double wpm, int chars, double openedMs,
                         const timing::Timers& timers) {
     const auto wall =

@@ -20,11 +20,11 @@ struct DrillStage {
 };
 
 // The stage and block the learner's records name; none for an unknown stage or block.
-std::optional<DrillStage> loadDrillStage(const LearnerStateBridge& learner, const QString& stageId,
-                                         int blockIndex);
+std::optional<DrillStage> loadDrillStage(const state::LearnerStateBridge& learner,
+                                         const QString& stageId, int blockIndex);
 
 // Records a "trilha" session of a stage's drill, `detail` "{title} · {what}".
-void recordDrillSession(LearnerStateBridge& learner, const std::string& detail, int right,
+void recordDrillSession(state::LearnerStateBridge& learner, const std::string& detail, int right,
                         int answers, double wpm, int chars, double openedMs,
                         const timing::Timers& timers);
 

@@ -50,7 +50,7 @@ StageViewModel::StageViewModel(QObject* parent)
 
 StageViewModel::~StageViewModel() = default;
 
-void StageViewModel::setLearner(LearnerStateBridge* learner) {
+void StageViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -68,7 +68,7 @@ void StageViewModel::follow() {
     if (!learner_ || !active_)
         return;
     connections_ = {
-        connect(learner_->settings(), &StoreObserver::changed, this,
+        connect(learner_->settings(), &state::StoreObserver::changed, this,
                 [this] {
                     // A new callsign or name may rebuild the trail the stage comes from.
                     const auto& s = learner_->settings()->settings();
@@ -77,7 +77,8 @@ void StageViewModel::follow() {
                         rebuildStage();
                     derive();
                 }),
-        connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
+        connect(learner_->progress(), &state::StoreObserver::changed, this,
+                &StageViewModel::derive),
     };
 }
 

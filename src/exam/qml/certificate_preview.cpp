@@ -13,14 +13,14 @@ CertificatePreview::CertificatePreview(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void CertificatePreview::setLearner(LearnerStateBridge* learner) {
+void CertificatePreview::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     if (learner_)
         disconnect(learner_->exam(), nullptr, this, nullptr);
     learner_ = learner;
     if (learner_)
-        connect(learner_->exam(), &StoreObserver::changed, this, [this] { update(); });
+        connect(learner_->exam(), &state::StoreObserver::changed, this, [this] { update(); });
     emit learnerChanged();
     update();
 }

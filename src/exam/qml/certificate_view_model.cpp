@@ -24,14 +24,14 @@ CertificateViewModel::CertificateViewModel(QObject* parent)
 
 CertificateViewModel::~CertificateViewModel() = default;
 
-void CertificateViewModel::setLearner(LearnerStateBridge* learner) {
+void CertificateViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     if (learner_)
         disconnect(learner_->exam(), nullptr, this, nullptr);
     learner_ = learner;
     if (learner_)
-        connect(learner_->exam(), &StoreObserver::changed, this,
+        connect(learner_->exam(), &state::StoreObserver::changed, this,
                 &CertificateViewModel::certificateChanged);
     emit learnerChanged();
     emit certificateChanged();

@@ -10,7 +10,7 @@
 
 #include <QDateTime>
 
-using namespace ritmora;
+namespace ritmora::online {
 
 namespace {
 
@@ -53,7 +53,7 @@ QString groupedNumber(qint64 value) {
 RankingViewModel::RankingViewModel(QObject* parent)
     : QObject(parent) {}
 
-void RankingViewModel::setLearner(LearnerStateBridge* learner) {
+void RankingViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -75,11 +75,11 @@ void RankingViewModel::follow() {
     connections_.clear();
     if (!learner_)
         return;
-    for (StoreObserver* observer : std::initializer_list<StoreObserver*>{
+    for (state::StoreObserver* observer : std::initializer_list<state::StoreObserver*>{
              learner_->progress(), learner_->exam(), learner_->ranking()})
-        connections_ << connect(observer, &StoreObserver::changed, this,
+        connections_ << connect(observer, &state::StoreObserver::changed, this,
                                 &RankingViewModel::recordsChanged);
-    connections_ << connect(learner_->settings(), &LearnerSettings::changed, this,
+    connections_ << connect(learner_->settings(), &state::LearnerSettings::changed, this,
                             &RankingViewModel::recordsChanged);
     emit recordsChanged();
 }
@@ -218,3 +218,5 @@ void RankingViewModel::joinRanking() {
         state::updateSettings(learner_->settings()->store(),
                               [](state::Settings& s) { s.shareRanking = true; });
 }
+
+} // namespace ritmora::online

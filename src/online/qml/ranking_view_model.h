@@ -11,11 +11,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+namespace ritmora::online {
+
 class RankingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged)
-    Q_PROPERTY(OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged)
+    Q_PROPERTY(
+        ritmora::online::OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool sharing READ sharing NOTIFY recordsChanged)
@@ -33,8 +37,8 @@ class RankingViewModel : public QObject {
 public:
     explicit RankingViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     OnlineServices* online() const { return online_; }
     void setOnline(OnlineServices* online);
 
@@ -66,7 +70,7 @@ signals:
 private:
     void follow();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<OnlineServices> online_;
     bool loading_ = false;
     bool failed_ = false;
@@ -75,3 +79,5 @@ private:
 
 // "1.234.567": pt-BR digit grouping.
 QString groupedNumber(qint64 value);
+
+} // namespace ritmora::online

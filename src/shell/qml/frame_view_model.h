@@ -29,8 +29,8 @@ namespace ritmora::shell {
 class FrameViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     // The welcome fills the window: no sidebar, no content area.
     Q_PROPERTY(bool onboarding READ onboarding NOTIFY contentChanged)
     // The welcome was finished and then asked for again (from the settings) since this frame
@@ -78,8 +78,8 @@ public:
 
     explicit FrameViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
 
     bool onboarding() const { return content_.onboarding; }
     bool seenAgain() const { return seenAgain_; }
@@ -126,7 +126,7 @@ private:
     void rebuildStagesIfNeeded();
     void refresh();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     std::vector<QMetaObject::Connection> connections_;
     std::optional<std::pair<std::string, std::string>> stagesFor_; // callsign and name
     std::vector<course::Stage> stages_;
