@@ -58,7 +58,7 @@ void BM_ListeningAnswer(benchmark::State& state) {
         std::filesystem::path(dir.filePath("ritmora.sqlite3").toStdU16String()));
     CountingStore counting(*database, state::keys::progress);
     state::LearnerStores stores(counting);
-    LearnerStateBridge bridge(stores);
+    ritmora::state::LearnerStateBridge bridge(stores);
     long notifications = 0;
     const auto unsubscribe = stores.progress.subscribe([&notifications] { ++notifications; });
 

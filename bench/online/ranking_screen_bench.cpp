@@ -100,8 +100,8 @@ struct RankingScreen {
                                            course::buildStages(settings.myCall, settings.name));
                                    }};
     online::SurveyService survey{context};
-    OnlineServices services{context, ranking, survey};
-    LearnerStateBridge bridge{*learner->stores};
+    online::OnlineServices services{context, ranking, survey};
+    state::LearnerStateBridge bridge{*learner->stores};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QObject> screen;

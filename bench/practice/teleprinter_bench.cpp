@@ -49,7 +49,7 @@ using namespace ritmora;
 struct FreePractice {
     state::MemoryKeyValueStore storage;
     state::LearnerStores stores{storage};
-    LearnerStateBridge bridge{stores};
+    ritmora::state::LearnerStateBridge bridge{stores};
     audio::DefaultListeningSpeeds speeds;
     audio::AudioEngine engine{[](std::string&) { return std::make_unique<audio::NullOutput>(); },
                               speeds};

@@ -69,7 +69,7 @@ BENCHMARK(BM_ProgressReportDerivation)->Unit(benchmark::kMillisecond);
 struct Learner {
     state::MemoryKeyValueStore storage;
     state::LearnerStores stores{storage};
-    LearnerStateBridge bridge{stores};
+    ritmora::state::LearnerStateBridge bridge{stores};
 };
 
 // A change of the record, then the view model's new report and rows: what follows every

@@ -100,7 +100,7 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , firstGesture_(app, [this] { audioEngine_.start(); })
     , paddleHub_(paddleInput_, paddleKeys_, *paddleFilter_)
     , actions_([this] { resetAllData(); })
-    , learnerBridge_(std::make_unique<LearnerStateBridge>(*learnerState_->stores))
+    , learnerBridge_(std::make_unique<state::LearnerStateBridge>(*learnerState_->stores))
     , services_({audioEngine_, paddleHub_, keyingTimeline_, startupNotice_, soundNotice_},
                 learnerBridge_.get())
     , shellLauncher_(host::createSystemShellLauncher())
@@ -301,7 +301,7 @@ void AppComposition::resetAllData() {
     learnerBridge_.reset();
     stopFollowingSettings_();
     state::resetAllData(*learnerState_->persistent, [this] { learnerState_->rebuildStores(); });
-    learnerBridge_ = std::make_unique<LearnerStateBridge>(*learnerState_->stores);
+    learnerBridge_ = std::make_unique<state::LearnerStateBridge>(*learnerState_->stores);
     course::LearnerTrail::of(*learnerBridge_);
     services_.setLearner(learnerBridge_.get());
     watchSettings();

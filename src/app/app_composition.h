@@ -97,13 +97,13 @@ public:
     AppServices& services() { return services_; }
     host::HostCommands& hostCommands() { return hostCommands_; }
     about::UpdateNotifier& updateNotifier() { return updateNotifier_; }
-    AppActions& actions() { return actions_; }
+    state::AppActions& actions() { return actions_; }
     StartupNotice& soundNotice() { return soundNotice_; }
     // Later work adds its schedules here, before the interface is loaded.
     Schedules& schedules() { return schedules_; }
     // The online service's client; a test points it at a server of its own before loading.
     online::ServiceClient& serviceClient() { return serviceClient_; }
-    OnlineServices& onlineServices() { return onlineServices_; }
+    online::OnlineServices& onlineServices() { return onlineServices_; }
     QQuickWindow* window() const { return window_; }
     // The application frame now in the window; null before loadInterface.
     QQuickItem* frame() const { return frame_.get(); }
@@ -135,8 +135,8 @@ private:
     FirstGestureStart firstGesture_;
     audio::PaddleHub paddleHub_;
     audio::KeyingTimelineModel keyingTimeline_;
-    AppActions actions_;
-    std::unique_ptr<LearnerStateBridge> learnerBridge_;
+    state::AppActions actions_;
+    std::unique_ptr<state::LearnerStateBridge> learnerBridge_;
     AppServices services_;
     // The host commands (save to Downloads, show in the file manager, open in the browser)
     // over this system's folder, file manager and browser.
@@ -145,7 +145,7 @@ private:
     // Saving to the Downloads folder through those commands, for the screens that save.
     practice::DownloadSaver downloadSaver_;
     // Saving and showing certificates through those commands; the theme in the database.
-    CertificateServices certificateServices_;
+    exam::CertificateServices certificateServices_;
     // check_update and install_update over HTTPS, and the notifier that decides when to ask.
     host::UpdateClient updateClient_;
     about::UpdateNotifier updateNotifier_;
@@ -156,7 +156,7 @@ private:
     online::OnlineContext onlineContext_;
     online::RankingService ranking_;
     online::SurveyService survey_;
-    OnlineServices onlineServices_;
+    online::OnlineServices onlineServices_;
     Schedules schedules_;
     std::optional<audio::CwConfig> keyerConfig_;   // what the engine was last given
     audio::BandConditions bandConditions_;         // likewise the band conditions

@@ -275,8 +275,10 @@ private slots:
         QVERIFY(isOfType(screenIn("settingsPage"), "SettingsScreen"));
         QCOMPARE(composition->paddleHub().dotKey(), QStringLiteral("KeyJ"));
         const QPointer<QQuickItem> oldFrame = composition->frame();
-        const QPointer<LearnerStateBridge> oldBridge = composition->services().learner();
-        QSignalSpy learnerChanged(&composition->services(), &AppServices::learnerChanged);
+        const QPointer<ritmora::state::LearnerStateBridge> oldBridge =
+            composition->services().learner();
+        QSignalSpy learnerChanged(&composition->services(),
+                                  &ritmora::app::AppServices::learnerChanged);
 
         composition->actions().resetAllData();
         composition->actions().resetAllData(); // asking twice starts over once

@@ -24,7 +24,7 @@ class LearnCardsModelTest : public QObject {
     static QVariantList lessonCards(const QString& stageId, int block) {
         state::MemoryKeyValueStore storage;
         state::LearnerStores stores(storage);
-        LearnerStateBridge bridge(stores);
+        ritmora::state::LearnerStateBridge bridge(stores);
         StageViewModel stage;
         stage.setStageId(stageId);
         stage.setLearner(&bridge);

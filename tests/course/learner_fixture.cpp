@@ -8,7 +8,7 @@ namespace ritmora::testing {
 LearnerFixture::LearnerFixture(QObject* parent)
     : QObject(parent)
     , stores_(std::make_unique<state::LearnerStores>(storage_))
-    , bridge_(std::make_unique<LearnerStateBridge>(*stores_)) {}
+    , bridge_(std::make_unique<state::LearnerStateBridge>(*stores_)) {}
 
 // The bridge goes before the stores it follows.
 LearnerFixture::~LearnerFixture() {

@@ -17,13 +17,13 @@ namespace ritmora::testing {
 class LearnerFixture : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner CONSTANT)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner CONSTANT)
 
 public:
     explicit LearnerFixture(QObject* parent = nullptr);
     ~LearnerFixture() override;
 
-    LearnerStateBridge* learner() const { return bridge_.get(); }
+    state::LearnerStateBridge* learner() const { return bridge_.get(); }
 
     // One success (or miss) of an item of a stage, received or sent.
     Q_INVOKABLE void recordItemResult(const QString& stageId, const QString& itemText, bool sent,
@@ -34,7 +34,7 @@ public:
 private:
     state::MemoryKeyValueStore storage_;
     std::unique_ptr<state::LearnerStores> stores_;
-    std::unique_ptr<LearnerStateBridge> bridge_;
+    std::unique_ptr<state::LearnerStateBridge> bridge_;
 };
 
 } // namespace ritmora::testing

@@ -131,10 +131,11 @@ private slots:
     void aReaderAheadOfTheTrailReadsTheNewOne() {
         testing::TestLearner other;
         std::vector<std::string> seen;
-        QObject::connect(other.bridge()->settings(), &StoreObserver::changed, other.bridge(), [&] {
-            for (const course::Stage& s : LearnerTrail::of(*other.bridge()).stages())
-                seen.push_back(s.id);
-        });
+        QObject::connect(
+            other.bridge()->settings(), &state::StoreObserver::changed, other.bridge(), [&] {
+                for (const course::Stage& s : LearnerTrail::of(*other.bridge()).stages())
+                    seen.push_back(s.id);
+            });
         QSignalSpy changed(&LearnerTrail::of(*other.bridge()), &LearnerTrail::changed);
         other.settle([](state::Settings& s) { s.myCall = "PU2ABC"; });
         QVERIFY(std::find(seen.begin(), seen.end(), "indicativo") != seen.end());

@@ -56,7 +56,7 @@ class PersonalStageViewModelsTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     testing::ManualTimers timers;
 
     state::LearnerStores& stores() { return *learner->stores; }
@@ -92,7 +92,7 @@ private slots:
             s.myCall = call;
             s.name = "José Carlos";
         });
-        bridge = std::make_unique<LearnerStateBridge>(stores());
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(stores());
     }
     void cleanup() {
         bridge.reset();

@@ -25,7 +25,7 @@ class StageViewModelTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<state::LearnerState> state_;
-    std::unique_ptr<LearnerStateBridge> bridge_;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge_;
     std::unique_ptr<testing::ManualTimers> timers_;
     std::unique_ptr<StageViewModel> vm_;
 
@@ -77,7 +77,7 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         state_ = state::openLearnerState(dir_->filePath("ritmora.sqlite3").toStdString());
-        bridge_ = std::make_unique<LearnerStateBridge>(*state_->stores);
+        bridge_ = std::make_unique<ritmora::state::LearnerStateBridge>(*state_->stores);
         timers_ = std::make_unique<testing::ManualTimers>();
     }
     void cleanup() {

@@ -117,7 +117,7 @@ int main(int argc, char* argv[]) {
     state::MemoryKeyValueStore storage;
     state::LearnerStores stores(storage);
     prepare(stores, options.value(learner));
-    LearnerStateBridge bridge(stores);
+    ritmora::state::LearnerStateBridge bridge(stores);
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));

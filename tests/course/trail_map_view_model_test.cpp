@@ -39,7 +39,7 @@ class TrailMapViewModelTest : public QObject {
 
     std::unique_ptr<state::MemoryKeyValueStore> storage_;
     std::unique_ptr<state::LearnerStores> stores_;
-    std::unique_ptr<LearnerStateBridge> bridge_;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge_;
     std::unique_ptr<TrailMapViewModel> vm_;
     QTime now_;
 
@@ -55,7 +55,7 @@ private slots:
     void init() {
         storage_ = std::make_unique<state::MemoryKeyValueStore>();
         stores_ = std::make_unique<state::LearnerStores>(*storage_);
-        bridge_ = std::make_unique<LearnerStateBridge>(*stores_);
+        bridge_ = std::make_unique<ritmora::state::LearnerStateBridge>(*stores_);
         now_ = QTime(10, 0);
         vm_ = std::make_unique<TrailMapViewModel>();
         vm_->setClock([this] { return now_; });
@@ -294,7 +294,7 @@ private slots:
     }
 
     void cardsNavigate() {
-        QSignalSpy routed(bridge_->route(), &RouteState::changed);
+        QSignalSpy routed(bridge_->route(), &ritmora::state::RouteState::changed);
         const std::pair<std::function<bool()>, QStringList> cases[] = {
             {[&] { return vm_->open(0); }, {"etapa", "alfabeto"}},
             {[&] { return vm_->openContinue(); }, {"etapa", "alfabeto"}},

@@ -102,10 +102,10 @@ class CertificateViewModelTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     std::filesystem::path downloads;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     RecordingLauncher launcher;
     std::unique_ptr<host::HostCommands> commands;
-    std::unique_ptr<CertificateServices> services;
+    std::unique_ptr<ritmora::exam::CertificateServices> services;
 
     std::unique_ptr<CertificateViewModel> open() {
         auto vm = std::make_unique<CertificateViewModel>();
@@ -119,11 +119,11 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         downloads = std::filesystem::path(dir->filePath("Downloads").toStdString());
         learner = state::openLearnerState(dir->filePath("ritmora.sqlite3").toStdString());
-        bridge = std::make_unique<LearnerStateBridge>(*learner->stores);
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(*learner->stores);
         launcher.shown.clear();
         commands = std::make_unique<host::HostCommands>(
             [this]() -> std::optional<std::filesystem::path> { return downloads; }, launcher);
-        services = std::make_unique<CertificateServices>(
+        services = std::make_unique<ritmora::exam::CertificateServices>(
             host::downloadSaver(*commands),
             [this](const std::string& path) { host::revealPath(*commands, path); },
             *learner->persistent);

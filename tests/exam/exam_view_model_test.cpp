@@ -63,7 +63,7 @@ class ExamViewModelTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     Speeds speeds;
     audio::PumpedOutput* output = nullptr;
     std::unique_ptr<audio::AudioEngine> engine;
@@ -129,7 +129,7 @@ private slots:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         learner = state::openLearnerState(dir->filePath("ritmora.sqlite3").toStdString());
-        bridge = std::make_unique<LearnerStateBridge>(*learner->stores);
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(*learner->stores);
         engine = std::make_unique<audio::AudioEngine>(
             [this](std::string&) -> std::unique_ptr<audio::AudioOutput> {
                 auto made = std::make_unique<audio::PumpedOutput>();

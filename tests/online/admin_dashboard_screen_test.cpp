@@ -66,8 +66,8 @@ private slots:
         auto& route = c.learnerState().stores->route;
 
         route.navigate({"admin", std::nullopt});
-        QPointer<AdminViewModel> vm;
-        QTRY_VERIFY((vm = c.frame()->findChild<AdminViewModel*>()) != nullptr);
+        QPointer<ritmora::online::AdminViewModel> vm;
+        QTRY_VERIFY((vm = c.frame()->findChild<ritmora::online::AdminViewModel*>()) != nullptr);
         QTRY_VERIFY(vm->hasStats());
         QVERIFY(vm->active());
         QCOMPARE(statsRequests(server), 1u);
@@ -75,12 +75,12 @@ private slots:
         route.navigate({"trilha", std::nullopt});
         QTRY_VERIFY(!vm->active());
         // Kept, not made anew.
-        QCOMPARE(c.frame()->findChild<AdminViewModel*>(), vm.data());
+        QCOMPARE(c.frame()->findChild<ritmora::online::AdminViewModel*>(), vm.data());
 
         route.navigate({"admin", std::nullopt});
         QTRY_VERIFY(vm->active());
         QTRY_COMPARE(statsRequests(server), 2u);
-        QCOMPARE(c.frame()->findChild<AdminViewModel*>(), vm.data());
+        QCOMPARE(c.frame()->findChild<ritmora::online::AdminViewModel*>(), vm.data());
     }
 };
 

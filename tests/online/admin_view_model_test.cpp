@@ -41,7 +41,7 @@ Json statistics(int online = 3) {
 struct Services {
     online::RankingService ranking;
     online::SurveyService survey;
-    OnlineServices services;
+    ritmora::online::OnlineServices services;
     explicit Services(online::OnlineContext& context)
         // The dashboard scores nothing: a learner without callsign or name will do.
         : ranking(context,
@@ -61,7 +61,7 @@ std::size_t statsRequests(const TestServer& server) {
     return n;
 }
 
-QString shownFigure(const AdminViewModel& vm, int card) {
+QString shownFigure(const ritmora::online::AdminViewModel& vm, int card) {
     return vm.kpis().value(card).value;
 }
 
@@ -73,8 +73,8 @@ class AdminViewModelTest : public QObject {
     TestServer server;
 
     // A view model on a shown screen, over the fixture's services.
-    static std::unique_ptr<AdminViewModel> shown(OnlineFixture& f, Services& s) {
-        auto vm = std::make_unique<AdminViewModel>();
+    static std::unique_ptr<ritmora::online::AdminViewModel> shown(OnlineFixture& f, Services& s) {
+        auto vm = std::make_unique<ritmora::online::AdminViewModel>();
         vm->setTimers(f.timers);
         vm->setOnline(&s.services);
         vm->setActive(true);
@@ -124,7 +124,7 @@ private slots:
         if (opens) {
             QCOMPARE(shownFigure(*vm, 1), QStringLiteral("12.345"));
             // The refresh starts from the accepted key, 30 s on.
-            f.timers.advance(AdminViewModel::refreshMs);
+            f.timers.advance(ritmora::online::AdminViewModel::refreshMs);
             QVERIFY(f.settle());
             QCOMPARE(statsRequests(server), 2u);
         }
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(statsRequests(server), 1u); // at once
         QCOMPARE(shownFigure(*vm, 0), QStringLiteral("3"));
 
-        f.timers.advance(AdminViewModel::refreshMs - 1);
+        f.timers.advance(ritmora::online::AdminViewModel::refreshMs - 1);
         QVERIFY(f.settle());
         QCOMPARE(statsRequests(server), 1u);
 
@@ -164,13 +164,13 @@ private slots:
 
         // A key withdrawn by the service: back to the form, the key dropped, nothing more runs.
         server.answerAll(Answer{401, "{}"});
-        f.timers.advance(AdminViewModel::refreshMs);
+        f.timers.advance(ritmora::online::AdminViewModel::refreshMs);
         QVERIFY(f.settle());
         QVERIFY(!vm->hasKey());
         QVERIFY(!vm->hasStats());
         QVERIFY(!f.perRun.get(state::keys::adminKey));
         const std::size_t sent = statsRequests(server);
-        f.timers.advance(3 * AdminViewModel::refreshMs);
+        f.timers.advance(3 * ritmora::online::AdminViewModel::refreshMs);
         QVERIFY(f.settle());
         QCOMPARE(statsRequests(server), sent);
         QCOMPARE(f.timers.pending(), 0);
@@ -203,7 +203,7 @@ private slots:
             // Hidden: no refresh and no clock while elsewhere.
             vm->setActive(false);
             QCOMPARE(f.timers.pending(), 0);
-            f.timers.advance(2 * AdminViewModel::refreshMs);
+            f.timers.advance(2 * ritmora::online::AdminViewModel::refreshMs);
             QVERIFY(f.settle());
             QCOMPARE(statsRequests(server), 1u);
 
@@ -248,12 +248,14 @@ private slots:
         QVERIFY(f.settle());
         const auto generated = [&] { return vm->relativeTime(vm->generatedAt(), vm->now()); };
         QCOMPARE(generated(), QStringLiteral("há 1 min"));
-        QSignalSpy ticks(vm.get(), &AdminViewModel::nowChanged);
-        f.timers.advance(AdminViewModel::clockMs * 6 - 1); // 29.999 s: the clock only
+        QSignalSpy ticks(vm.get(), &ritmora::online::AdminViewModel::nowChanged);
+        f.timers.advance(ritmora::online::AdminViewModel::clockMs * 6 -
+                         1); // 29.999 s: the clock only
         QCOMPARE(ticks.count(), 5);
         QCOMPARE(statsRequests(server), 1u);
         QCOMPARE(generated(), QStringLiteral("há 1 min"));
-        f.timers.advance(AdminViewModel::refreshMs); // two minutes after the figures
+        f.timers.advance(
+            ritmora::online::AdminViewModel::refreshMs); // two minutes after the figures
         QVERIFY(f.settle());
         QCOMPARE(generated(), QStringLiteral("há 2 min"));
     }
@@ -429,7 +431,7 @@ private slots:
         const auto people = vm->people();
 
         server.answerAll(Answer{200, body.toStdString()});
-        QSignalSpy redrawn(vm.get(), &AdminViewModel::statsChanged);
+        QSignalSpy redrawn(vm.get(), &ritmora::online::AdminViewModel::statsChanged);
         vm->refresh();
         QVERIFY(f.settle());
         QCOMPARE(vm->error(), error);
@@ -442,7 +444,7 @@ private slots:
 
         // The refresh goes on, and a good answer takes over.
         server.answerAll(Answer{200, online::serialise(statistics(5))});
-        f.timers.advance(AdminViewModel::refreshMs);
+        f.timers.advance(ritmora::online::AdminViewModel::refreshMs);
         QVERIFY(f.settle());
         QCOMPARE(vm->error(), QString());
         QCOMPARE(shownFigure(*vm, 0), QStringLiteral("5"));

@@ -107,8 +107,8 @@ private slots:
         p.route().navigate({"ranking", std::nullopt});
         QQuickWindow* window = p.c.loadInterface();
         QVERIFY(window);
-        QPointer<RankingViewModel> vm;
-        QTRY_VERIFY((vm = p.c.frame()->findChild<RankingViewModel*>()) != nullptr);
+        QPointer<online::RankingViewModel> vm;
+        QTRY_VERIFY((vm = p.c.frame()->findChild<online::RankingViewModel*>()) != nullptr);
         QTRY_COMPARE(vm->table()->count(), 3);
         QVERIFY(!window->grabWindow().isNull()); // drawn at least once with the rows
         // Long enough for an image request to have been made and reached the listener.
@@ -136,8 +136,8 @@ private slots:
         p.route().navigate({"admin", std::nullopt});
         QQuickWindow* window = p.c.loadInterface();
         QVERIFY(window);
-        QPointer<AdminViewModel> vm;
-        QTRY_VERIFY((vm = p.c.frame()->findChild<AdminViewModel*>()) != nullptr);
+        QPointer<online::AdminViewModel> vm;
+        QTRY_VERIFY((vm = p.c.frame()->findChild<online::AdminViewModel*>()) != nullptr);
         QTRY_VERIFY(vm->hasStats());
         QVERIFY(!window->grabWindow().isNull());
         QTest::qWait(500);
@@ -156,8 +156,8 @@ private slots:
         p.route().navigate({"ranking", std::nullopt});
         QQuickWindow* window = p.c.loadInterface();
         QVERIFY(window);
-        QPointer<RankingViewModel> vm;
-        QTRY_VERIFY((vm = p.c.frame()->findChild<RankingViewModel*>()) != nullptr);
+        QPointer<online::RankingViewModel> vm;
+        QTRY_VERIFY((vm = p.c.frame()->findChild<online::RankingViewModel*>()) != nullptr);
         QVERIFY(vm->active());
         // The schedules start with the window's first frame.
         window->show();

@@ -24,8 +24,8 @@ namespace {
 struct Screens {
     online::RankingService ranking;
     online::SurveyService survey;
-    OnlineServices services;
-    LearnerStateBridge bridge;
+    ritmora::online::OnlineServices services;
+    ritmora::state::LearnerStateBridge bridge;
     explicit Screens(OnlineFixture& f)
         : ranking(f.context, f.trail)
         , survey(f.context)
@@ -46,9 +46,9 @@ QVariantMap field(const QVariantList& list, int index) {
 }
 
 // The table's rows as QML reads them, one map of role names to values per row.
-QVariantList tableRows(RankingViewModel& vm) {
+QVariantList tableRows(online::RankingViewModel& vm) {
     QVariantList list;
-    const RankingTableModel* model = vm.table();
+    const ritmora::online::RankingTableModel* model = vm.table();
     const auto roles = model->roleNames();
     for (int i = 0; i < model->rowCount(); ++i) {
         QVariantMap row;
@@ -81,7 +81,7 @@ private slots:
     void groupedNumbers() {
         QFETCH(qint64, value);
         QFETCH(QString, shown);
-        QCOMPARE(groupedNumber(value), shown);
+        QCOMPARE(ritmora::online::groupedNumber(value), shown);
     }
 
     void theRankingFiguresInPtBrForm() {
@@ -114,7 +114,7 @@ private slots:
                                             {"seconds", 59}}});
         f.learner->stores->ranking.set(state::RankingCache{rows, std::nullopt});
         Screens s(f);
-        RankingViewModel vm;
+        ritmora::online::RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
         vm.setActive(true);
@@ -160,10 +160,10 @@ private slots:
                                      : Answer{};
         });
         Screens s(f);
-        RankingViewModel vm;
+        ritmora::online::RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
-        QSignalSpy shownAgain(&vm, &RankingViewModel::listChanged);
+        QSignalSpy shownAgain(&vm, &ritmora::online::RankingViewModel::listChanged);
         vm.setActive(true); // shown: the screen refreshes
         QVERIFY(vm.loading());
         QVERIFY(QTest::qWaitFor([&] { return !vm.loading(); }, 10000));
@@ -199,7 +199,7 @@ private slots:
                                      : Answer{};
         });
         Screens s(f);
-        RankingViewModel vm;
+        online::RankingViewModel vm;
         vm.setLearner(&s.bridge);
         vm.setOnline(&s.services);
         QCOMPARE(vm.table()->count(), 0); // not shown yet: nothing read
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(vm.table()->count(), 3);
         QVERIFY(f.settle());
         QSignalSpy resets(vm.table(), &QAbstractItemModel::modelReset);
-        QSignalSpy figures(&vm, &RankingViewModel::recordsChanged);
+        QSignalSpy figures(&vm, &online::RankingViewModel::recordsChanged);
 
         // The learner's own figures move; the table stays.
         f.patch([](state::Settings& s) { s.listenWpm = 25; });
@@ -226,8 +226,8 @@ private slots:
 
         // Hidden: nothing followed, nothing rebuilt.
         vm.setActive(false);
-        QSignalSpy hiddenFigures(&vm, &RankingViewModel::recordsChanged);
-        QSignalSpy hiddenList(&vm, &RankingViewModel::listChanged);
+        QSignalSpy hiddenFigures(&vm, &online::RankingViewModel::recordsChanged);
+        QSignalSpy hiddenList(&vm, &online::RankingViewModel::listChanged);
         f.patch([](state::Settings& s) { s.listenWpm = 30; });
         ranking.set(state::RankingCache{rowsOf(5), std::nullopt});
         QCOMPARE(hiddenFigures.count(), 0);
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(read[2].me);
         QCOMPARE(read[2].score, -12);
         QCOMPARE(*read[2].accuracy, 0.25);
-        QCOMPARE(accuracyText(read[2].accuracy), QStringLiteral("25%"));
+        QCOMPARE(online::accuracyText(read[2].accuracy), QStringLiteral("25%"));
         QCOMPARE(online::rankDisplayName(read[2]), std::string("—"));
         QVERIFY(online::storedRankingRows(Json::object()).empty());
     }
@@ -278,7 +278,7 @@ private slots:
         f.onboard("PY2XYZ", "  Ana Maria");
         Screens s(f);
         s.survey.ask();
-        SurveyPrompt prompt;
+        ritmora::online::SurveyPrompt prompt;
         prompt.setTimers(f.timers);
         prompt.setProperty("learner", QVariant::fromValue(&s.bridge));
         prompt.setProperty("online", QVariant::fromValue(&s.services));
@@ -296,7 +296,7 @@ private slots:
         prompt.setScore(3); // the answer is fixed once sent
         QCOMPARE(prompt.score(), 9);
 
-        f.timers.advance(SurveyPrompt::thanksMs - 1);
+        f.timers.advance(ritmora::online::SurveyPrompt::thanksMs - 1);
         QVERIFY(s.services.surveyVisible());
         QVERIFY(f.settle());
         QCOMPARE(surveyPosts(server).size(), 0u);
@@ -315,14 +315,14 @@ private slots:
         f.onboard();
         Screens s(f);
         s.survey.ask();
-        SurveyPrompt prompt;
+        ritmora::online::SurveyPrompt prompt;
         prompt.setTimers(f.timers);
         prompt.setProperty("online", QVariant::fromValue(&s.services));
         prompt.setScore(2);
         prompt.submit();
         prompt.dismiss();
         QVERIFY(!s.services.surveyVisible());
-        f.timers.advance(SurveyPrompt::thanksMs);
+        f.timers.advance(ritmora::online::SurveyPrompt::thanksMs);
         QVERIFY(f.settle());
         QCOMPARE(surveyPosts(server).size(), 0u);
         QCOMPARE(f.timers.pending(), 0);

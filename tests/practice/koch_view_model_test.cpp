@@ -73,7 +73,7 @@ class KochViewModelTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     std::unique_ptr<testing::ManualTimers> timers;
     std::unique_ptr<KochViewModel> vm;
 
@@ -97,7 +97,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         learner = state::openLearnerState(dir->filePath("learner.sqlite3").toStdString());
-        bridge = std::make_unique<LearnerStateBridge>(stores());
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(stores());
         timers = std::make_unique<testing::ManualTimers>();
         vm = std::make_unique<KochViewModel>();
         vm->setTimers(*timers);

@@ -100,7 +100,7 @@ class PracticeViewModelsTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     audio::DefaultListeningSpeeds speeds; // 18 and 10 wpm, as the default settings
     PumpedOutput* out = nullptr;
     std::unique_ptr<AudioEngine> engine;
@@ -159,7 +159,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         learner = state::openLearnerState(dir->filePath("ritmora.sqlite3").toStdString());
-        bridge = std::make_unique<LearnerStateBridge>(stores());
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(stores());
         engine = std::make_unique<AudioEngine>(audio::pumpedOutput(out), speeds);
         QVERIFY(engine->start());
         tonesOn = 0;

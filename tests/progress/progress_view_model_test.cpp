@@ -39,7 +39,7 @@ class ProgressViewModelTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     std::unique_ptr<ProgressViewModel> vm;
 
     state::LearnerStores& stores() { return *learner->stores; }
@@ -49,7 +49,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         learner = state::openLearnerState(dir->filePath("learner.sqlite3").toStdString());
-        bridge = std::make_unique<LearnerStateBridge>(stores());
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(stores());
         vm = std::make_unique<ProgressViewModel>();
         vm->setLearner(bridge.get());
     }

@@ -35,11 +35,11 @@ namespace ritmora::testing {
 class SetupParts : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner CONSTANT)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner CONSTANT)
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio CONSTANT)
     Q_PROPERTY(ritmora::audio::PaddleHub* paddles READ paddles CONSTANT)
     // Stands in for the frame's actions: says when a reset was asked for.
-    Q_PROPERTY(AppActions* actions READ actions CONSTANT)
+    Q_PROPERTY(ritmora::state::AppActions* actions READ actions CONSTANT)
     // Every "paddle" message the engine was given, as "+." (dit down), "--" (dah up) ...
     Q_PROPERTY(QStringList keyed READ keyed NOTIFY keyedChanged)
 
@@ -54,10 +54,10 @@ public:
     }
     ~SetupParts() override { stopFollowing_(); }
 
-    LearnerStateBridge* learner() { return &bridge_; }
+    state::LearnerStateBridge* learner() { return &bridge_; }
     audio::AudioEngine* audio() { return &engine_; }
     audio::PaddleHub* paddles() { return &hub_; }
-    AppActions* actions() { return &actions_; }
+    state::AppActions* actions() { return &actions_; }
     audio::PaddleInput& paddleInput() { return input_; }
     state::SettingsStore& settings() { return stores_.settings; }
     state::RouteStore& route() { return stores_.route; }
@@ -100,7 +100,7 @@ private:
     // The program's state over the in-memory store, for the program's own settings adapters.
     state::LearnerState state_{nullptr, std::make_unique<state::LearnerStores>(persistent_)};
     state::LearnerStores& stores_ = *state_.stores;
-    LearnerStateBridge bridge_{stores_};
+    state::LearnerStateBridge bridge_{stores_};
     app::SettingsListeningSpeeds speeds_{state_};
     audio::AudioEngine engine_{[](std::string&) -> std::unique_ptr<audio::AudioOutput> {
                                    return std::make_unique<audio::NullOutput>(48000, 128);
@@ -112,7 +112,7 @@ private:
     std::unique_ptr<audio::PaddleKeyFilter> filter_ =
         audio::installPaddleListeners(*qGuiApp, input_);
     audio::PaddleHub hub_{input_, keys_, *filter_};
-    AppActions actions_{[] {}}; // asking is what the tests look at
+    state::AppActions actions_{[] {}}; // asking is what the tests look at
     state::SettingsStore::Unsubscribe stopFollowing_;
 };
 

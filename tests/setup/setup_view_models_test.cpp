@@ -275,7 +275,7 @@ private slots:
     // brings a higher effective speed down in the same change; raising it again leaves it.
     void listenSpeedBoundsTheEffectiveSpeed() {
         auto vm = made<setup::SettingsViewModel>(*parts);
-        LearnerSettings& bridge = *parts->learner()->settings();
+        ritmora::state::LearnerSettings& bridge = *parts->learner()->settings();
         QCOMPARE(vm->effectiveRange(), state::SliderRangeRow(state::SliderRange{3, 18, 1}));
         QSignalSpy ranges(vm.get(), &setup::SettingsViewModel::settingsChanged);
         WriteCounter writes(settings());

@@ -56,7 +56,7 @@ class FrameViewModelTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<state::LearnerState> learner;
-    std::unique_ptr<LearnerStateBridge> bridge;
+    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge;
     std::unique_ptr<FrameViewModel> vm;
 
     state::LearnerStores& stores() { return *learner->stores; }
@@ -113,7 +113,7 @@ private slots:
         learner = state::openLearnerState(
             std::filesystem::path(dir->filePath("ritmora.sqlite3").toStdU16String()));
         settle([](state::Settings& s) { s.onboarded = true; });
-        bridge = std::make_unique<LearnerStateBridge>(stores());
+        bridge = std::make_unique<ritmora::state::LearnerStateBridge>(stores());
         vm = std::make_unique<FrameViewModel>();
         vm->setLearner(bridge.get());
     }
@@ -306,7 +306,7 @@ private slots:
         // Over other stores (a new learner) it starts unseen again.
         const std::unique_ptr<state::LearnerState> other = state::openLearnerState(
             std::filesystem::path(dir->filePath("other.sqlite3").toStdU16String()));
-        LearnerStateBridge otherBridge(*other->stores);
+        ritmora::state::LearnerStateBridge otherBridge(*other->stores);
         fresh.setLearner(&otherBridge);
         QVERIFY(fresh.onboarding());
         QVERIFY(!fresh.seenAgain());
@@ -473,7 +473,7 @@ private slots:
     // learner's trail, built again only for a new callsign or name.
     void stageListFollowsCallsignAndName() {
         vm.reset();
-        bridge = std::make_unique<LearnerStateBridge>(stores());
+        bridge = std::make_unique<state::LearnerStateBridge>(stores());
         int built = 0;
         new course::LearnerTrail(
             *bridge->settings(),

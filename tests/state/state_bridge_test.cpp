@@ -39,7 +39,7 @@ private slots:
             s.volume = 0.375;
             s.kochLesson = 7;
         });
-        LearnerSettings settings(state_->stores->settings);
+        ritmora::state::LearnerSettings settings(state_->stores->settings);
         QCOMPARE(settings.property("myCall").toString(), QStringLiteral("PY2XYZ"));
         QCOMPARE(settings.property("volume").toDouble(), 0.375);
         QCOMPARE(settings.property("kochLesson").toInt(), 7);
@@ -49,8 +49,8 @@ private slots:
     }
 
     void settingsSettersWriteOneFieldEach() {
-        LearnerSettings settings(state_->stores->settings);
-        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        ritmora::state::LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &ritmora::state::LearnerSettings::changed);
         QVERIFY(settings.setProperty("name", QStringLiteral("José")));
         QVERIFY(settings.setProperty("swapPaddles", true));
         QCOMPARE(changed.count(), 2);
@@ -66,7 +66,7 @@ private slots:
     // Each field of the settings table is a QML property of its type; writing it changes that
     // field alone, in the store and in the file.
     void everySettingsFieldIsAProperty() {
-        LearnerSettings settings(state_->stores->settings);
+        ritmora::state::LearnerSettings settings(state_->stores->settings);
         const QMetaObject* meta = settings.metaObject();
         int fields = 0;
         forEachField(fieldsOf<Settings>, [&](const auto& row) {
@@ -113,7 +113,7 @@ private slots:
 
     // Values a binding could compute: out of range or not a number at all.
     void propertiesKeepNumbersWithinTheirRanges() {
-        LearnerSettings settings(state_->stores->settings);
+        ritmora::state::LearnerSettings settings(state_->stores->settings);
         QVERIFY(settings.setProperty("keyerWpm", 0));
         QVERIFY(settings.setProperty("kochLesson", 1000000000));
         QVERIFY(settings.setProperty("toneHz", std::nan("")));
@@ -128,8 +128,8 @@ private slots:
     }
 
     void settingsUpdateTakesSeveralFieldsInOneChange() {
-        LearnerSettings settings(state_->stores->settings);
-        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        ritmora::state::LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &ritmora::state::LearnerSettings::changed);
         settings.update({{QStringLiteral("listenWpm"), 8},
                          {QStringLiteral("effectiveWpm"), 8},
                          {QStringLiteral("mode"), 3}});
@@ -140,12 +140,12 @@ private slots:
     }
 
     void storeChangesReachEveryObserver() {
-        ProgressState progress(state_->stores->progress);
-        ExamState exam(state_->stores->exam);
-        RankingState ranking(state_->stores->ranking);
-        QSignalSpy progressChanged(&progress, &ProgressState::changed);
-        QSignalSpy examChanged(&exam, &ExamState::changed);
-        QSignalSpy rankingChanged(&ranking, &RankingState::changed);
+        ritmora::state::ProgressState progress(state_->stores->progress);
+        ritmora::state::ExamState exam(state_->stores->exam);
+        ritmora::state::RankingState ranking(state_->stores->ranking);
+        QSignalSpy progressChanged(&progress, &ritmora::state::ProgressState::changed);
+        QSignalSpy examChanged(&exam, &ritmora::state::ExamState::changed);
+        QSignalSpy rankingChanged(&ranking, &ritmora::state::RankingState::changed);
 
         const auto before = progress.record();
         recordSession(state_->stores->progress,
@@ -171,8 +171,8 @@ private slots:
     }
 
     void routeNavigatesAndAnnounces() {
-        RouteState route(state_->stores->route);
-        QSignalSpy changed(&route, &RouteState::changed);
+        ritmora::state::RouteState route(state_->stores->route);
+        QSignalSpy changed(&route, &ritmora::state::RouteState::changed);
         QCOMPARE(route.screen(), QStringLiteral("trilha"));
         QVERIFY(QMetaObject::invokeMethod(&route, "navigate",
                                           Q_ARG(QString, QStringLiteral("etapa")),
@@ -187,8 +187,8 @@ private slots:
     }
 
     void listenSpeedBringsTheEffectiveSpeedDown() {
-        LearnerSettings settings(state_->stores->settings);
-        QSignalSpy changed(&settings, &LearnerSettings::changed);
+        ritmora::state::LearnerSettings settings(state_->stores->settings);
+        QSignalSpy changed(&settings, &ritmora::state::LearnerSettings::changed);
         settings.setListenWpm(8);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(settings.effectiveWpm(), 8.0);
@@ -199,7 +199,7 @@ private slots:
 
     // QML bindings over the bridge follow the stores, and QML writes reach them.
     void qmlBindingsFollowTheStores() {
-        LearnerStateBridge bridge(*state_->stores);
+        ritmora::state::LearnerStateBridge bridge(*state_->stores);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -234,7 +234,7 @@ private slots:
     }
 
     void aDestroyedObserverStopsListening() {
-        auto settings = std::make_unique<LearnerSettings>(state_->stores->settings);
+        auto settings = std::make_unique<ritmora::state::LearnerSettings>(state_->stores->settings);
         settings.reset();
         // Would call into the destroyed object if it were still subscribed.
         updateSettings(state_->stores->settings, [](Settings& s) { s.onboarded = true; });

@@ -85,6 +85,8 @@ int runScreenShots(int argc, char* argv[], const char* what,
     window->show();
 
     const bool saving = options.isSet(out);
+    if (saving)
+        QDir().mkpath(options.value(out));
     int failures = 0;
     std::size_t next = 0;
     // Only looking for warnings, a few frames per state will do.

@@ -19,9 +19,9 @@ public:
     TestLearner()
         : state_(state::openLearnerState(
               std::filesystem::path(dir_.filePath("ritmora.sqlite3").toStdU16String())))
-        , bridge_(std::make_unique<LearnerStateBridge>(*state_->stores)) {}
+        , bridge_(std::make_unique<state::LearnerStateBridge>(*state_->stores)) {}
 
-    LearnerStateBridge* bridge() const { return bridge_.get(); }
+    state::LearnerStateBridge* bridge() const { return bridge_.get(); }
     state::ProgressRecord progress() const { return *state_->stores->progress.get(); }
     state::ProgressStore& progressStore() { return state_->stores->progress; }
     void settle(const std::function<void(state::Settings&)>& patch) {
@@ -44,7 +44,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::unique_ptr<state::LearnerState> state_;
-    std::unique_ptr<LearnerStateBridge> bridge_;
+    std::unique_ptr<state::LearnerStateBridge> bridge_;
 };
 
 } // namespace ritmora::testing

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+namespace ritmora::app {
+
 class AppServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,11 +24,11 @@ class AppServices : public QObject {
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio CONSTANT)
     Q_PROPERTY(ritmora::audio::PaddleHub* paddles READ paddles CONSTANT)
     Q_PROPERTY(ritmora::audio::KeyingTimelineModel* keyingTimeline READ keyingTimeline CONSTANT)
-    Q_PROPERTY(LearnerStateBridge* learner READ learner NOTIFY learnerChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner NOTIFY learnerChanged)
     // What start-up found about the learner's saved data.
-    Q_PROPERTY(StartupNotice* notice READ notice CONSTANT)
+    Q_PROPERTY(ritmora::app::StartupNotice* notice READ notice CONSTANT)
     // That no sound device works, once it turns out so.
-    Q_PROPERTY(StartupNotice* soundNotice READ soundNotice CONSTANT)
+    Q_PROPERTY(ritmora::app::StartupNotice* soundNotice READ soundNotice CONSTANT)
 
 public:
     struct Parts {
@@ -37,7 +39,7 @@ public:
         StartupNotice& soundNotice;
     };
 
-    AppServices(const Parts& parts, LearnerStateBridge* learner, QObject* parent = nullptr)
+    AppServices(const Parts& parts, state::LearnerStateBridge* learner, QObject* parent = nullptr)
         : QObject(parent)
         , parts_(parts)
         , learner_(learner) {}
@@ -45,11 +47,11 @@ public:
     ritmora::audio::AudioEngine* audio() const { return &parts_.audio; }
     ritmora::audio::PaddleHub* paddles() const { return &parts_.paddles; }
     ritmora::audio::KeyingTimelineModel* keyingTimeline() const { return &parts_.keyingTimeline; }
-    LearnerStateBridge* learner() const { return learner_; }
+    state::LearnerStateBridge* learner() const { return learner_; }
     StartupNotice* notice() const { return &parts_.notice; }
     StartupNotice* soundNotice() const { return &parts_.soundNotice; }
 
-    void setLearner(LearnerStateBridge* learner) {
+    void setLearner(state::LearnerStateBridge* learner) {
         if (learner_ == learner)
             return;
         learner_ = learner;
@@ -61,5 +63,7 @@ signals:
 
 private:
     Parts parts_;
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
 };
+
+} // namespace ritmora::app

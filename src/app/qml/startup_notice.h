@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace ritmora::app {
+
 // A message the learner must see, shown in a banner until dismissed: what start-up found (such
 // as saved data that could not be read), or a problem met later (no sound device working).
 // Interface thread only.
@@ -33,3 +35,5 @@ signals:
 private:
     QString message_;
 };
+
+} // namespace ritmora::app

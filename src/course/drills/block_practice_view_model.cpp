@@ -100,7 +100,7 @@ void BlockPracticeViewModel::setTimers(timing::Timers& timers) {
     openedMs_ = timers.nowMs();
 }
 
-void BlockPracticeViewModel::setLearner(LearnerStateBridge* learner) {
+void BlockPracticeViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner == learner_)
         return;
     learner_ = learner;

@@ -31,7 +31,8 @@ namespace ritmora::drills {
 class BlockPracticeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
+    Q_PROPERTY(
+        ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY changed)
     Q_PROPERTY(int blockIndex READ blockIndex WRITE setBlockIndex NOTIFY changed)
     // The screen's player, through which the entries sound.
@@ -85,8 +86,8 @@ public:
     // Where the sound goes; through `player` unless a test sets another.
     void setSound(PlayText play, std::function<void()> stop);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString stageId() const { return stageId_; }
     void setStageId(const QString& id);
     int blockIndex() const { return blockIndex_; }
@@ -160,7 +161,7 @@ private:
     void newEntry();
     void check();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<audio::TextPlayer> player_;
     PlayText play_;
     std::function<void()> stop_;

@@ -10,7 +10,7 @@
 
 namespace ritmora::drills {
 
-std::optional<DrillStage> loadDrillStage(LearnerStateBridge& learner, const QString& stageId,
+std::optional<DrillStage> loadDrillStage(state::LearnerStateBridge& learner, const QString& stageId,
                                          int blockIndex) {
     std::optional<course::Stage> stage =
         course::LearnerTrail::of(learner).find(stageId.toStdString());
@@ -26,7 +26,7 @@ std::optional<DrillStage> loadDrillStage(LearnerStateBridge& learner, const QStr
     return drill;
 }
 
-void recordDrillSession(LearnerStateBridge& learner, const std::string& detail, int right,
+void recordDrillSession(state::LearnerStateBridge& learner, const std::string& detail, int right,
                         int answers, double wpm, int chars, double openedMs,
                         const timing::Timers& timers) {
     const auto wall =

@@ -20,11 +20,11 @@ struct DrillStage {
 };
 
 // The stage of the learner's trail and its block; none for an unknown stage or block.
-std::optional<DrillStage> loadDrillStage(LearnerStateBridge& learner, const QString& stageId,
+std::optional<DrillStage> loadDrillStage(state::LearnerStateBridge& learner, const QString& stageId,
                                          int blockIndex);
 
 // Records a "trilha" session of a stage's drill, `detail` "{title} · {what}".
-void recordDrillSession(LearnerStateBridge& learner, const std::string& detail, int right,
+void recordDrillSession(state::LearnerStateBridge& learner, const std::string& detail, int right,
                         int answers, double wpm, int chars, double openedMs,
                         const timing::Timers& timers);
 

@@ -12,7 +12,7 @@ using drill_widgets::shownText;
 GoalPanelViewModel::GoalPanelViewModel(QObject* parent)
     : QObject(parent) {}
 
-void GoalPanelViewModel::setLearner(LearnerStateBridge* learner) {
+void GoalPanelViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner == learner_)
         return;
     if (learner_) {
@@ -21,8 +21,10 @@ void GoalPanelViewModel::setLearner(LearnerStateBridge* learner) {
     }
     learner_ = learner;
     if (learner) {
-        connect(learner->progress(), &ProgressState::changed, this, &GoalPanelViewModel::refresh);
-        connect(learner->settings(), &LearnerSettings::changed, this, &GoalPanelViewModel::refresh);
+        connect(learner->progress(), &state::ProgressState::changed, this,
+                &GoalPanelViewModel::refresh);
+        connect(learner->settings(), &state::LearnerSettings::changed, this,
+                &GoalPanelViewModel::refresh);
     }
     emit inputsChanged();
     refresh();

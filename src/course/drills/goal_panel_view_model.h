@@ -17,7 +17,8 @@ namespace ritmora::drills {
 class GoalPanelViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY inputsChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   inputsChanged)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY inputsChanged)
     Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY inputsChanged)
     // "rx" or "tx".
@@ -28,8 +29,8 @@ class GoalPanelViewModel : public QObject {
 public:
     explicit GoalPanelViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString stageId() const { return stageId_; }
     void setStageId(const QString& id);
     QStringList items() const { return items_; }
@@ -46,7 +47,7 @@ signals:
 private:
     void refresh();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QString stageId_;
     QStringList items_;
     QString direction_ = QStringLiteral("rx");

@@ -68,7 +68,7 @@ void ListenQuizViewModel::setTimers(timing::Timers& timers) {
     openedMs_ = timers.nowMs();
 }
 
-void ListenQuizViewModel::setLearner(LearnerStateBridge* learner) {
+void ListenQuizViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner == learner_)
         return;
     learner_ = learner;
@@ -80,7 +80,7 @@ void ListenQuizViewModel::setLearner(LearnerStateBridge* learner) {
 void ListenQuizViewModel::follow() {
     disconnect(progressConnection_);
     if (learner_ && active_)
-        progressConnection_ = connect(learner_->progress(), &ProgressState::changed, this,
+        progressConnection_ = connect(learner_->progress(), &state::ProgressState::changed, this,
                                       &ListenQuizViewModel::progressChanged);
 }
 

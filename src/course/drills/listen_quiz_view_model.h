@@ -30,7 +30,8 @@ namespace ritmora::drills {
 class ListenQuizViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
+    Q_PROPERTY(
+        ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY changed)
     Q_PROPERTY(int blockIndex READ blockIndex WRITE setBlockIndex NOTIFY changed)
     // The screen's player: the items sound through it (and through the band conditions).
@@ -71,8 +72,8 @@ public:
     // Where the sound goes; through `player` unless a test sets another.
     void setSound(PlayText play, std::function<void()> stop);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString stageId() const { return stageId_; }
     void setStageId(const QString& id);
     int blockIndex() const { return blockIndex_; }
@@ -123,7 +124,7 @@ private:
     void play();
     void stopSound();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection progressConnection_;
     QPointer<audio::TextPlayer> player_;
     PlayText play_;

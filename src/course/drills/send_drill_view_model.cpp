@@ -17,13 +17,13 @@ SendDrillViewModel::SendDrillViewModel(QObject* parent)
             &SendDrillViewModel::sendResult);
 }
 
-void SendDrillViewModel::setLearner(LearnerStateBridge* learner) {
+void SendDrillViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner == learner_)
         return;
     disconnect(settingsConnection_);
     learner_ = learner;
     if (learner_)
-        settingsConnection_ = connect(learner_->settings(), &StoreObserver::changed, this,
+        settingsConnection_ = connect(learner_->settings(), &state::StoreObserver::changed, this,
                                       &SendDrillViewModel::keyerWpmChanged);
     reload();
     emit keyerWpmChanged();

@@ -26,7 +26,8 @@ namespace ritmora::drills {
 class SendDrillViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
+    Q_PROPERTY(
+        ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY changed)
     Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY changed)
@@ -47,8 +48,8 @@ public:
     void setRandom(text::RandomSource random) { random_ = std::move(random); }
     void setTimers(timing::Timers& timers) { target_->setTimers(timers); }
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     audio::AudioEngine* engine() const { return player_->engine(); }
     void setEngine(audio::AudioEngine* engine);
     bool active() const { return active_; }
@@ -88,7 +89,7 @@ private:
     void pick();
     void showItem();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection settingsConnection_;
     QString stageId_;
     int blockIndex_ = 0;

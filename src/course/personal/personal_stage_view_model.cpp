@@ -28,7 +28,7 @@ PersonalStageViewModel::PersonalStageViewModel(QObject* parent)
 
 PersonalStageViewModel::~PersonalStageViewModel() = default;
 
-void PersonalStageViewModel::setLearner(LearnerStateBridge* learner) {
+void PersonalStageViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -46,9 +46,9 @@ void PersonalStageViewModel::follow() {
     if (!learner_ || !active_)
         return;
     connections_ = {
-        connect(learner_->settings(), &StoreObserver::changed, this,
+        connect(learner_->settings(), &state::StoreObserver::changed, this,
                 &PersonalStageViewModel::refresh),
-        connect(learner_->progress(), &StoreObserver::changed, this,
+        connect(learner_->progress(), &state::StoreObserver::changed, this,
                 &PersonalStageViewModel::refresh),
     };
 }

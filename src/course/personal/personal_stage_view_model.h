@@ -26,8 +26,8 @@ namespace ritmora::course {
 class PersonalStageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     // Given by the frame: the stage shown, its place in the trail and the stage after it.
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY inputsChanged)
     Q_PROPERTY(int stageNumber READ stageNumber WRITE setStageNumber NOTIFY inputsChanged)
@@ -75,8 +75,8 @@ public:
     explicit PersonalStageViewModel(QObject* parent = nullptr);
     ~PersonalStageViewModel() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString stageId() const { return stageId_; }
     void setStageId(const QString& id);
     int stageNumber() const { return stageNumber_; }
@@ -140,7 +140,7 @@ private:
     void schedule(const QString& label, std::function<void()> step);
     void cancelStep();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
     timing::Timers* timers_ = &timing::realTimers();
 

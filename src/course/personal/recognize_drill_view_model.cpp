@@ -36,7 +36,7 @@ RecognizeDrillViewModel::~RecognizeDrillViewModel() {
         stopSound_();
 }
 
-void RecognizeDrillViewModel::setLearner(LearnerStateBridge* learner) {
+void RecognizeDrillViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -50,7 +50,7 @@ void RecognizeDrillViewModel::setLearner(LearnerStateBridge* learner) {
 void RecognizeDrillViewModel::follow() {
     disconnect(progressConnection_);
     if (learner_ && active_)
-        progressConnection_ = connect(learner_->progress(), &StoreObserver::changed, this,
+        progressConnection_ = connect(learner_->progress(), &state::StoreObserver::changed, this,
                                       &RecognizeDrillViewModel::readCounts);
 }
 

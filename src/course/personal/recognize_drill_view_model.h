@@ -27,8 +27,8 @@ namespace ritmora::course {
 class RecognizeDrillViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY inputsChanged)
     Q_PROPERTY(QString call READ call WRITE setCall NOTIFY inputsChanged)
@@ -72,8 +72,8 @@ public:
     explicit RecognizeDrillViewModel(QObject* parent = nullptr);
     ~RecognizeDrillViewModel() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     audio::AudioEngine* audio() const { return audio_; }
     void setAudio(audio::AudioEngine* audio);
     QString stageId() const { return stageId_; }
@@ -130,7 +130,7 @@ private:
     void playTrial();
     double listenWpm() const;
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection progressConnection_;
     QPointer<audio::AudioEngine> audio_;
     QString stageId_;

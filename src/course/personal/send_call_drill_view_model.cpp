@@ -53,16 +53,16 @@ void SendCallDrillViewModel::setActive(bool active) {
     emit activeChanged();
 }
 
-void SendCallDrillViewModel::setLearner(LearnerStateBridge* learner) {
+void SendCallDrillViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     for (const QMetaObject::Connection& c : connection_)
         disconnect(c);
     learner_ = learner;
     if (learner_) {
-        connection_[0] = connect(learner_->progress(), &StoreObserver::changed, this,
+        connection_[0] = connect(learner_->progress(), &state::StoreObserver::changed, this,
                                  &SendCallDrillViewModel::readCounts);
-        connection_[1] = connect(learner_->settings(), &StoreObserver::changed, this,
+        connection_[1] = connect(learner_->settings(), &state::StoreObserver::changed, this,
                                  &SendCallDrillViewModel::readCounts);
     }
     emit learnerChanged();

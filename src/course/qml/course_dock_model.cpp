@@ -9,7 +9,7 @@
 
 namespace ritmora::course {
 
-void CourseDockModel::setLearner(LearnerStateBridge* learner) {
+void CourseDockModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;

@@ -15,14 +15,15 @@ namespace ritmora::course {
 class CourseDockModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY stageIdChanged)
 
 public:
     using QObject::QObject;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString stageId() const { return stageId_; }
     void setStageId(const QString& stageId);
 
@@ -35,7 +36,7 @@ signals:
     void stageIdChanged();
 
 private:
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QString stageId_;
 };
 

@@ -5,13 +5,13 @@
 
 namespace ritmora::course {
 
-LearnerTrail& LearnerTrail::of(LearnerStateBridge& learner) {
+LearnerTrail& LearnerTrail::of(state::LearnerStateBridge& learner) {
     if (auto* trail = learner.findChild<LearnerTrail*>(QString(), Qt::FindDirectChildrenOnly))
         return *trail;
     return *new LearnerTrail(*learner.settings(), &learner);
 }
 
-LearnerTrail::LearnerTrail(LearnerSettings& settings, QObject* parent)
+LearnerTrail::LearnerTrail(state::LearnerSettings& settings, QObject* parent)
     : LearnerTrail(
           settings,
           [](std::string_view callsign, std::string_view name) {
@@ -19,12 +19,12 @@ LearnerTrail::LearnerTrail(LearnerSettings& settings, QObject* parent)
           },
           parent) {}
 
-LearnerTrail::LearnerTrail(LearnerSettings& settings, Build build, QObject* parent)
+LearnerTrail::LearnerTrail(state::LearnerSettings& settings, Build build, QObject* parent)
     : QObject(parent)
     , settings_(&settings)
     , build_(std::move(build))
     , announcedFor_(currentKey()) {
-    connect(settings_, &StoreObserver::changed, this, &LearnerTrail::follow);
+    connect(settings_, &state::StoreObserver::changed, this, &LearnerTrail::follow);
 }
 
 LearnerTrail::Key LearnerTrail::currentKey() const {

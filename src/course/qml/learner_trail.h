@@ -29,11 +29,11 @@ public:
         std::function<std::vector<Stage>(std::string_view callsign, std::string_view name)>;
 
     // The trail of `learner`'s settings, made as a child of `learner` when it has none yet.
-    static LearnerTrail& of(LearnerStateBridge& learner);
+    static LearnerTrail& of(state::LearnerStateBridge& learner);
 
     // Follows `settings`; `build` makes the trail (the curriculum's unless a test counts).
-    explicit LearnerTrail(LearnerSettings& settings, QObject* parent = nullptr);
-    LearnerTrail(LearnerSettings& settings, Build build, QObject* parent = nullptr);
+    explicit LearnerTrail(state::LearnerSettings& settings, QObject* parent = nullptr);
+    LearnerTrail(state::LearnerSettings& settings, Build build, QObject* parent = nullptr);
 
     // The trail of the current callsign and name. The reference holds until they change.
     const std::vector<Stage>& stages() const { return *shared(); }
@@ -54,7 +54,7 @@ private:
     void follow();
     Key currentKey() const;
 
-    LearnerSettings* settings_;
+    state::LearnerSettings* settings_;
     Build build_;
     // Built on the first read and again when a read finds another callsign or name, so a
     // reader that hears of a settings change before the trail does still reads the new one.

@@ -50,7 +50,7 @@ StageViewModel::StageViewModel(QObject* parent)
 
 StageViewModel::~StageViewModel() = default;
 
-void StageViewModel::setLearner(LearnerStateBridge* learner) {
+void StageViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -74,8 +74,10 @@ void StageViewModel::follow() {
                     rebuildStage();
                     derive();
                 }),
-        connect(learner_->settings(), &StoreObserver::changed, this, &StageViewModel::derive),
-        connect(learner_->progress(), &StoreObserver::changed, this, &StageViewModel::derive),
+        connect(learner_->settings(), &state::StoreObserver::changed, this,
+                &StageViewModel::derive),
+        connect(learner_->progress(), &state::StoreObserver::changed, this,
+                &StageViewModel::derive),
     };
 }
 

@@ -37,7 +37,8 @@ namespace ritmora::course {
 class StageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged)
     Q_PROPERTY(QString stageId READ stageId WRITE setStageId NOTIFY stageIdChanged)
     // 1-based position in the trail; 0 for the bonus stage.
     Q_PROPERTY(int stageNumber READ stageNumber WRITE setStageNumber NOTIFY changed)
@@ -104,8 +105,8 @@ public:
 
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString stageId() const { return stageId_; }
     void setStageId(const QString& stageId);
     int stageNumber() const { return stageNumber_; }
@@ -189,7 +190,7 @@ private:
     const std::vector<StageItem>& blockItems() const;
 
     timing::Timers* timers_ = &timing::realTimers();
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
     QString stageId_;
     int stageNumber_ = 0;

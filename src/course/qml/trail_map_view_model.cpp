@@ -10,7 +10,7 @@ TrailMapViewModel::TrailMapViewModel(QObject* parent)
     , clock_([] { return QTime::currentTime(); })
     , stages_(new TrailStepList(this)) {}
 
-void TrailMapViewModel::setLearner(LearnerStateBridge* learner) {
+void TrailMapViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     for (const QMetaObject::Connection& connection : std::as_const(connections_))
@@ -20,11 +20,12 @@ void TrailMapViewModel::setLearner(LearnerStateBridge* learner) {
     derived_ = false;
     if (learner_) {
         connections_ = {
-            connect(learner_->settings(), &StoreObserver::changed, this,
+            connect(learner_->settings(), &state::StoreObserver::changed, this,
                     &TrailMapViewModel::refresh),
-            connect(learner_->progress(), &StoreObserver::changed, this,
+            connect(learner_->progress(), &state::StoreObserver::changed, this,
                     &TrailMapViewModel::refresh),
-            connect(learner_->exam(), &StoreObserver::changed, this, &TrailMapViewModel::refresh),
+            connect(learner_->exam(), &state::StoreObserver::changed, this,
+                    &TrailMapViewModel::refresh),
         };
     }
     emit learnerChanged();

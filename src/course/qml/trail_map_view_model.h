@@ -24,8 +24,8 @@ namespace ritmora::course {
 class TrailMapViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
 
     // The welcome panel.
     Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
@@ -53,8 +53,8 @@ public:
 
     explicit TrailMapViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
 
     // Where the local time comes from; the system clock unless a test sets another.
     void setClock(Clock clock);
@@ -96,7 +96,7 @@ private:
     static QString text(const std::string& s) { return QString::fromStdString(s); }
     bool go(const state::Route& route);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
     Clock clock_;
 

@@ -21,13 +21,13 @@ state::SliderRangeRow rangeOf(std::string_view field) {
 BandConditionsViewModel::BandConditionsViewModel(QObject* parent)
     : QObject(parent) {}
 
-void BandConditionsViewModel::setLearner(LearnerStateBridge* learner) {
+void BandConditionsViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     QObject::disconnect(settingsConnection_);
     learner_ = learner;
     if (learner_)
-        settingsConnection_ = connect(learner_->settings(), &LearnerSettings::changed, this,
+        settingsConnection_ = connect(learner_->settings(), &state::LearnerSettings::changed, this,
                                       &BandConditionsViewModel::changed);
     emit learnerChanged();
     emit changed();

@@ -18,8 +18,8 @@ namespace ritmora::drill_widgets {
 class BandConditionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
 
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY changed)
     Q_PROPERTY(int snrDb READ snrDb WRITE setSnrDb NOTIFY changed)
@@ -42,8 +42,8 @@ class BandConditionsViewModel : public QObject {
 public:
     explicit BandConditionsViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
 
     bool on() const;
     void setOn(bool on);
@@ -77,7 +77,7 @@ private:
     const state::Settings& settings() const;
     void write(const std::function<void(state::Settings&)>& patch);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection settingsConnection_;
 };
 

@@ -14,7 +14,7 @@ CertificatePreview::CertificatePreview(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void CertificatePreview::setLearner(LearnerStateBridge* learner) {
+void CertificatePreview::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     if (learner_) {
@@ -25,10 +25,11 @@ void CertificatePreview::setLearner(LearnerStateBridge* learner) {
     learner_ = learner;
     if (learner_) {
         // The certificate, and the wording that follows the trail's progress and stages.
-        for (StoreObserver* store : {static_cast<StoreObserver*>(learner_->exam()),
-                                     static_cast<StoreObserver*>(learner_->progress()),
-                                     static_cast<StoreObserver*>(learner_->settings())})
-            connect(store, &StoreObserver::changed, this, [this] { update(); });
+        for (state::StoreObserver* store :
+             {static_cast<state::StoreObserver*>(learner_->exam()),
+              static_cast<state::StoreObserver*>(learner_->progress()),
+              static_cast<state::StoreObserver*>(learner_->settings())})
+            connect(store, &state::StoreObserver::changed, this, [this] { update(); });
     }
     emit learnerChanged();
     update();

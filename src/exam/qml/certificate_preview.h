@@ -16,14 +16,15 @@ namespace ritmora::exam {
 class CertificatePreview : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged)
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY themeChanged)
 
 public:
     explicit CertificatePreview(QQuickItem* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     QString theme() const { return theme_; }
     void setTheme(const QString& theme);
 
@@ -34,7 +35,7 @@ signals:
     void themeChanged();
 
 private:
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QString theme_ = QStringLiteral("noite");
 };
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+namespace ritmora::exam {
+
 class CertificateServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,3 +42,5 @@ private:
     Reveal reveal_;
     ritmora::state::KeyValueStore* storage_;
 };
+
+} // namespace ritmora::exam

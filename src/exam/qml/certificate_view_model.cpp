@@ -26,7 +26,7 @@ CertificateViewModel::CertificateViewModel(QObject* parent)
 
 CertificateViewModel::~CertificateViewModel() = default;
 
-void CertificateViewModel::setLearner(LearnerStateBridge* learner) {
+void CertificateViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     if (learner_) {
@@ -36,13 +36,13 @@ void CertificateViewModel::setLearner(LearnerStateBridge* learner) {
     }
     learner_ = learner;
     if (learner_) {
-        connect(learner_->exam(), &StoreObserver::changed, this,
+        connect(learner_->exam(), &state::StoreObserver::changed, this,
                 &CertificateViewModel::certificateChanged);
         // The wording follows the trail: its progress, and the stages the callsign and name
         // add to it.
-        connect(learner_->progress(), &StoreObserver::changed, this,
+        connect(learner_->progress(), &state::StoreObserver::changed, this,
                 &CertificateViewModel::certificateChanged);
-        connect(learner_->settings(), &StoreObserver::changed, this,
+        connect(learner_->settings(), &state::StoreObserver::changed, this,
                 &CertificateViewModel::certificateChanged);
     }
     emit learnerChanged();

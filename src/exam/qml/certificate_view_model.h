@@ -21,10 +21,10 @@ namespace ritmora::exam {
 class CertificateViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
-    Q_PROPERTY(CertificateServices* services READ services WRITE setServices NOTIFY servicesChanged
-                   REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::exam::CertificateServices* services READ services WRITE setServices NOTIFY
+                   servicesChanged REQUIRED)
     // "noite" or "papel"; every change is kept.
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(bool hasCertificate READ hasCertificate NOTIFY certificateChanged)
@@ -52,8 +52,8 @@ public:
     explicit CertificateViewModel(QObject* parent = nullptr);
     ~CertificateViewModel() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     CertificateServices* services() const { return services_; }
     void setServices(CertificateServices* services);
 
@@ -97,7 +97,7 @@ signals:
 private:
     bool save(ExportKind kind);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<CertificateServices> services_;
     QString theme_ = QStringLiteral("noite");
     std::unique_ptr<CertificateExporter> exporter_;

@@ -39,7 +39,7 @@ ExamViewModel::~ExamViewModel() {
     reception_.stop();
 }
 
-void ExamViewModel::setLearner(LearnerStateBridge* learner) {
+void ExamViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     if (learner_)
@@ -47,7 +47,7 @@ void ExamViewModel::setLearner(LearnerStateBridge* learner) {
     learner_ = learner;
     // The attempts are redrawn only on view; showing the screen redraws them anyway.
     if (learner_)
-        connect(learner_->exam(), &StoreObserver::changed, this, [this] {
+        connect(learner_->exam(), &state::StoreObserver::changed, this, [this] {
             if (active_)
                 emit recordChanged();
         });

@@ -41,8 +41,8 @@ namespace ritmora::exam {
 class ExamViewModel : public QObject, private audio::KeyPressListener {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     Q_PROPERTY(
         ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged REQUIRED)
     // Where the direct-entry keys come from: the key presses the paddles leave.
@@ -99,8 +99,8 @@ public:
     explicit ExamViewModel(QObject* parent = nullptr);
     ~ExamViewModel() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     audio::AudioEngine* audio() const { return audio_; }
     void setAudio(audio::AudioEngine* audio);
     audio::PaddleHub* paddles() const { return paddles_; }
@@ -194,7 +194,7 @@ private:
     void handOverTransmission();
     void enterResult();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<audio::AudioEngine> audio_;
     QPointer<audio::PaddleHub> paddles_;
     timing::Timers* timers_ = &timing::realTimers();

@@ -3,6 +3,8 @@
 #include "morse/morse_table.h"
 #include "morse/tokens.h"
 
+namespace ritmora::morse {
+
 namespace {
 std::string utf8(const QString& s) {
     return s.toStdString();
@@ -31,3 +33,5 @@ QString MorseText::spokenPattern(const QString& pattern) const {
 QString MorseText::phoneticWord(const QString& letter) const {
     return qs(ritmora::morse::phoneticWord(utf8(letter)));
 }
+
+} // namespace ritmora::morse

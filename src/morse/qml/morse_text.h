@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace ritmora::morse {
+
 // The code table's text functions as QML sees them.
 class MorseText : public QObject {
     Q_OBJECT
@@ -19,3 +21,5 @@ public:
     Q_INVOKABLE QString spokenPattern(const QString& pattern) const;
     Q_INVOKABLE QString phoneticWord(const QString& letter) const;
 };
+
+} // namespace ritmora::morse

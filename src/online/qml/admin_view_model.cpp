@@ -4,7 +4,7 @@
 #include "online/client/admin_stats.h"
 #include "online/relative_time.h"
 
-using namespace ritmora;
+namespace ritmora::online {
 
 namespace {
 
@@ -222,3 +222,5 @@ void AdminViewModel::signOut() {
 QString AdminViewModel::relativeTime(const QString& isoTime, double now) const {
     return QString::fromStdString(online::relativeTime(isoTime.toStdString(), instantOf(now)));
 }
+
+} // namespace ritmora::online

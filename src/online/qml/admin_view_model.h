@@ -17,10 +17,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+namespace ritmora::online {
+
 class AdminViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
+    Q_PROPERTY(
+        ritmora::online::OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
     // Whether the screen is shown: the refresh and the clock run only then.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool hasKey READ hasKey NOTIFY keyChanged)
@@ -135,3 +138,5 @@ private:
     std::unique_ptr<ritmora::timing::Wait> refreshWait_;
     std::unique_ptr<ritmora::timing::Wait> clockWait_;
 };
+
+} // namespace ritmora::online

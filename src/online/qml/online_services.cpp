@@ -1,5 +1,7 @@
 #include "online/qml/online_services.h"
 
+namespace ritmora::online {
+
 OnlineServices::OnlineServices(ritmora::online::OnlineContext& context,
                                ritmora::online::RankingService& ranking,
                                ritmora::online::SurveyService& survey, QObject* parent)
@@ -18,3 +20,5 @@ void OnlineServices::submitSurvey(int score, const QString& comment) {
 void OnlineServices::dismissSurvey() {
     survey_->dismissSurvey();
 }
+
+} // namespace ritmora::online

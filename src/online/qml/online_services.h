@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+namespace ritmora::online {
+
 class OnlineServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,3 +38,5 @@ private:
     ritmora::online::RankingService* ranking_;
     ritmora::online::SurveyService* survey_;
 };
+
+} // namespace ritmora::online

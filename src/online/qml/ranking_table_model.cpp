@@ -4,7 +4,7 @@
 #include "online/qml/ranking_view_model.h"
 #include "online/rounding.h"
 
-using ritmora::online::RankingRow;
+namespace ritmora::online {
 
 QString medalOf(int pos) {
     switch (pos) {
@@ -22,7 +22,7 @@ QString medalOf(int pos) {
 QString accuracyText(std::optional<double> accuracy) {
     if (!accuracy)
         return QStringLiteral("—");
-    return QString::number(qint64(ritmora::online::roundHalfUp(*accuracy * 100))) + "%";
+    return QString::number(qint64(roundHalfUp(*accuracy * 100))) + "%";
 }
 
 RankingTableModel::RankingTableModel(QObject* parent)
@@ -52,7 +52,7 @@ QVariant RankingTableModel::data(const QModelIndex& index, int role) const {
     case PosRole:
         return row.pos;
     case NameRole:
-        return QString::fromStdString(ritmora::online::rankDisplayName(row));
+        return QString::fromStdString(rankDisplayName(row));
     case IsCallRole:
         return row.call && !row.call->empty();
     case MeRole:
@@ -64,7 +64,7 @@ QVariant RankingTableModel::data(const QModelIndex& index, int role) const {
     case AccuracyRole:
         return accuracyText(row.accuracy);
     case PracticeRole:
-        return QString::fromStdString(ritmora::online::formatPracticeTime(row.seconds));
+        return QString::fromStdString(formatPracticeTime(row.seconds));
     case ScoreRole:
         return groupedNumber(row.score);
     default:
@@ -79,3 +79,5 @@ QHash<int, QByteArray> RankingTableModel::roleNames() const {
             {AccuracyRole, "accuracy"}, {PracticeRole, "practice"},
             {ScoreRole, "score"}};
 }
+
+} // namespace ritmora::online

@@ -9,6 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
+namespace ritmora::online {
+
 class RankingTableModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +34,8 @@ public:
     explicit RankingTableModel(QObject* parent = nullptr);
 
     // True when the rows differ from the ones shown, which are then replaced.
-    bool setRows(std::vector<ritmora::online::RankingRow> rows);
-    const std::vector<ritmora::online::RankingRow>& rows() const { return rows_; }
+    bool setRows(std::vector<RankingRow> rows);
+    const std::vector<RankingRow>& rows() const { return rows_; }
     int count() const { return int(rows_.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,10 +46,12 @@ signals:
     void countChanged();
 
 private:
-    std::vector<ritmora::online::RankingRow> rows_;
+    std::vector<RankingRow> rows_;
 };
 
 // "gold", "silver", "bronze" for places 1, 2 and 3; empty for any other.
 QString medalOf(int pos);
 // "97%" for 0.97; "—" when unknown.
 QString accuracyText(std::optional<double> accuracy);
+
+} // namespace ritmora::online

@@ -9,7 +9,7 @@
 
 #include <QDateTime>
 
-using namespace ritmora;
+namespace ritmora::online {
 
 QString groupedNumber(qint64 value) {
     // The magnitude as unsigned, so the lowest int64 has one too.
@@ -23,7 +23,7 @@ QString groupedNumber(qint64 value) {
 RankingViewModel::RankingViewModel(QObject* parent)
     : QObject(parent) {}
 
-void RankingViewModel::setLearner(LearnerStateBridge* learner) {
+void RankingViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -63,10 +63,11 @@ void RankingViewModel::follow() {
         readScore();
         emit recordsChanged();
     };
-    connections_ << connect(learner_->progress(), &StoreObserver::changed, this, scoreMoved);
-    connections_ << connect(learner_->exam(), &StoreObserver::changed, this, scoreMoved);
-    connections_ << connect(learner_->settings(), &LearnerSettings::changed, this, scoreMoved);
-    connections_ << connect(learner_->ranking(), &StoreObserver::changed, this,
+    connections_ << connect(learner_->progress(), &state::StoreObserver::changed, this, scoreMoved);
+    connections_ << connect(learner_->exam(), &state::StoreObserver::changed, this, scoreMoved);
+    connections_ << connect(learner_->settings(), &state::LearnerSettings::changed, this,
+                            scoreMoved);
+    connections_ << connect(learner_->ranking(), &state::StoreObserver::changed, this,
                             &RankingViewModel::readList);
     readScore();
     emit recordsChanged();
@@ -187,3 +188,5 @@ void RankingViewModel::joinRanking() {
         state::updateSettings(learner_->settings()->store(),
                               [](state::Settings& s) { s.shareRanking = true; });
 }
+
+} // namespace ritmora::online

@@ -15,11 +15,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+namespace ritmora::online {
+
 class RankingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged)
-    Q_PROPERTY(OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged)
+    Q_PROPERTY(
+        ritmora::online::OnlineServices* online READ online WRITE setOnline NOTIFY onlineChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
@@ -32,14 +36,14 @@ class RankingViewModel : public QObject {
     Q_PROPERTY(QString positionUnit READ positionUnit NOTIFY listChanged)
     Q_PROPERTY(QVariantList podium READ podium NOTIFY listChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY listChanged)
-    Q_PROPERTY(RankingTableModel* table READ table CONSTANT)
+    Q_PROPERTY(ritmora::online::RankingTableModel* table READ table CONSTANT)
     Q_PROPERTY(QVariantList rules READ rules CONSTANT)
 
 public:
     explicit RankingViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     OnlineServices* online() const { return online_; }
     void setOnline(OnlineServices* online);
     bool active() const { return active_; }
@@ -80,7 +84,7 @@ private:
     void readScore();
     void readList();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<OnlineServices> online_;
     bool active_ = false;
     bool following_ = false;
@@ -93,3 +97,5 @@ private:
 
 // "1.234.567": pt-BR digit grouping.
 QString groupedNumber(qint64 value);
+
+} // namespace ritmora::online

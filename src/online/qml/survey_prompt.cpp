@@ -3,7 +3,7 @@
 #include "online/nps_category.h"
 #include "online/service_bodies.h"
 
-using namespace ritmora;
+namespace ritmora::online {
 
 SurveyPrompt::SurveyPrompt(QObject* parent)
     : QObject(parent) {}
@@ -68,3 +68,5 @@ void SurveyPrompt::dismiss() {
     if (online_)
         online_->dismissSurvey();
 }
+
+} // namespace ritmora::online

@@ -11,11 +11,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+namespace ritmora::online {
+
 class SurveyPrompt : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LearnerStateBridge* learner MEMBER learner_ NOTIFY learnerChanged)
-    Q_PROPERTY(OnlineServices* online MEMBER online_ NOTIFY onlineChanged)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner MEMBER learner_ NOTIFY learnerChanged)
+    Q_PROPERTY(ritmora::online::OnlineServices* online MEMBER online_ NOTIFY onlineChanged)
     Q_PROPERTY(int score READ score WRITE setScore NOTIFY scoreChanged)
     Q_PROPERTY(QString comment MEMBER comment_ NOTIFY commentChanged)
     Q_PROPERTY(bool submitted READ submitted NOTIFY submittedChanged)
@@ -56,7 +58,7 @@ signals:
 private:
     QString firstName() const;
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<OnlineServices> online_;
     int score_ = -1;
     QString comment_;
@@ -64,3 +66,5 @@ private:
     ritmora::timing::Timers* timers_ = &ritmora::timing::realTimers();
     std::unique_ptr<ritmora::timing::Wait> closing_;
 };
+
+} // namespace ritmora::online

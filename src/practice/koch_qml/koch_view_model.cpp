@@ -54,7 +54,7 @@ KochViewModel::~KochViewModel() {
     close();
 }
 
-void KochViewModel::setLearner(LearnerStateBridge* learner) {
+void KochViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     unfollowStores();
@@ -81,13 +81,13 @@ void KochViewModel::followStores() {
         return;
     if (learner_) {
         connections_ = {
-            connect(learner_->settings(), &StoreObserver::changed, this,
+            connect(learner_->settings(), &state::StoreObserver::changed, this,
                     [this] {
                         emit settingsChanged();
                         emit availabilityChanged();
                         deriveStrip();
                     }),
-            connect(learner_->progress(), &StoreObserver::changed, this,
+            connect(learner_->progress(), &state::StoreObserver::changed, this,
                     &KochViewModel::deriveStrip),
         };
     }

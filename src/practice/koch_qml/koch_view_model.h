@@ -31,8 +31,8 @@ namespace ritmora::practice {
 class KochViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     Q_PROPERTY(ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged)
     // Where "Salvar áudio" saves; without it the button is not offered.
     Q_PROPERTY(ritmora::practice::DownloadSaver* downloads READ downloads WRITE setDownloads NOTIFY
@@ -80,8 +80,8 @@ public:
     explicit KochViewModel(QObject* parent = nullptr);
     ~KochViewModel() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     audio::AudioEngine* audio() const { return player_->engine(); }
     void setAudio(audio::AudioEngine* engine);
     DownloadSaver* downloads() const { return downloads_; }
@@ -174,7 +174,7 @@ private:
     void deriveStrip();
     void setSaveNote(QString note, bool failed);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
     QPointer<DownloadSaver> downloads_;
     bool active_ = true;

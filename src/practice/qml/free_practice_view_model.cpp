@@ -36,13 +36,13 @@ FreePracticeViewModel::FreePracticeViewModel(QObject* parent)
 
 FreePracticeViewModel::~FreePracticeViewModel() = default;
 
-void FreePracticeViewModel::setLearner(LearnerStateBridge* learner) {
+void FreePracticeViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     disconnect(settingsConnection_);
     learner_ = learner;
     if (learner_)
-        settingsConnection_ = connect(learner_->settings(), &StoreObserver::changed, this,
+        settingsConnection_ = connect(learner_->settings(), &state::StoreObserver::changed, this,
                                       &FreePracticeViewModel::settingsChanged);
     emit learnerChanged();
     emit settingsChanged();

@@ -33,8 +33,8 @@ namespace ritmora::practice {
 class FreePracticeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     Q_PROPERTY(
         ritmora::audio::AudioEngine* audio READ audio WRITE setAudio NOTIFY audioChanged REQUIRED)
     Q_PROPERTY(ritmora::practice::DownloadSaver* downloads READ downloads WRITE setDownloads NOTIFY
@@ -95,8 +95,8 @@ public:
     explicit FreePracticeViewModel(QObject* parent = nullptr);
     ~FreePracticeViewModel() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     audio::AudioEngine* audio() const { return engine_; }
     void setAudio(audio::AudioEngine* engine);
     DownloadSaver* downloads() const { return downloads_; }
@@ -183,7 +183,7 @@ private:
     const state::Settings& settings() const;
     void setSaveResult(const QString& note, bool failed);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection settingsConnection_;
     QPointer<audio::AudioEngine> engine_;
     QPointer<DownloadSaver> downloads_;

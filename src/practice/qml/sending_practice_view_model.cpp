@@ -33,13 +33,13 @@ SendingPracticeViewModel::SendingPracticeViewModel(QObject* parent)
             &SendingPracticeViewModel::handleResult);
 }
 
-void SendingPracticeViewModel::setLearner(LearnerStateBridge* learner) {
+void SendingPracticeViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     disconnect(settingsConnection_);
     learner_ = learner;
     if (learner_) {
-        settingsConnection_ = connect(learner_->settings(), &StoreObserver::changed, this,
+        settingsConnection_ = connect(learner_->settings(), &state::StoreObserver::changed, this,
                                       &SendingPracticeViewModel::keyerWpmChanged);
         ownText_ = qs(initialOwnText(learner_->settings()->settings().myCall));
         emit ownTextChanged();

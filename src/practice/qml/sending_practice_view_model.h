@@ -28,8 +28,8 @@ namespace ritmora::practice {
 class SendingPracticeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     Q_PROPERTY(ritmora::audio::AudioEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(ritmora::drill_widgets::SendTargetViewModel* target READ target CONSTANT)
@@ -56,8 +56,8 @@ class SendingPracticeViewModel : public QObject {
 public:
     explicit SendingPracticeViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     void setRandom(text::RandomSource random);
     void setTimers(timing::Timers& timers);
     audio::AudioEngine* engine() const { return player_->engine(); }
@@ -112,7 +112,7 @@ private:
     // A new run: the counters and the session from zero, the rhythm panel empty.
     void startRun();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection settingsConnection_;
     bool active_ = true;
     drill_widgets::SendTargetViewModel* target_;

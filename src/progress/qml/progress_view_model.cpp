@@ -15,7 +15,7 @@ int ProgressViewModel::maxKochLesson() const {
     return morse::maxKochLessonNumber;
 }
 
-void ProgressViewModel::setLearner(LearnerStateBridge* learner) {
+void ProgressViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     for (const QMetaObject::Connection& connection : std::as_const(connections_))
@@ -25,9 +25,9 @@ void ProgressViewModel::setLearner(LearnerStateBridge* learner) {
     derived_ = false;
     if (learner_) {
         connections_ = {
-            connect(learner_->settings(), &StoreObserver::changed, this,
+            connect(learner_->settings(), &state::StoreObserver::changed, this,
                     &ProgressViewModel::refresh),
-            connect(learner_->progress(), &StoreObserver::changed, this,
+            connect(learner_->progress(), &state::StoreObserver::changed, this,
                     &ProgressViewModel::refresh),
         };
     }

@@ -21,8 +21,8 @@ namespace ritmora::progress {
 class ProgressViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
 
     // The four tiles.
     Q_PROPERTY(QString practiceTime READ practiceTime NOTIFY changed)
@@ -46,8 +46,8 @@ class ProgressViewModel : public QObject {
 public:
     explicit ProgressViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
 
     QString practiceTime() const { return text(report_.practiceTime); }
     int sessionCount() const { return report_.sessionCount; }
@@ -86,7 +86,7 @@ private:
     static QString text(const std::string& s) { return QString::fromStdString(s); }
     void setConfirming(bool confirming);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QList<QMetaObject::Connection> connections_;
 
     bool derived_ = false;

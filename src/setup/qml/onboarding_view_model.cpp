@@ -15,7 +15,7 @@ void OnboardingViewModel::componentComplete() {
     open();
 }
 
-void OnboardingViewModel::setLearner(LearnerStateBridge* learner) {
+void OnboardingViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;

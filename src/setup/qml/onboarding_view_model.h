@@ -24,8 +24,8 @@ class OnboardingViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     // The pads of the paddle test follow these paddles while the second step shows.
     Q_PROPERTY(
         ritmora::audio::PaddleHub* paddles READ paddles WRITE setPaddles NOTIFY paddlesChanged)
@@ -55,8 +55,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
     audio::PaddleHub* paddles() const { return paddles_; }
     void setPaddles(audio::PaddleHub* paddles);
     bool seenAgain() const { return seenAgain_; }
@@ -113,7 +113,7 @@ private:
     void notePaddles();
     void save(bool finish);
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QPointer<audio::PaddleHub> paddles_;
     QMetaObject::Connection paddleConnection_;
     bool seenAgain_ = false;

@@ -13,14 +13,14 @@ void SettingsViewModel::componentComplete() {
     open();
 }
 
-void SettingsViewModel::setLearner(LearnerStateBridge* learner) {
+void SettingsViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     QObject::disconnect(settingsConnection_);
     learner_ = learner;
     if (learner_)
         settingsConnection_ =
-            connect(learner_->settings(), &LearnerSettings::changed, this, [this] {
+            connect(learner_->settings(), &state::LearnerSettings::changed, this, [this] {
                 emit settingsChanged();
                 // The save button compares with what is stored.
                 emit typedCallsignChanged();

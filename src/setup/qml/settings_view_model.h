@@ -23,8 +23,8 @@ class SettingsViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
 
     // Kept as the settings' callsign field keeps it: upper case, A to Z, 0 to 9 and "/".
     Q_PROPERTY(
@@ -56,8 +56,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
 
     QString typedCallsign() const { return typedCallsign_; }
     void setTypedCallsign(const QString& typed);
@@ -113,7 +113,7 @@ private:
     setup::CallsignSave callsignSave() const;
     void open();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection settingsConnection_;
     bool complete_ = false;
     QString typedCallsign_;

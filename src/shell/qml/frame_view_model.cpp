@@ -31,7 +31,7 @@ FrameViewModel::FrameViewModel(QObject* parent)
     : QObject(parent)
     , sidebar_(this) {}
 
-void FrameViewModel::setLearner(LearnerStateBridge* learner) {
+void FrameViewModel::setLearner(state::LearnerStateBridge* learner) {
     if (learner_ == learner)
         return;
     learner_ = learner;
@@ -50,14 +50,14 @@ void FrameViewModel::follow() {
         sidebar_.setRows({});
         return;
     }
-    connections_.push_back(
-        connect(learner_->settings(), &LearnerSettings::changed, this, [this] { refresh(); }));
-    for (StoreObserver* record : {static_cast<StoreObserver*>(learner_->progress()),
-                                  static_cast<StoreObserver*>(learner_->exam()),
-                                  static_cast<StoreObserver*>(learner_->ranking())})
+    connections_.push_back(connect(learner_->settings(), &state::LearnerSettings::changed, this,
+                                   [this] { refresh(); }));
+    for (state::StoreObserver* record : {static_cast<state::StoreObserver*>(learner_->progress()),
+                                         static_cast<state::StoreObserver*>(learner_->exam()),
+                                         static_cast<state::StoreObserver*>(learner_->ranking())})
         connections_.push_back(
-            connect(record, &StoreObserver::changed, this, [this] { refresh(); }));
-    connections_.push_back(connect(learner_->route(), &RouteState::changed, this, [this] {
+            connect(record, &state::StoreObserver::changed, this, [this] { refresh(); }));
+    connections_.push_back(connect(learner_->route(), &state::RouteState::changed, this, [this] {
         refresh();
         emit navigated();
     }));

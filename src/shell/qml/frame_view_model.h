@@ -30,8 +30,8 @@ namespace ritmora::shell {
 class FrameViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY learnerChanged REQUIRED)
+    Q_PROPERTY(ritmora::state::LearnerStateBridge* learner READ learner WRITE setLearner NOTIFY
+                   learnerChanged REQUIRED)
     // The welcome fills the window: no sidebar, no content area.
     Q_PROPERTY(bool onboarding READ onboarding NOTIFY contentChanged)
     // The welcome was finished and then asked for again (from the settings) since this frame
@@ -79,8 +79,8 @@ public:
 
     explicit FrameViewModel(QObject* parent = nullptr);
 
-    LearnerStateBridge* learner() const { return learner_; }
-    void setLearner(LearnerStateBridge* learner);
+    state::LearnerStateBridge* learner() const { return learner_; }
+    void setLearner(state::LearnerStateBridge* learner);
 
     bool onboarding() const { return content_.onboarding; }
     bool seenAgain() const { return seenAgain_; }
@@ -124,7 +124,7 @@ private:
     void follow();
     void refresh();
 
-    QPointer<LearnerStateBridge> learner_;
+    QPointer<state::LearnerStateBridge> learner_;
     std::vector<QMetaObject::Connection> connections_;
     // Held while the content and the sidebar point into it, whatever the trail becomes.
     std::shared_ptr<const std::vector<course::Stage>> stages_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace ritmora::state {
+
 AppActions::AppActions(std::function<void()> resetAllData, QObject* parent)
     : QObject(parent)
     , resetAllData_(std::move(resetAllData)) {}
@@ -20,3 +22,5 @@ void AppActions::resetAllData() {
         },
         Qt::QueuedConnection);
 }
+
+} // namespace ritmora::state

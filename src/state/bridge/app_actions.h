@@ -8,6 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+namespace ritmora::state {
+
 class AppActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,3 +33,5 @@ private:
     std::function<void()> resetAllData_;
     bool resetPending_ = false;
 };
+
+} // namespace ritmora::state

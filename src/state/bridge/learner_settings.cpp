@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace ritmora::state {
+
 LearnerSettings::LearnerSettings(ritmora::state::SettingsStore& store, QObject* parent)
     : StoreObserver(parent)
     , store_(&store) {
@@ -29,3 +31,5 @@ QVariant LearnerSettings::field(const char* name) const {
         return QString::fromStdString(value.get<std::string>());
     return {};
 }
+
+} // namespace ritmora::state

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace ritmora::state {
+
 // Declares the QML property over the settings field `name` (its stored name). Qt needs each
 // property declared by hand; what it reads and writes goes through the field table, so a
 // patch, a property and the stored text agree on every field.
@@ -75,3 +77,5 @@ private:
 };
 
 #undef RITMORA_SETTING
+
+} // namespace ritmora::state

@@ -7,15 +7,17 @@
 #include "state/bridge/store_states.h"
 #include "state/learner_stores.h"
 
+namespace ritmora::state {
+
 class LearnerStateBridge : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the application over its stores")
-    Q_PROPERTY(LearnerSettings* settings READ settings CONSTANT)
-    Q_PROPERTY(ProgressState* progress READ progress CONSTANT)
-    Q_PROPERTY(ExamState* exam READ exam CONSTANT)
-    Q_PROPERTY(RankingState* ranking READ ranking CONSTANT)
-    Q_PROPERTY(RouteState* route READ route CONSTANT)
+    Q_PROPERTY(ritmora::state::LearnerSettings* settings READ settings CONSTANT)
+    Q_PROPERTY(ritmora::state::ProgressState* progress READ progress CONSTANT)
+    Q_PROPERTY(ritmora::state::ExamState* exam READ exam CONSTANT)
+    Q_PROPERTY(ritmora::state::RankingState* ranking READ ranking CONSTANT)
+    Q_PROPERTY(ritmora::state::RouteState* route READ route CONSTANT)
 
 public:
     explicit LearnerStateBridge(ritmora::state::LearnerStores& stores, QObject* parent = nullptr)
@@ -39,3 +41,5 @@ private:
     RankingState* ranking_;
     RouteState* route_;
 };
+
+} // namespace ritmora::state

@@ -7,6 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+namespace ritmora::state {
+
 class StoreObserver : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -36,3 +38,5 @@ private:
     std::function<void()> unsubscribe_;
     int revision_ = 0;
 };
+
+} // namespace ritmora::state

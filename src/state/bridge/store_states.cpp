@@ -1,5 +1,7 @@
 #include "state/bridge/store_states.h"
 
+namespace ritmora::state {
+
 ProgressState::ProgressState(ritmora::state::ProgressStore& store, QObject* parent)
     : StoreObserver(parent)
     , store_(&store) {
@@ -30,3 +32,5 @@ void RouteState::navigate(const QString& screen, const QString& stageId) {
         route.stageId = stageId.toStdString();
     store_->navigate(std::move(route));
 }
+
+} // namespace ritmora::state

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace ritmora::state {
+
 class ProgressState : public StoreObserver {
     Q_OBJECT
     QML_ELEMENT
@@ -86,3 +88,5 @@ public:
 private:
     ritmora::state::RouteStore* store_;
 };
+
+} // namespace ritmora::state
