@@ -21,7 +21,7 @@ class LearnCardsModelTest : public QObject {
     Q_OBJECT
 
     // The cards of one lesson, as the stage screen gives them.
-    static QVariantList lessonCards(const QString& stageId, int block) {
+    static QList<StageCardRow> lessonCards(const QString& stageId, int block) {
         state::MemoryKeyValueStore storage;
         state::LearnerStores stores(storage);
         ritmora::state::LearnerStateBridge bridge(stores);
@@ -38,7 +38,7 @@ class LearnCardsModelTest : public QObject {
         LearnCardsModel model;
         QStringList played;
 
-        Cards(const QVariantList& cards, bool autoAdvance) {
+        Cards(const QList<StageCardRow>& cards, bool autoAdvance) {
             model.setTimers(timers);
             model.setAutoAdvance(autoAdvance);
             QObject::connect(&model, &LearnCardsModel::playRequested, &model,
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(cards.shown(), QStringLiteral("I"));
         cards.model.masterCurrent();
         QCOMPARE(cards.shown(), QStringLiteral("M"));
-        QCOMPARE(cards.model.masteredFlags(), (QVariantList{true, false, true, true}));
+        QCOMPARE(cards.model.masteredFlags(), (QList<bool>{true, false, true, true}));
     }
 
     void everyCardMasteredLeavesOnlyWithAutomaticAdvance_data() {
@@ -111,16 +111,15 @@ private slots:
     }
 
     void lessonRowsCarryThePatternsAndThePairs() {
-        const QVariantList letters = lessonCards("alfabeto", 1);
-        QCOMPARE(letters.at(0).toMap().value("mirror").toString(), QStringLiteral("M"));
-        QCOMPARE(letters.at(1).toMap().value("linked").toBool(), true);
-        QCOMPARE(letters.at(1).toMap().value("pattern").toString(), QStringLiteral("--"));
-        const QVariantMap cq = lessonCards("codigos", 0).at(0).toMap();
-        QCOMPARE(cq.value("pattern").toString(), QString());
-        QCOMPARE(cq.value("tokens").toList().size(), 2);
-        QCOMPARE(cq.value("tokens").toList().at(1).toMap().value("spoken").toString(),
-                 QString::fromStdString(morse::spokenPattern("--.-")));
-        QCOMPARE(cq.value("short").toString(), QStringLiteral("chamada geral"));
+        const QList<StageCardRow> letters = lessonCards("alfabeto", 1);
+        QCOMPARE(letters.at(0).mirror, QStringLiteral("M"));
+        QCOMPARE(letters.at(1).linked, true);
+        QCOMPARE(letters.at(1).pattern, QStringLiteral("--"));
+        const StageCardRow cq = lessonCards("codigos", 0).at(0);
+        QCOMPARE(cq.pattern, QString());
+        QCOMPARE(cq.tokens.size(), 2);
+        QCOMPARE(cq.tokens.at(1).spoken, QString::fromStdString(morse::spokenPattern("--.-")));
+        QCOMPARE(cq.shortMeaning, QStringLiteral("chamada geral"));
     }
 };
 

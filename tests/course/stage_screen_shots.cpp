@@ -54,17 +54,19 @@ int main(int argc, char* argv[]) {
             {"stage_conhecer.png",
              [](app::AppComposition& c) {
                  testing::navigate(c, "etapa", "alfabeto");
-                 stage(c).setPhase("conhecer");
+                 stage(c).setPhase(course::stage_phase::Conhecer);
              }},
-            {"stage_ouvir.png", [](app::AppComposition& c) { stage(c).setPhase("ouvir"); }},
+            {"stage_ouvir.png",
+             [](app::AppComposition& c) { stage(c).setPhase(course::stage_phase::Ouvir); }},
             {"stage_transmitir.png",
-             [](app::AppComposition& c) { stage(c).setPhase("transmitir"); }},
-            {"stage_palavras.png", [](app::AppComposition& c) { stage(c).setPhase("palavras"); }},
+             [](app::AppComposition& c) { stage(c).setPhase(course::stage_phase::Transmitir); }},
+            {"stage_palavras.png",
+             [](app::AppComposition& c) { stage(c).setPhase(course::stage_phase::Palavras); }},
             {"stage_celebration.png",
              [](app::AppComposition& c) {
                  state::updateSettings(c.learnerState().stores->settings,
                                        [](state::Settings& s) { s.autoAdvance = false; });
-                 stage(c).setPhase("ouvir");
+                 stage(c).setPhase(course::stage_phase::Ouvir);
                  completeLesson(c, 1);
              }},
             {"stage_bonus_row.png",
@@ -77,7 +79,7 @@ int main(int argc, char* argv[]) {
                      s.bandChirp = true;
                  });
                  testing::navigate(c, "etapa", "alfabeto");
-                 stage(c).setPhase("ouvir");
+                 stage(c).setPhase(course::stage_phase::Ouvir);
              }},
             {"stage_ouvir_band_lower.png", [](app::AppComposition& c) { testing::scrollToEnd(c); }},
         });

@@ -6,14 +6,10 @@
 #include "course/qml/course_dock_model.h"
 #include "course/qml/stage_view_model.h"
 #include "manual_timers.h"
-#include "state/bridge/learner_state_bridge.h"
-#include "state/learner_state.h"
 #include "state/progress_queries.h"
-#include "state/progress_store.h"
-#include "state/settings_store.h"
+#include "test_learner.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -23,13 +19,11 @@ using namespace ritmora::course;
 class StageViewModelTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<state::LearnerState> state_;
-    std::unique_ptr<ritmora::state::LearnerStateBridge> bridge_;
+    std::unique_ptr<testing::TestLearner> learner_;
     std::unique_ptr<testing::ManualTimers> timers_;
     std::unique_ptr<StageViewModel> vm_;
 
-    state::ProgressStore& progress() { return state_->stores->progress; }
+    state::ProgressStore& progress() { return learner_->progressStore(); }
 
     // The items of one block of a stage at their goals, in one write; `rxOnly` reaches only
     // the listening goal.
@@ -60,8 +54,7 @@ class StageViewModelTest : public QObject {
                                 state::Direction::Tx, true);
     }
     void autoAdvance(bool on) {
-        state::updateSettings(state_->stores->settings,
-                              [on](state::Settings& s) { s.autoAdvance = on; });
+        learner_->settle([on](state::Settings& s) { s.autoAdvance = on; });
     }
     void open(const QString& id, int number, const QString& next) {
         vm_ = std::make_unique<StageViewModel>();
@@ -69,28 +62,30 @@ class StageViewModelTest : public QObject {
         vm_->setStageNumber(number);
         vm_->setNextStageId(next);
         vm_->setStageId(id);
-        vm_->setLearner(bridge_.get());
+        vm_->setLearner(learner_->bridge());
     }
-    QString route() { return bridge_->route()->screen() + "/" + bridge_->route()->stageId(); }
+    QString route() {
+        return learner_->bridge()->route()->screen() + "/" + learner_->bridge()->route()->stageId();
+    }
+    // What the dock does with a target the learner confirms.
+    static bool resetFromDock(CourseDockModel& dock, const StageDockTarget& target) {
+        return dock.reset(target.wholeStage ? QVariant() : QVariant(target.texts));
+    }
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        state_ = state::openLearnerState(dir_->filePath("ritmora.sqlite3").toStdString());
-        bridge_ = std::make_unique<ritmora::state::LearnerStateBridge>(*state_->stores);
+        learner_ = std::make_unique<testing::TestLearner>();
         timers_ = std::make_unique<testing::ManualTimers>();
     }
     void cleanup() {
         vm_.reset();
-        bridge_.reset();
-        state_.reset();
-        dir_.reset();
+        learner_.reset();
     }
 
     void opensOnTheCurrentBlockInThePhaseItsResultsCallFor() {
         open("alfabeto", 1, "numeros");
         QCOMPARE(vm_->selectedBlock(), 0);
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
         QCOMPARE(vm_->eyebrow(), QStringLiteral("Etapa 1 · As letras"));
         const Stage& letters = alfabetoStage();
         completeBlock(letters, 0);
@@ -98,10 +93,10 @@ private slots:
         state::recordItemResult(progress(), "alfabeto", "S", state::Direction::Rx, true);
         open("alfabeto", 1, "numeros");
         QCOMPARE(vm_->selectedBlock(), 2);
-        QCOMPARE(vm_->phase(), QStringLiteral("ouvir"));
-        QCOMPARE(vm_->blocks().at(0).toMap().value("done").toBool(), true);
-        QCOMPARE(vm_->blocks().at(2).toMap().value("label").toString(), QStringLiteral("Lição 3"));
-        QCOMPARE(vm_->blocks().at(3).toMap().value("open").toBool(), false);
+        QCOMPARE(vm_->phase(), stage_phase::Ouvir);
+        QCOMPARE(vm_->blocks().at(0).done, true);
+        QCOMPARE(vm_->blocks().at(2).label, QStringLiteral("Lição 3"));
+        QCOMPARE(vm_->blocks().at(3).open, false);
         QCOMPARE(vm_->reviewTexts(), (QStringList{"E", "T", "I", "M", "A", "N"}));
     }
 
@@ -111,9 +106,9 @@ private slots:
         open("alfabeto", 1, "numeros");
         QCOMPARE(vm_->selectedBlock(), 1);
         QVERIFY(vm_->selectBlock(0));
-        QCOMPARE(vm_->phase(), QStringLiteral("ouvir"));
+        QCOMPARE(vm_->phase(), stage_phase::Ouvir);
         QVERIFY(vm_->selectBlock(1));
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
         // A locked block cannot be chosen.
         QVERIFY(!vm_->selectBlock(4));
         QCOMPARE(vm_->selectedBlock(), 1);
@@ -123,25 +118,24 @@ private slots:
         open("alfabeto", 1, "numeros");
         QVERIFY(!vm_->practiceOffered());
         QCOMPARE(vm_->phaseOptions().size(), 3);
-        vm_->setPhase("palavras");
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+        vm_->setPhase(stage_phase::Palavras);
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
         completeBlock(alfabetoStage(), 0);
         QVERIFY(vm_->selectBlock(1));
         QVERIFY(vm_->practiceOffered());
-        QCOMPARE(vm_->phaseOptions().last().toMap().value("label").toString(),
-                 QStringLiteral("4 · Palavras"));
+        QCOMPARE(vm_->phaseOptions().last().label, QStringLiteral("4 · Palavras"));
     }
 
     void aCompletedBlockStepsToTheNextOneOnlyFromTheDrills_data() {
-        QTest::addColumn<QString>("phase");
+        QTest::addColumn<stage_phase::Value>("phase");
         QTest::addColumn<bool>("steps");
-        QTest::newRow("ouvir") << "ouvir" << true;
-        QTest::newRow("transmitir") << "transmitir" << true;
-        QTest::newRow("conhecer") << "conhecer" << false;
-        QTest::newRow("palavras") << "palavras" << false;
+        QTest::newRow("ouvir") << stage_phase::Ouvir << true;
+        QTest::newRow("transmitir") << stage_phase::Transmitir << true;
+        QTest::newRow("conhecer") << stage_phase::Conhecer << false;
+        QTest::newRow("palavras") << stage_phase::Palavras << false;
     }
     void aCompletedBlockStepsToTheNextOneOnlyFromTheDrills() {
-        QFETCH(QString, phase);
+        QFETCH(stage_phase::Value, phase);
         QFETCH(bool, steps);
         const Stage& letters = alfabetoStage();
         completeBlock(letters, 0);
@@ -165,7 +159,7 @@ private slots:
         QCOMPARE(vm_->selectedBlock(), steps ? 2 : 1);
         QCOMPARE(vm_->dockStatus(), QString());
         if (steps)
-            QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+            QCOMPARE(vm_->phase(), stage_phase::Conhecer);
     }
 
     void changingThePhaseOrTheSettingOrLeavingCancelsTheStep_data() {
@@ -181,11 +175,11 @@ private slots:
         completeBlock(letters, 0);
         nearlyCompleteBlock(letters, 1);
         open("alfabeto", 1, "numeros");
-        vm_->setPhase("transmitir");
+        vm_->setPhase(stage_phase::Transmitir);
         sendLastItemOfBlock(letters, 1);
         QVERIFY(!vm_->pendingLabel().isEmpty());
         if (how == 0)
-            vm_->setPhase("ouvir");
+            vm_->setPhase(stage_phase::Ouvir);
         else if (how == 1)
             autoAdvance(false);
         else if (how == 2)
@@ -205,7 +199,7 @@ private slots:
         const Stage& letters = alfabetoStage();
         nearlyCompleteBlock(letters, 0);
         open("alfabeto", 1, "numeros");
-        vm_->setPhase("transmitir");
+        vm_->setPhase(stage_phase::Transmitir);
         vm_->setActive(false);
         QSignalSpy changed(vm_.get(), &StageViewModel::changed);
         sendLastItemOfBlock(letters, 0);
@@ -216,20 +210,20 @@ private slots:
 
         vm_->setActive(true);
         QCOMPARE(vm_->selectedBlock(), 1);
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
         QCOMPARE(timers_->pending(), 0);
-        QVERIFY(vm_->blocks().at(0).toMap().value("done").toBool());
+        QVERIFY(vm_->blocks().at(0).done);
     }
 
     void aHeardBlockMovesOnToSending() {
         const Stage& letters = alfabetoStage();
         open("alfabeto", 1, "numeros");
-        vm_->setPhase("ouvir");
+        vm_->setPhase(stage_phase::Ouvir);
         completeBlock(letters, 0, /*rxOnly=*/true);
         QVERIFY(vm_->blockHeard());
         QCOMPARE(vm_->dockStatus(), QStringLiteral("Indo para Transmitir…"));
         timers_->advance(1800);
-        QCOMPARE(vm_->phase(), QStringLiteral("transmitir"));
+        QCOMPARE(vm_->phase(), stage_phase::Transmitir);
     }
 
     void theLastBlockOfAStageOpensTheNextStage() {
@@ -238,7 +232,7 @@ private slots:
             completeBlock(letters, b);
         nearlyCompleteBlock(letters, 6);
         open("alfabeto", 1, "numeros");
-        vm_->setPhase("transmitir");
+        vm_->setPhase(stage_phase::Transmitir);
         sendLastItemOfBlock(letters, 6);
         QCOMPARE(vm_->bannerTitle(), QStringLiteral("As letras: etapa concluída!"));
         QCOMPARE(vm_->nextStageButton(), QStringLiteral("Próxima: Os números"));
@@ -266,7 +260,7 @@ private slots:
         nearlyCompleteBlock(stage, last);
         open(id, id == "sinais" ? 5 : 0, "");
         QCOMPARE(vm_->selectedBlock(), last);
-        vm_->setPhase("transmitir");
+        vm_->setPhase(stage_phase::Transmitir);
         sendLastItemOfBlock(stage, last);
         QVERIFY(vm_->stageComplete());
         QCOMPARE(vm_->bannerText(), text);
@@ -287,27 +281,27 @@ private slots:
         open("alfabeto", 1, "numeros");
         QVERIFY(vm_->selectBlock(1));
         CourseDockModel dock;
-        dock.setLearner(bridge_.get());
+        dock.setLearner(learner_->bridge());
         dock.setStageId("alfabeto");
 
-        const QVariantMap lesson = vm_->dockTargets().at(0).toMap();
-        QCOMPARE(lesson.value("label").toString(), QStringLiteral("a lição 2 · Dois sinais"));
-        QVERIFY(dock.reset(lesson.value("texts")));
+        const StageDockTarget lesson = vm_->dockTargets().at(0);
+        QCOMPARE(lesson.label, QStringLiteral("a lição 2 · Dois sinais"));
+        QVERIFY(resetFromDock(dock, lesson));
         vm_->afterReset(false);
         QCOMPARE(vm_->selectedBlock(), 1);
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
-        const state::ProgressRecord after = *progress().get();
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
+        const state::ProgressRecord after = learner_->progress();
         QCOMPARE(state::itemStats(after, "alfabeto", "I").rx, 0);
         QCOMPARE(state::itemStats(after, "alfabeto", "E").rx, letters.goal.rx);
 
-        const QVariantMap whole = vm_->dockTargets().at(1).toMap();
-        QCOMPARE(whole.value("label").toString(), QStringLiteral("a etapa inteira"));
-        QVERIFY(dock.reset(whole.value("texts")));
+        const StageDockTarget whole = vm_->dockTargets().at(1);
+        QCOMPARE(whole.label, QStringLiteral("a etapa inteira"));
+        QVERIFY(resetFromDock(dock, whole));
         vm_->afterReset(true);
         QCOMPARE(vm_->selectedBlock(), 0);
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
-        QCOMPARE(state::itemStats(*progress().get(), "alfabeto", "E").rx, 0);
-        QCOMPARE(state::itemStats(*progress().get(), "alfabeto", "S").rx, 0);
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
+        QCOMPARE(learner_->item("alfabeto", "E").rx, 0);
+        QCOMPARE(learner_->item("alfabeto", "S").rx, 0);
     }
 
     void aNewStageStartsAfresh() {
@@ -315,7 +309,7 @@ private slots:
         completeBlock(letters, 0);
         nearlyCompleteBlock(letters, 1);
         open("alfabeto", 1, "numeros");
-        vm_->setPhase("ouvir");
+        vm_->setPhase(stage_phase::Ouvir);
         sendLastItemOfBlock(letters, 1);
         QVERIFY(!vm_->pendingLabel().isEmpty());
         vm_->setStageNumber(0);
@@ -323,13 +317,13 @@ private slots:
         vm_->setStageId("abreviacoes");
         QCOMPARE(vm_->pendingLabel(), QString());
         QCOMPARE(vm_->selectedBlock(), 0);
-        QCOMPARE(vm_->phase(), QStringLiteral("conhecer"));
+        QCOMPARE(vm_->phase(), stage_phase::Conhecer);
         QCOMPARE(vm_->eyebrow(), QStringLiteral("Bônus · Abreviações"));
         QCOMPARE(vm_->blockCount(), 20);
         // The bonus stage opens every block and names them by their lessons.
-        const QVariantMap last = vm_->blocks().last().toMap();
-        QVERIFY(last.value("open").toBool());
-        QCOMPARE(last.value("caption").toString(), QStringLiteral("Clubes e gírias"));
+        const StageBlockRow last = vm_->blocks().last();
+        QVERIFY(last.open);
+        QCOMPARE(last.caption, QStringLiteral("Clubes e gírias"));
         timers_->advance(5000);
         QCOMPARE(vm_->selectedBlock(), 0);
     }
@@ -340,12 +334,11 @@ private slots:
         state::recordItemResult(progress(), "sinais", "<SK>", state::Direction::Rx, true);
         open("sinais", 5, "");
         QVERIFY(vm_->selectBlock(1));
-        const QVariantMap chip = vm_->chips().at(2).toMap();
-        QCOMPARE(chip.value("text").toString(), QStringLiteral("SK"));
-        QCOMPARE(chip.value("tooltip").toString(), QStringLiteral("SK: ouvir 3/2, transmitir 0/2"));
-        QCOMPARE(chip.value("progress").toDouble(), 0.5);
-        QCOMPARE(vm_->dockTargets().at(0).toMap().value("label").toString(),
-                 QStringLiteral("o bloco 2"));
+        const StageChipRow chip = vm_->chips().at(2);
+        QCOMPARE(chip.text, QStringLiteral("SK"));
+        QCOMPARE(chip.tooltip, QStringLiteral("SK: ouvir 3/2, transmitir 0/2"));
+        QCOMPARE(chip.progress, 0.5);
+        QCOMPARE(vm_->dockTargets().at(0).label, QStringLiteral("o bloco 2"));
     }
 };
 

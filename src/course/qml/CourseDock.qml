@@ -8,7 +8,8 @@ import Ritmora.Course
 
 // The bar at the foot of a stage: "Zerar" opens the menu of what can start over (each
 // target asks before it clears), the status of a pending automatic step, and the switch of
-// the automatic advance. targets: a list of {label, texts}; without texts, the whole stage.
+// the automatic advance. targets: the stage screen's dock targets, or {label} alone for the
+// whole stage.
 Rectangle {
     id: dock
 
@@ -36,7 +37,7 @@ Rectangle {
         const target = dock.asking
         if (!target)
             return
-        model.reset(target.texts)
+        model.reset(target.wholeStage ? undefined : target.texts)
         menu.close()
         dock.resetDone(target)
     }

@@ -15,15 +15,15 @@ FocusScope {
 
     required property AudioEngine audio
     required property TextPlayer player
-    property var cards: []
+    property list<stageCard> cards
     property bool autoAdvance: true
 
     signal next()
 
     readonly property alias viewModel: deck
     readonly property int goal: 5
-    readonly property var card: deck.current
-    readonly property var tokens: card.tokens ?? []
+    readonly property stageCard card: deck.current
+    readonly property list<stageCardToken> tokens: card.tokens
 
     implicitWidth: 640
     implicitHeight: layout.implicitHeight
@@ -100,7 +100,7 @@ FocusScope {
                 border.color: Theme.border
 
                 Accessible.role: Accessible.Grouping
-                Accessible.name: "Cartão " + deck.counter + ": " + (cards.card.shown ?? "")
+                Accessible.name: "Cartão " + deck.counter + ": " + cards.card.shown
 
                 Column {
                     id: faceColumn
@@ -120,7 +120,7 @@ FocusScope {
                         kind: "mono"
                         font.pixelSize: 64
                         font.weight: Font.Bold
-                        text: cards.card.shown ?? ""
+                        text: cards.card.shown
                     }
 
                     Row {
@@ -132,7 +132,7 @@ FocusScope {
 
                             delegate: Rectangle {
                                 id: column
-                                required property var modelData
+                                required property stageCardToken modelData
                                 required property int index
                                 readonly property bool sounding: cards.player.playing
                                                                  && cards.player.mark === index
@@ -169,7 +169,7 @@ FocusScope {
                         horizontalAlignment: Text.AlignHCenter
                         kind: "lead"
                         wrapMode: Text.Wrap
-                        text: cards.card.meaning ?? ""
+                        text: cards.card.meaning
                     }
 
                     AppText {
@@ -178,12 +178,12 @@ FocusScope {
                         visible: text.length > 0
                         wrapMode: Text.Wrap
                         color: Theme.textMuted
-                        text: cards.card.hint ?? ""
+                        text: cards.card.hint
                     }
 
                     RelativesPanel {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        letter: cards.card.text ?? ""
+                        letter: cards.card.text
                         onPlayRequested: (character) => cards.player.play(character)
                     }
 
@@ -200,7 +200,7 @@ FocusScope {
                         width: parent.width
                         audio: cards.audio
                         player: cards.player
-                        text: cards.card.text ?? ""
+                        text: cards.card.text
                         goal: cards.goal
                         onMastered: deck.masterCurrent()
                     }

@@ -15,7 +15,7 @@ Panel {
     property int total: 1
     property string title: ""
     property string idea: ""
-    property var items: []
+    property list<stageCard> items
 
     signal playRequested(string text)
 
@@ -62,23 +62,24 @@ Panel {
             delegate: Row {
                 id: pair
                 required property int index
-                readonly property var first: intro.items[2 * index]
-                readonly property var second: 2 * index + 1 < intro.items.length
-                                              ? intro.items[2 * index + 1] : null
+                readonly property stageCard first: intro.items[2 * index]
+                readonly property bool paired: 2 * index + 1 < intro.items.length
+                // The first again when there is no second, to keep the button's row whole.
+                readonly property stageCard second: intro.items[paired ? 2 * index + 1 : 2 * index]
                 spacing: 8
 
                 LessonItemButton {
                     row: pair.first
-                    width: pair.second ? (intro.width - 2 * intro.padding - 40) / 2
+                    width: pair.paired ? (intro.width - 2 * intro.padding - 40) / 2
                                        : intro.width - 2 * intro.padding
                     onClicked: intro.playRequested(pair.first.text)
                 }
                 Item {
-                    visible: !!pair.second
+                    visible: pair.paired
                     width: 24
                     height: 52
                     Rectangle {
-                        visible: !!pair.second && pair.second.linked
+                        visible: pair.paired && pair.second.linked
                         anchors.centerIn: parent
                         width: 20
                         height: 2
@@ -88,7 +89,7 @@ Panel {
                     }
                 }
                 LessonItemButton {
-                    visible: !!pair.second
+                    visible: pair.paired
                     row: pair.second
                     width: (intro.width - 2 * intro.padding - 40) / 2
                     onClicked: intro.playRequested(pair.second.text)

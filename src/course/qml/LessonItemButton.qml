@@ -10,16 +10,17 @@ import Ritmora.Course
 Pressable {
     id: button
 
-    property var row: null
-    readonly property string itemText: row ? row.shown : ""
-    readonly property string pattern: row ? row.pattern : ""
+    // A card of the stage view model's `cards`.
+    property stageCard row
+    readonly property string itemText: row.shown
+    readonly property string pattern: row.pattern
 
     implicitHeight: 52
     text: itemText
     Accessible.role: Accessible.Button
     Accessible.name: "Ouvir " + itemText
     Accessible.description: pattern.length > 0 ? MorseText.spokenPattern(pattern)
-                                               : (row ? row.short : "")
+                                               : row.shortMeaning
 
     background: Rectangle {
         radius: Theme.radius
@@ -53,7 +54,7 @@ Pressable {
             anchors.verticalCenter: parent.verticalCenter
             visible: button.pattern.length === 0
             kind: "caption"
-            text: button.row ? button.row.short : ""
+            text: button.row.shortMeaning
             Accessible.ignored: true
         }
     }

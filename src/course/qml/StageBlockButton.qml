@@ -11,17 +11,17 @@ Pressable {
     id: button
 
     // A row of the stage view model's `blocks`.
-    property var row: ({})
+    property stageBlock row
     property int hue: 0
-    readonly property bool selected: row.selected === true
+    readonly property bool selected: row.selected
 
-    enabled: row.open === true
+    enabled: row.open
     implicitWidth: Math.max(150, caption.implicitWidth + 28)
     implicitHeight: 78
-    text: row.name ?? ""
+    text: row.name
     Accessible.role: Accessible.Button
-    Accessible.name: row.name ?? ""
-    Accessible.description: describe([row.description ?? "", selected ? "selecionada" : "",
+    Accessible.name: row.name
+    Accessible.description: describe([row.description, selected ? "selecionada" : "",
                                       unavailableNote])
 
     StepTint {
@@ -48,17 +48,17 @@ Pressable {
             width: parent.width
             height: 20
             Icon {
-                visible: button.row.done === true || button.row.open !== true
-                name: button.row.done === true ? "check" : "lock"
-                color: button.row.done === true ? Theme.success : Theme.textFaint
+                visible: button.row.done || !button.row.open
+                name: button.row.done ? "check" : "lock"
+                color: button.row.done ? Theme.success : Theme.textFaint
                 size: 18
             }
             AppText {
-                visible: (button.row.label ?? "").length > 0
+                visible: button.row.label.length > 0
                 kind: "label"
                 font.weight: Font.DemiBold
                 color: button.selected ? tint.accent : Theme.text
-                text: button.row.label ?? ""
+                text: button.row.label
                 Accessible.ignored: true
             }
         }
@@ -67,7 +67,7 @@ Pressable {
             kind: "mono"
             font.pixelSize: 12
             color: Theme.textMuted
-            text: button.row.caption ?? ""
+            text: button.row.caption
             elide: Text.ElideRight
             width: Math.min(implicitWidth, 220)
             Accessible.ignored: true
@@ -78,7 +78,7 @@ Pressable {
             radius: 1.5
             color: Theme.track
             Rectangle {
-                width: parent.width * Math.min(1, button.row.progress ?? 0)
+                width: parent.width * Math.min(1, button.row.progress)
                 height: parent.height
                 radius: parent.radius
                 color: tint.accent
@@ -90,6 +90,6 @@ Pressable {
     HoverHandler { id: hover }
     CourseTip {
         shown: hover.hovered
-        text: button.row.tooltip ?? ""
+        text: button.row.tooltip
     }
 }

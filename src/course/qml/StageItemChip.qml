@@ -10,17 +10,17 @@ Rectangle {
     id: chip
 
     // A row of the stage view model's `chips`.
-    property var row: ({})
+    property stageChip row
     property int hue: 0
 
     implicitWidth: Math.max(44, label.implicitWidth + 20)
     implicitHeight: 36
     radius: Theme.radiusSmall
-    color: row.done === true ? tint.wash(0.14) : Theme.surface
-    border.color: row.done === true ? tint.accent : Theme.border
+    color: row.done ? tint.wash(0.14) : Theme.surface
+    border.color: row.done ? tint.accent : Theme.border
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: row.tooltip ?? ""
+    Accessible.name: row.tooltip
 
     StepTint {
         id: tint
@@ -34,7 +34,7 @@ Rectangle {
         kind: "mono"
         font.pixelSize: 14
         font.weight: Font.DemiBold
-        text: chip.row.text ?? ""
+        text: chip.row.text
         Accessible.ignored: true
     }
     Rectangle {
@@ -45,7 +45,7 @@ Rectangle {
         radius: 1.5
         color: Theme.track
         Rectangle {
-            width: parent.width * Math.min(1, chip.row.progress ?? 0)
+            width: parent.width * Math.min(1, chip.row.progress)
             height: parent.height
             radius: parent.radius
             color: tint.accent
@@ -55,6 +55,6 @@ Rectangle {
     HoverHandler { id: hover }
     CourseTip {
         shown: hover.hovered
-        text: chip.row.tooltip ?? ""
+        text: chip.row.tooltip
     }
 }

@@ -181,7 +181,7 @@ Item {
                             id: blockButtons
                             model: vm.blocks
                             delegate: StageBlockButton {
-                                required property var modelData
+                                required property stageBlock modelData
                                 required property int index
                                 objectName: "block" + index
                                 // The trail's stages fit their blocks in the row.
@@ -232,7 +232,7 @@ Item {
                 Repeater {
                     model: vm.chips
                     delegate: StageItemChip {
-                        required property var modelData
+                        required property stageChip modelData
                         y: (phaseSwitch.height - height) / 2
                         row: modelData
                         hue: vm.hue
@@ -256,9 +256,9 @@ Item {
             keep: false
             wanted: screen.shown && vm.hasStage
             onComponentChanged: renew()
-            component: vm.phase === "ouvir" ? listenBody
-                     : vm.phase === "transmitir" ? sendBody
-                     : vm.phase === "palavras" ? practiceBody : learnBody
+            component: vm.phase === StagePhase.Ouvir ? listenBody
+                     : vm.phase === StagePhase.Transmitir ? sendBody
+                     : vm.phase === StagePhase.Palavras ? practiceBody : learnBody
         }
 
         CourseDock {
@@ -267,7 +267,7 @@ Item {
             stageId: screen.stageId
             targets: vm.dockTargets
             status: vm.dockStatus
-            onResetDone: (target) => vm.afterReset(target.texts === undefined)
+            onResetDone: (target) => vm.afterReset(target.wholeStage)
         }
     }
 
@@ -305,7 +305,7 @@ Item {
                 player: player
                 cards: vm.cards
                 autoAdvance: screen.learner.settings.autoAdvance
-                onNext: vm.setPhase("ouvir")
+                onNext: vm.setPhase(StagePhase.Ouvir)
                 Component.onCompleted: if (screen.shown) cards.forceActiveFocus()
             }
         }
@@ -321,7 +321,7 @@ Item {
             stageId: screen.stageId
             blockIndex: vm.selectedBlock
             active: screen.shown
-            onNext: vm.setPhase("transmitir")
+            onNext: vm.setPhase(StagePhase.Transmitir)
         }
     }
 

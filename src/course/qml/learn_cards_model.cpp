@@ -15,7 +15,7 @@ LearnCardsModel::LearnCardsModel(QObject* parent)
 
 LearnCardsModel::~LearnCardsModel() = default;
 
-void LearnCardsModel::setCards(const QVariantList& cards) {
+void LearnCardsModel::setCards(const QList<StageCardRow>& cards) {
     if (cards == cards_)
         return;
     cards_ = cards;
@@ -35,15 +35,15 @@ void LearnCardsModel::setAutoAdvance(bool on) {
 QString LearnCardsModel::textAt(int index) const {
     if (index < 0 || index >= count())
         return {};
-    return cards_.at(index).toMap().value(QStringLiteral("text")).toString();
+    return cards_.at(index).text;
 }
 
-QVariantMap LearnCardsModel::current() const {
-    return index_ < count() ? cards_.at(index_).toMap() : QVariantMap();
+StageCardRow LearnCardsModel::current() const {
+    return index_ < count() ? cards_.at(index_) : StageCardRow();
 }
 
-QVariantList LearnCardsModel::masteredFlags() const {
-    QVariantList flags;
+QList<bool> LearnCardsModel::masteredFlags() const {
+    QList<bool> flags;
     for (int i = 0; i < count(); ++i)
         flags.append(mastered_.contains(textAt(i)));
     return flags;
@@ -92,7 +92,7 @@ void LearnCardsModel::masterCurrent() {
         return;
     mastered_.insert(textAt(index_));
     emit masteredChanged();
-    const QString mirror = current().value(QStringLiteral("mirror")).toString();
+    const QString mirror = cards_.at(index_).mirror;
     if (!mirror.isEmpty() && !mastered_.contains(mirror)) {
         for (int i = 0; i < count(); ++i)
             if (textAt(i) == mirror) {

@@ -5,13 +5,13 @@
 // mastered, else the next card still to be mastered (wrapping around), else, with automatic
 // advance, out of the phase (`finished`). Nothing here is recorded. Interface thread only.
 
+#include "course/qml/stage_rows.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -20,16 +20,16 @@ namespace ritmora::course {
 class LearnCardsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The cards: rows with at least {text, mirror} (mirror: "" or the text of the item's
-    // mirror within the same cards).
-    Q_PROPERTY(QVariantList cards READ cards WRITE setCards NOTIFY cardsChanged)
+    // The cards; a card's mirror is "" or the text of another of the same cards.
+    Q_PROPERTY(
+        QList<ritmora::course::StageCardRow> cards READ cards WRITE setCards NOTIFY cardsChanged)
     Q_PROPERTY(bool autoAdvance READ autoAdvance WRITE setAutoAdvance NOTIFY autoAdvanceChanged)
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     Q_PROPERTY(int count READ count NOTIFY cardsChanged)
-    Q_PROPERTY(QVariantMap current READ current NOTIFY indexChanged)
+    Q_PROPERTY(ritmora::course::StageCardRow current READ current NOTIFY indexChanged)
     Q_PROPERTY(bool last READ last NOTIFY indexChanged)
     // One flag per card, for the dots.
-    Q_PROPERTY(QVariantList masteredFlags READ masteredFlags NOTIFY masteredChanged)
+    Q_PROPERTY(QList<bool> masteredFlags READ masteredFlags NOTIFY masteredChanged)
     Q_PROPERTY(QString counter READ counter NOTIFY indexChanged)
 
 public:
@@ -38,15 +38,15 @@ public:
 
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
 
-    QVariantList cards() const { return cards_; }
-    void setCards(const QVariantList& cards);
+    QList<StageCardRow> cards() const { return cards_; }
+    void setCards(const QList<StageCardRow>& cards);
     bool autoAdvance() const { return autoAdvance_; }
     void setAutoAdvance(bool on);
     int index() const { return index_; }
     int count() const { return int(cards_.size()); }
-    QVariantMap current() const;
+    StageCardRow current() const;
     bool last() const { return index_ == count() - 1; }
-    QVariantList masteredFlags() const;
+    QList<bool> masteredFlags() const;
     QString counter() const;
     QString textAt(int index) const;
 
@@ -72,7 +72,7 @@ private:
     void showAt(int index);
 
     timing::Timers* timers_ = &timing::realTimers();
-    QVariantList cards_;
+    QList<StageCardRow> cards_;
     bool autoAdvance_ = true;
     int index_ = 0;
     QSet<QString> mastered_;

@@ -1,16 +1,14 @@
 #include "course/qml/stage_view_model.h"
 
+#include "course/curriculum.h"
 #include "course/letter_relatives.h"
 #include "course/practice_pool.h"
 #include "course/progression.h"
 #include "course/qml/learner_trail.h"
 #include "course/stage_advance.h"
 #include "course/stage_texts.h"
-#include "morse/morse_table.h"
-#include "morse/tokens.h"
 #include "state/progress_queries.h"
 
-#include <QVariantMap>
 #include <cmath>
 #include <tuple>
 
@@ -20,27 +18,8 @@ namespace {
 
 constexpr std::size_t practiceMinimum = 4;
 
-const QString conhecer = QStringLiteral("conhecer");
-const QString ouvir = QStringLiteral("ouvir");
-const QString transmitir = QStringLiteral("transmitir");
-const QString palavras = QStringLiteral("palavras");
-
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-StagePhase phaseOf(const QString& phase) {
-    return phase == ouvir        ? StagePhase::Ouvir
-           : phase == transmitir ? StagePhase::Transmitir
-           : phase == palavras   ? StagePhase::Palavras
-                                 : StagePhase::Conhecer;
-}
-
-// An item text as shown: prosigns without their brackets.
-QString shown(const std::string& text) {
-    QString out = qs(text);
-    out.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
-    return out;
 }
 
 } // namespace
@@ -150,10 +129,10 @@ void StageViewModel::openOnCurrentBlock() {
     const bool started =
         blockProgress(*stage_, stage_->blocks[std::size_t(current)], *progress) > 0;
     seen_ = {};
-    choose(current, started ? ouvir : conhecer);
+    choose(current, started ? StagePhase::Ouvir : StagePhase::Conhecer);
 }
 
-void StageViewModel::choose(int block, const QString& phase) {
+void StageViewModel::choose(int block, StagePhase phase) {
     const bool same = block == block_ && phase == phase_;
     block_ = block;
     phase_ = phase;
@@ -171,13 +150,15 @@ bool StageViewModel::selectBlock(int index) {
     if (!isBlockOpen(*stage_, std::size_t(index), *progress, unlockAll))
         return false;
     const bool started = blockProgress(*stage_, stage_->blocks[std::size_t(index)], *progress) > 0;
-    choose(index, started ? ouvir : conhecer);
+    choose(index, started ? StagePhase::Ouvir : StagePhase::Conhecer);
     return true;
 }
 
-void StageViewModel::setPhase(const QString& phase) {
-    if (phase != conhecer && phase != ouvir && phase != transmitir &&
-        !(phase == palavras && practiceOffered_))
+void StageViewModel::setPhase(stage_phase::Value value) {
+    if (value < stage_phase::Conhecer || value > stage_phase::Palavras)
+        return;
+    const StagePhase phase = stage_phase::fromQml(value);
+    if (phase == StagePhase::Palavras && !practiceOffered_)
         return;
     if (phase == phase_)
         return;
@@ -207,7 +188,7 @@ void StageViewModel::practiseQsos() {
 
 void StageViewModel::afterReset(bool wholeStage) {
     cancelStep();
-    choose(wholeStage ? 0 : block_, conhecer);
+    choose(wholeStage ? 0 : block_, StagePhase::Conhecer);
 }
 
 const std::vector<StageItem>& StageViewModel::blockItems() const {
@@ -253,53 +234,15 @@ void StageViewModel::derive() {
     for (const std::string& entry : entries)
         practiceEntries_.append(qs(entry));
     practiceOffered_ = stage.practice && entries.size() >= practiceMinimum;
-    if (phase_ == palavras && !practiceOffered_)
-        phase_ = conhecer;
+    if (phase_ == StagePhase::Palavras && !practiceOffered_)
+        phase_ = StagePhase::Conhecer;
 
     blocks_.clear();
-    for (std::size_t i = 0; i < stage.blocks.size(); ++i) {
-        const double p = blockProgress(stage, stage.blocks[i], *progress);
-        const bool done = p >= 1;
-        const bool open = isBlockOpen(stage, i, *progress, unlockAll);
-        QStringList texts;
-        for (const StageItem& item : stage.blocks[i])
-            texts.append(shown(item.text));
-        const QString lesson = stage.lessons ? qs((*stage.lessons)[i].title) : QString();
-        const QString number = QStringLiteral("%1 %2").arg(blockWord()).arg(i + 1);
-        const QString caption = stage.bonus ? lesson : texts.join(QLatin1Char(' '));
-        const QString state = done   ? QStringLiteral("concluída")
-                              : open ? QString()
-                                     : QStringLiteral("bloqueada");
-        QStringList name{number};
-        if (!lesson.isEmpty())
-            name.append(lesson);
-        if (!state.isEmpty())
-            name.append(state);
-        blocks_.append(QVariantMap{
-            {QStringLiteral("label"), done || !open ? QString() : number},
-            {QStringLiteral("caption"), caption},
-            {QStringLiteral("tooltip"), lesson},
-            {QStringLiteral("progress"), p},
-            {QStringLiteral("done"), done},
-            {QStringLiteral("open"), open},
-            {QStringLiteral("selected"), int(i) == block_},
-            {QStringLiteral("name"), name.join(QStringLiteral(", "))},
-            {QStringLiteral("description"), stage.bonus ? texts.join(QLatin1Char(' ')) : caption},
-        });
-    }
-
+    for (std::size_t i = 0; i < stage.blocks.size(); ++i)
+        blocks_.append(blockRow(stage, i, *progress, unlockAll, int(i) == block_));
     chips_.clear();
-    for (const StageItem& item : items) {
-        const state::ItemStats stats = state::itemStats(*progress, stage.id, item.text);
-        const double p = itemProgress(stats, stage.goal);
-        chips_.append(QVariantMap{
-            {QStringLiteral("text"), shown(item.text)},
-            {QStringLiteral("progress"), p},
-            {QStringLiteral("done"), p >= 1},
-            {QStringLiteral("tooltip"),
-             qs(itemChipTooltip(shown(item.text).toStdString(), stats.rx, stats.tx, stage.goal))},
-        });
-    }
+    for (const StageItem& item : items)
+        chips_.append(chipRow(stage, item, *progress));
 
     considerStep();
     const std::pair<std::string, int> place{stage_->id, block_};
@@ -315,7 +258,7 @@ void StageViewModel::derive() {
 
 void StageViewModel::considerStep() {
     const bool autoAdvance = learner_->settings()->settings().autoAdvance;
-    const StageView now{block_, phaseOf(phase_), blockComplete_, blockHeard_};
+    const StageView now{block_, phase_, blockComplete_, blockHeard_};
     const StageView before = seen_;
     seen_ = now;
     if (!autoAdvance) {
@@ -333,7 +276,7 @@ void StageViewModel::considerStep() {
         schedule(qs(nextStage()->title), [this] { goNextStage(); });
         break;
     case StageStep::Transmitir:
-        schedule(QStringLiteral("Transmitir"), [this] { setPhase(transmitir); });
+        schedule(QStringLiteral("Transmitir"), [this] { setPhase(stage_phase::Transmitir); });
         break;
     case StageStep::None:
         break;
@@ -384,16 +327,8 @@ QString StageViewModel::blockWord() const {
     return stage_ ? qs(course::blockWord(*stage_)) : QStringLiteral("Bloco");
 }
 
-QVariantList StageViewModel::phaseOptions() const {
-    QVariantList options{
-        QVariantMap{{"value", conhecer}, {"label", QStringLiteral("1 · Conhecer")}},
-        QVariantMap{{"value", ouvir}, {"label", QStringLiteral("2 · Ouvir")}},
-        QVariantMap{{"value", transmitir}, {"label", QStringLiteral("3 · Transmitir")}},
-    };
-    if (practiceOffered_)
-        options.append(QVariantMap{{"value", palavras},
-                                   {"label", QStringLiteral("4 · %1").arg(practiceLabel())}});
-    return options;
+QList<StagePhaseOption> StageViewModel::phaseOptions() const {
+    return course::phaseOptions(practiceLabel(), practiceOffered_);
 }
 
 QStringList StageViewModel::itemTexts() const {
@@ -401,46 +336,6 @@ QStringList StageViewModel::itemTexts() const {
     for (const StageItem& item : blockItems())
         texts.append(qs(item.text));
     return texts;
-}
-
-QVariantList StageViewModel::cards() const {
-    const std::vector<StageItem>& items = blockItems();
-    const auto inBlock = [&items](const std::optional<std::string>& text) {
-        return text && std::any_of(items.begin(), items.end(),
-                                   [&](const StageItem& item) { return item.text == *text; });
-    };
-    QVariantList rows;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const StageItem& item = items[i];
-        QVariantList tokens;
-        for (const morse::Token& token : morse::tokenize(item.text)) {
-            if (token == morse::wordBreak)
-                continue;
-            const std::string pattern = morse::patternOf(token).value_or("");
-            tokens.append(QVariantMap{{"shown", qs(morse::displayToken(token))},
-                                      {"pattern", qs(pattern)},
-                                      {"display", qs(morse::displayPattern(pattern))},
-                                      {"spoken", qs(morse::spokenPattern(pattern))}});
-        }
-        const LetterRelatives relatives = letterRelatives(item.text);
-        bool linked = false;
-        if (i % 2 == 1) {
-            const LetterRelatives first = letterRelatives(items[i - 1].text);
-            linked = first.mirror == item.text || first.reverse == item.text;
-        }
-        rows.append(QVariantMap{
-            {"text", qs(item.text)},
-            {"shown", shown(item.text)},
-            {"meaning", qs(item.meaning)},
-            {"hint", qs(item.hint.value_or(""))},
-            {"short", qs(item.shortMeaning.value_or(""))},
-            {"pattern", tokens.size() == 1 ? tokens[0].toMap().value("pattern") : QString()},
-            {"tokens", tokens},
-            {"mirror", inBlock(relatives.mirror) ? qs(*relatives.mirror) : QString()},
-            {"linked", linked},
-        });
-    }
-    return rows;
 }
 
 bool StageViewModel::hasLesson() const {
@@ -472,8 +367,9 @@ QStringList StageViewModel::reviewTexts() const {
 CelebrationTexts StageViewModel::celebration() const {
     if (!stage_ || !blockComplete_)
         return {};
-    return celebrationTexts(*stage_, {block_, stageComplete_, practiceOffered_, phase_ == palavras,
-                                      nextBlockExists(), nextStage()});
+    return celebrationTexts(*stage_,
+                            {block_, stageComplete_, practiceOffered_,
+                             phase_ == StagePhase::Palavras, nextBlockExists(), nextStage()});
 }
 
 QString StageViewModel::bannerTitle() const {
@@ -500,13 +396,8 @@ QString StageViewModel::qsoButton() const {
     return qs(celebration().qsoButton);
 }
 
-QVariantList StageViewModel::dockTargets() const {
-    if (!stage_)
-        return {};
-    return {
-        QVariantMap{{"label", qs(dockBlockLabel(*stage_, block_))}, {"texts", itemTexts()}},
-        QVariantMap{{"label", QStringLiteral("a etapa inteira")}},
-    };
+QList<StageDockTarget> StageViewModel::dockTargets() const {
+    return stage_ ? course::dockTargets(*stage_, block_) : QList<StageDockTarget>();
 }
 
 QString StageViewModel::dockStatus() const {

@@ -12,6 +12,8 @@
 // Hidden, it follows no record; shown again, it opens the stage anew on its current block.
 // Interface thread only.
 
+#include "course/qml/stage_phase_kind.h"
+#include "course/qml/stage_rows.h"
 #include "course/stage.h"
 #include "course/stage_advance.h"
 #include "course/stage_texts.h"
@@ -23,7 +25,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -56,25 +57,21 @@ class StageViewModel : public QObject {
     Q_PROPERTY(double stageProgress READ stageProgress NOTIFY changed)
     Q_PROPERTY(int stagePercent READ stagePercent NOTIFY changed)
 
-    // One row per block: {label, caption, tooltip, progress, done, open, selected, name}.
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::course::StageBlockRow> blocks READ blocks NOTIFY changed)
     Q_PROPERTY(int selectedBlock READ selectedBlock NOTIFY selectionChanged)
     Q_PROPERTY(int blockCount READ blockCount NOTIFY changed)
     Q_PROPERTY(QString blockWord READ blockWord NOTIFY changed)
 
-    Q_PROPERTY(QString phase READ phase NOTIFY selectionChanged)
-    // {value, label} for the phase switch.
-    Q_PROPERTY(QVariantList phaseOptions READ phaseOptions NOTIFY changed)
-    // One chip per item of the block: {text, progress, done, tooltip}.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    Q_PROPERTY(ritmora::course::stage_phase::Value phase READ phase NOTIFY selectionChanged)
+    Q_PROPERTY(
+        QList<ritmora::course::StagePhaseOption> phaseOptions READ phaseOptions NOTIFY changed)
+    // One chip per item of the block.
+    Q_PROPERTY(QList<ritmora::course::StageChipRow> chips READ chips NOTIFY changed)
 
     // The selected block: its items and lesson.
     Q_PROPERTY(QStringList itemTexts READ itemTexts NOTIFY changed)
-    // One row per item for the learning cards and the lesson: {text, shown, meaning, hint,
-    // short, pattern (of a single-token item, else ""), tokens [{shown, pattern, display,
-    // spoken}], mirror (its mirror when that is in the block, else ""), linked (the second of
-    // a pair in the lesson, when it is the mirror or the reverse of the first)}.
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    // One card per item, for the learning cards and the lesson.
+    Q_PROPERTY(QList<ritmora::course::StageCardRow> cards READ cards NOTIFY changed)
     Q_PROPERTY(bool hasLesson READ hasLesson NOTIFY changed)
     Q_PROPERTY(QString lessonTitle READ lessonTitle NOTIFY changed)
     Q_PROPERTY(QString lessonIdea READ lessonIdea NOTIFY changed)
@@ -94,8 +91,8 @@ class StageViewModel : public QObject {
     Q_PROPERTY(QString nextStageButton READ nextStageButton NOTIFY changed)
     Q_PROPERTY(QString qsoButton READ qsoButton NOTIFY changed)
 
-    // The dock: {label, texts} (no texts: the whole stage) and the pending step.
-    Q_PROPERTY(QVariantList dockTargets READ dockTargets NOTIFY changed)
+    // The dock: the selected block and the whole stage, and the pending step.
+    Q_PROPERTY(QList<ritmora::course::StageDockTarget> dockTargets READ dockTargets NOTIFY changed)
     Q_PROPERTY(QString pendingLabel READ pendingLabel NOTIFY pendingChanged)
     Q_PROPERTY(QString dockStatus READ dockStatus NOTIFY pendingChanged)
 
@@ -124,15 +121,15 @@ public:
     int hue() const { return stage_ ? stage_->hue : 0; }
     double stageProgress() const { return stageProgress_; }
     int stagePercent() const;
-    QVariantList blocks() const { return blocks_; }
+    QList<StageBlockRow> blocks() const { return blocks_; }
     int selectedBlock() const { return block_; }
     int blockCount() const;
     QString blockWord() const;
-    QString phase() const { return phase_; }
-    QVariantList phaseOptions() const;
-    QVariantList chips() const { return chips_; }
+    stage_phase::Value phase() const { return stage_phase::toQml(phase_); }
+    QList<StagePhaseOption> phaseOptions() const;
+    QList<StageChipRow> chips() const { return chips_; }
     QStringList itemTexts() const;
-    QVariantList cards() const;
+    QList<StageCardRow> cards() const { return cardRows(blockItems()); }
     bool hasLesson() const;
     QString lessonTitle() const;
     QString lessonIdea() const;
@@ -149,13 +146,14 @@ public:
     QString nextBlockButton() const;
     QString nextStageButton() const;
     QString qsoButton() const;
-    QVariantList dockTargets() const;
+    QList<StageDockTarget> dockTargets() const;
     QString pendingLabel() const { return pendingLabel_; }
     QString dockStatus() const;
 
     // Selects an open block; its phase follows from its results (`ouvir` once started).
     Q_INVOKABLE bool selectBlock(int index);
-    Q_INVOKABLE void setPhase(const QString& phase);
+    // Palavras only while the practice is offered.
+    Q_INVOKABLE void setPhase(ritmora::course::stage_phase::Value phase);
     // The banner's buttons.
     Q_INVOKABLE void goNextBlock();
     Q_INVOKABLE bool goNextStage();
@@ -179,7 +177,7 @@ private:
     void follow();
     void rebuildStage();
     void openOnCurrentBlock();
-    void choose(int block, const QString& phase);
+    void choose(int block, StagePhase phase);
     void derive();
     void considerStep();
     CelebrationTexts celebration() const;
@@ -199,7 +197,7 @@ private:
 
     std::optional<Stage> stage_;
     int block_ = 0;
-    QString phase_ = QStringLiteral("conhecer");
+    StagePhase phase_ = StagePhase::Conhecer;
 
     double stageProgress_ = 0;
     bool blockComplete_ = false;
@@ -207,8 +205,8 @@ private:
     bool blockHeard_ = false;
     bool practiceOffered_ = false;
     QStringList practiceEntries_;
-    QVariantList blocks_;
-    QVariantList chips_;
+    QList<StageBlockRow> blocks_;
+    QList<StageChipRow> chips_;
     StageView seen_;         // what the previous change showed, for the automatic advance
     std::string derivedFor_; // the stage last shown
     std::optional<std::pair<std::string, int>> bannerFor_; // the stage and block celebrated
