@@ -97,7 +97,7 @@ private slots:
                                             {"stages", 1},
                                             {"accuracy", 0.5},
                                             {"seconds", 59}}});
-        f.learner->stores->ranking.set(state::RankingCache{rows, std::nullopt});
+        f.learner->stores->ranking.set(state::RankingCache{state::validRankingRows(rows), {}});
         Screens s(f);
         RankingViewModel vm;
         vm.setLearner(&s.bridge);

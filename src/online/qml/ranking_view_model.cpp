@@ -2,6 +2,7 @@
 
 #include "online/local_time.h"
 #include "online/practice_time.h"
+#include "online/ranking_row.h"
 #include "online/ranking_weights.h"
 #include "online/rounding.h"
 #include "online/service_bodies.h"
@@ -18,27 +19,10 @@ QString qtext(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-QString displayName(const online::Json& row, bool* isCall) {
-    const auto field = [&](const char* name) -> std::string {
-        const auto it = row.find(name);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    *isCall = !field("call").empty();
-    if (*isCall)
-        return qtext(field("call"));
-    const std::string name = field("name");
-    return name.empty() ? QStringLiteral("—") : qtext(name);
-}
-
-qint64 integer(const online::Json& row, const char* name) {
-    const auto it = row.find(name);
-    return it != row.end() && it->is_number() ? qint64(it->get<double>()) : 0;
-}
-
-QString percent(const online::Json& value) {
-    if (!value.is_number())
+QString percent(const std::optional<double>& value) {
+    if (!value)
         return QStringLiteral("—");
-    return QString::number(qint64(online::roundHalfUp(value.get<double>() * 100))) + "%";
+    return QString::number(online::roundedWhole(*value * 100)) + "%";
 }
 
 } // namespace
@@ -91,9 +75,9 @@ bool RankingViewModel::sharing() const {
 QString RankingViewModel::position() const {
     if (!learner_)
         return QStringLiteral("—");
-    for (const auto& row : learner_->ranking()->record()->rows.json())
-        if (row.value("me", false))
-            return QString::number(integer(row, "pos")) + QStringLiteral("º");
+    for (const online::RankingRow& row : learner_->ranking()->record()->rows)
+        if (row.me)
+            return QString::number(row.pos) + QStringLiteral("º");
     return QStringLiteral("—");
 }
 
@@ -123,23 +107,16 @@ QVariantList RankingViewModel::rows() const {
     QVariantList list;
     if (!learner_)
         return list;
-    for (const auto& row : learner_->ranking()->record()->rows.json()) {
-        if (!row.is_object())
-            continue;
-        bool isCall = false;
-        const QString name = displayName(row, &isCall);
-        const auto accuracy = row.find("accuracy");
+    for (const online::RankingRow& row : learner_->ranking()->record()->rows) {
         QVariantMap shown;
-        shown[QStringLiteral("pos")] = integer(row, "pos");
-        shown[QStringLiteral("me")] = row.value("me", false);
-        shown[QStringLiteral("name")] = name;
-        shown[QStringLiteral("isCall")] = isCall;
-        shown[QStringLiteral("stages")] = integer(row, "stages");
-        shown[QStringLiteral("accuracy")] =
-            percent(accuracy != row.end() ? *accuracy : online::Json());
-        shown[QStringLiteral("practice")] =
-            qtext(online::formatPracticeTime(integer(row, "seconds")));
-        shown[QStringLiteral("score")] = groupedNumber(integer(row, "score"));
+        shown[QStringLiteral("pos")] = row.pos;
+        shown[QStringLiteral("me")] = row.me;
+        shown[QStringLiteral("name")] = qtext(online::rankDisplayName(row));
+        shown[QStringLiteral("isCall")] = row.call && !row.call->empty();
+        shown[QStringLiteral("stages")] = row.stages;
+        shown[QStringLiteral("accuracy")] = percent(row.accuracy);
+        shown[QStringLiteral("practice")] = qtext(online::formatPracticeTime(row.seconds));
+        shown[QStringLiteral("score")] = groupedNumber(row.score);
         list << shown;
     }
     return list;
