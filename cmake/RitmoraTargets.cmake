@@ -20,6 +20,12 @@ set(RITMORA_SANITIZE "" CACHE STRING
 if(RITMORA_SANITIZE)
   add_compile_options(-fsanitize=${RITMORA_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${RITMORA_SANITIZE})
+  if(RITMORA_SANITIZE MATCHES "undefined")
+    # -fsanitize=undefined leaves out the conversion of a float too large for its integer
+    # type; a huge number in a service answer or a stored record is just such a conversion.
+    add_compile_options(-fsanitize=float-cast-overflow)
+    add_link_options(-fsanitize=float-cast-overflow)
+  endif()
   if(RITMORA_SANITIZE MATCHES "address|undefined")
     add_compile_options(-fno-sanitize-recover=all)
   endif()

@@ -20,6 +20,7 @@
 #include "state/bridge/learner_state_bridge.h"
 #include "state/learner_state.h"
 #include "state/memory_key_value_store.h"
+#include "state/ranking_cache.h"
 #include "state/settings_store.h"
 #include "theme/font_registry.h"
 
@@ -133,7 +134,10 @@ struct RankingScreen {
         frame();
         return {};
     }
-    void setRows(int n) { learner->stores->ranking.set(state::RankingCache{rankingRows(n), {}}); }
+    void setRows(int n) {
+        learner->stores->ranking.set(
+            state::RankingCache{state::validRankingRows(rankingRows(n)), {}});
+    }
     void setShown(bool shown) {
         screen->setProperty("shown", shown);
         screen->setProperty("visible", shown);

@@ -202,7 +202,7 @@ void openAndReadEveryStore(benchmark::State& state) {
         RankingCache ranking;
         for (int i = 0; i < 100; ++i)
             ranking.rows.push_back(
-                Json{{"pos", i + 1}, {"name", "PY2AB" + std::to_string(i)}, {"score", 1000 - i}});
+                {.pos = i + 1, .name = "PY2AB" + std::to_string(i), .score = 1000 - i});
         ranking.at = "2026-12-20T05:00:00.000Z";
         stores.ranking.set(ranking);
         stores.route.navigate({"etapa", "alfabeto"});

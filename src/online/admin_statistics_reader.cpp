@@ -1,5 +1,7 @@
 #include "online/admin_statistics_reader.h"
 
+#include "state/json_reading.h"
+
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -238,8 +240,10 @@ NpsAnswer readNpsAnswer(Reader& r, const Json& entry, const std::string& at) {
 } // namespace
 
 AdminStatisticsReading readAdminStatistics(std::string_view body) {
+    if (state::nestsDeeperThan(body, state::maxJsonDepth))
+        return {std::nullopt, {ProblemKind::tooDeep, {}}};
     // No exceptions: a body that is not JSON comes back discarded.
-    const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json json = state::readJsonText(body);
     if (json.is_discarded())
         return {std::nullopt, {ProblemKind::notJson, {}}};
     if (!json.is_object())
@@ -274,6 +278,8 @@ std::string adminStatisticsProblemText(const AdminStatisticsProblem& problem) {
     switch (problem.kind) {
     case ProblemKind::notJson:
         return lead + "não é JSON.";
+    case ProblemKind::tooDeep:
+        return lead + "listas e objetos aninhados fundo demais.";
     case ProblemKind::notObject:
         return lead + "não é um objeto JSON.";
     case ProblemKind::missing:

@@ -16,6 +16,7 @@ namespace ritmora::online {
 struct AdminStatisticsProblem {
     enum class Kind {
         notJson,    // the body is not JSON at all
+        tooDeep,    // lists and objects nested deeper than any answer needs
         notObject,  // JSON, but not an object
         missing,    // a required field is absent (or null)
         wrongType,  // a field of another JSON type, or a count with a fraction

@@ -45,7 +45,7 @@ RankingScore rankingScore(std::span<const course::Stage> stages,
         practice += std::max(0, session.chars) * accuracy * speedFactor(session.wpm);
     }
     // Rounded once, after summing, so many small sessions are not each rounded away.
-    result.practice = std::int64_t(roundHalfUp(practice));
+    result.practice = roundedWhole(practice);
 
     result.exam = passedExam ? rankingWeights.exam : 0;
 
@@ -58,8 +58,8 @@ RankingScore rankingScore(std::span<const course::Stage> stages,
     if (total != 0)
         result.accuracy = double(hits) / double(total);
 
-    result.seconds =
-        std::isfinite(progress.seconds) ? std::int64_t(roundHalfUp(progress.seconds)) : 0;
+    // A damaged record may hold any double here (1e300): held to what a figure holds.
+    result.seconds = std::isfinite(progress.seconds) ? roundedWhole(progress.seconds) : 0;
     result.score = result.course + result.stages + result.practice + result.exam;
     return result;
 }

@@ -1,5 +1,7 @@
 #include "online/survey_record.h"
 
+#include "state/json_reading.h"
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -16,7 +18,7 @@ std::string writeSurveyRecord(const SurveyRecord& record) {
                                {"callsign", a.callsign ? Json(*a.callsign) : Json(nullptr)},
                                {"version", a.version}};
     }
-    return json.dump();
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 namespace {
@@ -60,7 +62,7 @@ std::optional<SurveyAnswer> readAnswer(const Json& json) {
 } // namespace
 
 std::optional<SurveyRecord> readSurveyRecord(std::string_view text) {
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    const Json json = state::readJsonText(text);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     const auto month = json.find("month");

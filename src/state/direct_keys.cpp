@@ -1,5 +1,6 @@
 #include "state/direct_keys.h"
 
+#include "state/json_reading.h"
 #include "state/store_keys.h"
 
 namespace ritmora::state {
@@ -17,7 +18,7 @@ std::optional<Json> surveyRecord(KeyValueStore& storage) {
     const auto text = storage.get(keys::survey);
     if (!text)
         return std::nullopt;
-    Json record = Json::parse(*text, nullptr, false);
+    Json record = readJsonText(*text);
     if (!record.is_object())
         return std::nullopt;
     return record;

@@ -5,6 +5,7 @@
 #include "state/json_value.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -58,6 +59,34 @@ inline std::optional<int> intOf(const Json& v) {
         d > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(d);
+}
+
+// A whole number from `lowest` to `highest`, both at most 2^53 in size; none for another type,
+// a fraction or a value outside. A float with no fraction counts (12.0 is 12). Checked before
+// any conversion, so no huge or infinite double is ever cast to an integer.
+inline std::optional<std::int64_t> wholeNumberOf(const Json& v, std::int64_t lowest,
+                                                 std::int64_t highest) {
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        if (highest < 0 || n > static_cast<std::uint64_t>(highest) ||
+            (lowest > 0 && n < static_cast<std::uint64_t>(lowest)))
+            return std::nullopt;
+        return static_cast<std::int64_t>(n);
+    }
+    if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        if (n < lowest || n > highest)
+            return std::nullopt;
+        return n;
+    }
+    if (!v.is_number_float())
+        return std::nullopt;
+    const double d = v.get<double>();
+    // Both bounds are exact doubles, so the comparisons are exact too.
+    if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lowest) ||
+        d > static_cast<double>(highest))
+        return std::nullopt;
+    return static_cast<std::int64_t>(d);
 }
 
 inline std::optional<bool> boolOf(const Json& v) {

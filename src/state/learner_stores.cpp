@@ -21,7 +21,10 @@ LearnerStores::LearnerStores(KeyValueStore& store)
     , progress(createProgressStore(store))
     , exam(createExamStore(store))
     , ranking(createRankingStore(store))
-    , route(store) {}
+    , route(store) {
+    // A damaged ranking cache is kept aside once and not read again at every start.
+    ranking.replaceDamagedText();
+}
 
 bool LearnerStores::takeDamagedRecords() {
     // Every store is asked, so none reports again later.

@@ -120,6 +120,15 @@ public:
         return std::exchange(newDamagedCopy_, std::nullopt);
     }
 
+    // For a cache, which the next download fills again: when the stored text was set aside as
+    // damaged, the defaults are written over it now, so that no later start reads it again.
+    // Nothing is written while the copy aside could not be made.
+    void replaceDamagedText() {
+        if (setAside_)
+            reset();
+        setAside_ = false;
+    }
+
     // Whether the stored text could not be read when the store was made, reported once so the
     // interface can tell the learner; false after the first call.
     bool takeUnreadable() { return std::exchange(newUnreadable_, false); }
@@ -136,6 +145,7 @@ private:
         if (!text || text->empty())
             return;
         if (!read(*text)) {
+            setAside_ = true;
             damagedText_ = *text;
             keepDamagedText();
         }
@@ -197,6 +207,7 @@ private:
     std::optional<std::string> newDamagedCopy_; // copied, not reported yet
     bool unreadable_ = false;    // the stored text could not be read yet: nothing is written
     bool newUnreadable_ = false; // could not be read at load, not reported yet
+    bool setAside_ = false;      // the stored text was damaged and is not written over yet
     util::SubscriberList<> listeners_;
 };
 

@@ -3,6 +3,7 @@
 // this, next to its explicit instantiation (`template class PersistedStore<Settings>;`).
 
 #include "state/json_fields.h"
+#include "state/json_reading.h"
 #include "state/persisted_store.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ Json PersistedStore<Record>::unknownFields() const {
 template <class Record>
 bool PersistedStore<Record>::read(const std::string& text) {
     try {
-        const Json stored = Json::parse(text);
+        // Too deep or not JSON comes back discarded, which is not an object either.
+        const Json stored = readJsonText(text);
         if (!stored.is_object())
             return false;
         Json merged = codec_.toJson(*defaults_);

@@ -1,6 +1,7 @@
 #include "state/route_store.h"
 
 #include "state/json_fields.h"
+#include "state/json_reading.h"
 #include "state/store_keys.h"
 
 namespace ritmora::state {
@@ -8,7 +9,7 @@ namespace ritmora::state {
 Route routeFromText(const std::optional<std::string>& text) {
     if (!text)
         return {};
-    const Json stored = Json::parse(*text, nullptr, false);
+    const Json stored = readJsonText(*text);
     if (!stored.is_object())
         return {};
     const Json* screen = fieldOf(stored, "screen");

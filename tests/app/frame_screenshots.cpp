@@ -34,7 +34,7 @@ void setUpLearner(state::LearnerStores& stores) {
     stores.progress.set(progress);
     state::RankingCache ranking;
     for (int pos = 1; pos <= 12; ++pos)
-        ranking.rows.push_back({{"pos", pos}, {"me", pos == 3}});
+        ranking.rows.push_back({.pos = pos, .me = pos == 3});
     stores.ranking.set(ranking);
 }
 

@@ -142,7 +142,8 @@ TEST(AdminStatisticsReader, RefusesABrokenOrHostileAnswerNamingTheField) {
         {"bytes that are not UTF-8", "{\"generatedAt\":\"\xff\xfe\"}", Kind::notJson, ""},
         {"a number", "42", Kind::notObject, ""},
         {"null", "null", Kind::notObject, ""},
-        {"a list nested a hundred thousand deep", nested(100000), Kind::notObject, ""},
+        {"a list nested a hundred thousand deep", nested(100000), Kind::tooDeep, ""},
+        {"lists left open a hundred thousand deep", std::string(100000, '['), Kind::tooDeep, ""},
         // Missing.
         {"no generatedAt", changed([](Json& s) { s.erase("generatedAt"); }), Kind::missing,
          "generatedAt"},
@@ -172,7 +173,7 @@ TEST(AdminStatisticsReader, RefusesABrokenOrHostileAnswerNamingTheField) {
          }),
          Kind::wrongType, "totals"},
         {"totals nested deep", "{\"generatedAt\":\"x\",\"totals\":" + nested(50000) + "}",
-         Kind::wrongType, "totals"},
+         Kind::tooDeep, ""},
         {"a list as an object", changed([](Json& s) { s["versions"] = Json::object(); }),
          Kind::wrongType, "versions"},
         {"a day that is a number", changed([](Json& s) { s["series"][1] = 7; }), Kind::wrongType,
@@ -241,6 +242,8 @@ TEST(AdminStatisticsReader, TheDashboardSaysWhatWasWrong) {
         const char* text;
     } cases[] = {
         {{Kind::notJson, ""}, "Resposta inválida do servidor de estatísticas: não é JSON."},
+        {{Kind::tooDeep, ""},
+         "Resposta inválida do servidor de estatísticas: listas e objetos aninhados fundo demais."},
         {{Kind::notObject, ""},
          "Resposta inválida do servidor de estatísticas: não é um objeto JSON."},
         {{Kind::missing, "totals.online"},

@@ -9,6 +9,7 @@
 #include "online/service_bodies.h"
 #include "online_fixture.h"
 #include "state/install_id.h"
+#include "state/learner_stores.h"
 #include "state/store_keys.h"
 
 #include <QDir>
@@ -35,6 +36,31 @@ std::vector<Received> with(const std::vector<Received>& all, const std::string& 
         if (r.method == method && r.path == path)
             found.push_back(r);
     return found;
+}
+
+// One download; whether a new list was stored.
+std::optional<bool> fetch(online::RankingService& ranking, int waitMs = 10000) {
+    std::optional<bool> result;
+    QObject context;
+    ranking.fetchRanking(&context, [&](bool ok) { result = ok; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, waitMs))
+        qWarning("no download result in time");
+    return result;
+}
+
+std::vector<int> positions(const std::vector<state::RankingRow>& rows) {
+    std::vector<int> out;
+    for (const state::RankingRow& row : rows)
+        out.push_back(row.pos);
+    return out;
+}
+
+// An answer of exactly `bytes` bytes: `body` followed by spaces, sent whole (with its length
+// announced) or in pieces (without).
+Answer paddedTo(const std::string& body, std::size_t bytes, bool inPieces) {
+    if (inPieces)
+        return Answer{200, body, 0, 64 * 1024, 0, bytes - body.size()};
+    return Answer{200, body + std::string(bytes - body.size(), ' ')};
 }
 
 // One upload; whether the service has the summary.
@@ -150,7 +176,8 @@ private slots:
         QCOMPARE(posts[0].body, "{\"installId\":\"" + id + "\",\"remove\":true}");
         QCOMPARE(gets.size(), 1u);
         QCOMPARE(gets[0].query.at("id"), id);
-        QVERIFY(f.learner->stores->ranking.get()->rows == rows);
+        QVERIFY(f.learner->stores->ranking.get()->rows ==
+                (std::vector<state::RankingRow>{{.pos = 1, .me = true, .call = "PY2XYZ"}}));
         QCOMPARE(f.learner->stores->ranking.get()->at,
                  std::optional<std::string>("2026-12-20T15:00:00.000Z"));
     }
@@ -166,7 +193,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, body);
         OnlineFixture f(server);
-        state::RankingCache cached{Json::array({Json{{"pos", 1}}}), "2026-01-01T00:00:00Z"};
+        state::RankingCache cached{{state::RankingRow{.pos = 1}}, "2026-01-01T00:00:00Z"};
         f.learner->stores->ranking.set(cached);
         server.answerAll(Answer{status, body.toStdString()});
         online::RankingService ranking(f.context, f.trail);
@@ -176,6 +203,165 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return stored.has_value(); }, 10000));
         QCOMPARE(*stored, false);
         QVERIFY(*f.learner->stores->ranking.get() == cached);
+    }
+
+    // Whatever the service sends, only rows that are rows are stored (and so shown); an answer
+    // that is not a ranking answer leaves the cached list as it was.
+    void hostileRankingAnswers_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<std::vector<int>>("kept"); // positions of the stored rows
+        const auto row = [](const char* fields) { return QByteArray(fields); };
+        QTest::newRow("me a number") << row(R"({"rows":[{"pos":1,"me":1},{"pos":2,"me":true}]})")
+                                     << true << std::vector<int>{2};
+        QTest::newRow("me a text")
+            << row(R"({"rows":[{"pos":1,"me":"yes"},{"pos":2}]})") << true << std::vector<int>{2};
+        QTest::newRow("rows that are not objects")
+            << row(R"({"rows":[7,"PY2XYZ",null,[],true,{"pos":3}]})") << true
+            << std::vector<int>{3};
+        QTest::newRow("fields of the wrong type")
+            << row(R"({"rows":[{"pos":"1"},{"pos":2,"call":5},{"pos":3,"name":{}},)"
+                   R"({"pos":4,"score":"9"},{"pos":5,"accuracy":"1"},{"pos":6}]})")
+            << true << std::vector<int>{6};
+        QTest::newRow("nulls")
+            << row(R"({"rows":[{"pos":1,"me":null,"call":null,"name":null,"score":null,)"
+                   R"("stages":null,"accuracy":null,"seconds":null},{"pos":null}]})")
+            << true << std::vector<int>{1};
+        QTest::newRow("huge numbers")
+            << row(R"({"rows":[{"pos":1,"seconds":3.6e79},{"pos":2,"score":1e300},)"
+                   R"({"pos":1e300},{"pos":4,"stages":4294967296},{"pos":5,"accuracy":2},)"
+                   R"({"pos":6,"seconds":-3.6e79},{"pos":7,"score":18446744073709551615},)"
+                   R"({"pos":8,"seconds":7260}]})")
+            << true << std::vector<int>{8};
+        QTest::newRow("rows null holds nobody")
+            << row(R"({"rows":null})") << true << std::vector<int>{};
+        QTest::newRow("rows not a list")
+            << row(R"({"rows":{"pos":1}})") << false << std::vector<int>{9};
+        QTest::newRow("rows a text") << row(R"({"rows":"[]"})") << false << std::vector<int>{9};
+        QTest::newRow("null") << row("null") << false << std::vector<int>{9};
+        QTest::newRow("a list") << row(R"([{"pos":1}])") << false << std::vector<int>{9};
+        QTest::newRow("nested 100 000 deep")
+            << QByteArray(100000, '[') << false << std::vector<int>{9};
+        QTest::newRow("a row nested 100 deep")
+            << QByteArray(R"({"rows":[{"pos":1,"call":)") + QByteArray(100, '[') +
+                   QByteArray(100, ']') + "}]}"
+            << false << std::vector<int>{9};
+    }
+    void hostileRankingAnswers() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, stored);
+        QFETCH(std::vector<int>, kept);
+        OnlineFixture f(server);
+        f.learner->stores->ranking.set(
+            state::RankingCache{{state::RankingRow{.pos = 9}}, "2026-01-01T00:00:00Z"});
+        server.answerAll(Answer{200, body.toStdString()});
+        online::RankingService ranking(f.context, f.trail);
+        QCOMPARE(fetch(ranking), std::optional<bool>(stored));
+        QCOMPARE(positions(f.learner->stores->ranking.get()->rows), kept);
+        // What was stored reads back whole at the next start: nothing to set aside.
+        state::LearnerStores next(*f.learner->persistent);
+        QVERIFY(!next.takeDamagedRecords());
+        QCOMPARE(positions(next.ranking.get()->rows), kept);
+    }
+
+    // Each endpoint takes answers up to its own size: one larger, announced or arriving in
+    // pieces, fails as an unreachable service does.
+    void answersPastTheirCapFail_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("inPieces");
+        QTest::addColumn<bool>("ok");
+        const qint64 ranking = online::rankingAnswerBytes;
+        const qint64 statistics = online::statisticsAnswerBytes;
+        const qint64 small = online::smallAnswerBytes;
+        QTest::newRow("ranking at its cap") << "ranking" << ranking << false << true;
+        QTest::newRow("ranking at its cap in pieces") << "ranking" << ranking << true << true;
+        QTest::newRow("ranking a byte past") << "ranking" << ranking + 1 << false << false;
+        QTest::newRow("ranking a byte past in pieces") << "ranking" << ranking + 1 << true << false;
+        QTest::newRow("statistics at their cap") << "statistics" << statistics << true << true;
+        QTest::newRow("statistics a byte past") << "statistics" << statistics + 1 << false << false;
+        QTest::newRow("statistics a byte past in pieces")
+            << "statistics" << statistics + 1 << true << false;
+        QTest::newRow("upload at its cap") << "upload" << small << true << true;
+        QTest::newRow("upload a byte past") << "upload" << small + 1 << false << false;
+        QTest::newRow("upload a byte past in pieces") << "upload" << small + 1 << true << false;
+    }
+    void answersPastTheirCapFail() {
+        QFETCH(QString, endpoint);
+        QFETCH(qint64, bytes);
+        QFETCH(bool, inPieces);
+        QFETCH(bool, ok);
+        OnlineFixture f(server);
+        f.onboard();
+        online::RankingService ranking(f.context, f.trail);
+        if (endpoint == "ranking") {
+            const state::RankingCache cached{{state::RankingRow{.pos = 9}}, std::nullopt};
+            f.learner->stores->ranking.set(cached);
+            server.answerAll(paddedTo(R"({"rows":[{"pos":1}]})", std::size_t(bytes), inPieces));
+            QCOMPARE(fetch(ranking), std::optional<bool>(ok));
+            QCOMPARE(positions(f.learner->stores->ranking.get()->rows),
+                     ok ? std::vector<int>{1} : std::vector<int>{9});
+        } else if (endpoint == "statistics") {
+            server.answerAll(
+                paddedTo(online::serialise(sampleAdminStatistics()), std::size_t(bytes), inPieces));
+            std::optional<online::AdminStatsResult> got;
+            QObject context;
+            online::fetchAdminStats(f.context, QStringLiteral("k"), &context,
+                                    [&](const online::AdminStatsResult& r) { got = r; });
+            QVERIFY(QTest::qWaitFor([&] { return got.has_value(); }, 10000));
+            QCOMPARE(got->kind, ok ? online::AdminStatsResult::Kind::stats
+                                   : online::AdminStatsResult::Kind::failed);
+            QCOMPARE(got->error.isEmpty(), ok);
+        } else {
+            server.answerAll(paddedTo("{}", std::size_t(bytes), inPieces));
+            QCOMPARE(submit(ranking), std::optional<bool>(ok));
+        }
+        QCOMPARE(f.client.pendingRequests(), 0);
+    }
+
+    // An endless answer is cut off at the cap: the program stops reading it there, so the
+    // service can push no more than the connection's buffers hold, far short of the whole.
+    void anEndlessAnswerIsCutOffAtTheCap() {
+        OnlineFixture f(server);
+        const std::size_t endless = 256 * 1024 * 1024;
+        server.answerAll(paddedTo(R"({"rows":[)", endless, true));
+        online::RankingService ranking(f.context, f.trail);
+        QCOMPARE(fetch(ranking), std::optional<bool>(false));
+        QCOMPARE(f.client.pendingRequests(), 0);
+        QTest::qWait(200);
+        const std::size_t sent = server.piecesSent();
+        QVERIFY2(sent < endless / 8, std::to_string(sent).c_str());
+        QTest::qWait(200);
+        QCOMPARE(server.piecesSent(), sent); // nothing more goes out
+    }
+
+    // An answer trickling in steadily, within the idle time-out, is ended by the deadline.
+    void anAnswerTrickledPastTheDeadlineFails() {
+        OnlineFixture f(server);
+        f.client.setTimers(f.timers);
+        f.client.setTimeoutMs(60000); // only the deadline can end it here
+        const state::RankingCache cached{{state::RankingRow{.pos = 9}}, std::nullopt};
+        f.learner->stores->ranking.set(cached);
+        Answer slow = paddedTo(R"({"rows":[)", 1024 * 1024, true);
+        slow.pieceBytes = 16;
+        slow.pieceDelayMs = 20;
+        server.answerAll(slow);
+        online::RankingService ranking(f.context, f.trail);
+        std::optional<bool> stored;
+        QObject context;
+        ranking.fetchRanking(&context, [&](bool ok) { stored = ok; });
+        QVERIFY(QTest::qWaitFor([&] { return server.piecesSent() > 64; }, 10000));
+        QTest::qWait(300);
+        QVERIFY(!stored.has_value());
+        f.timers.advance(online::serviceDeadlineMs - 1);
+        QTest::qWait(50);
+        QVERIFY(!stored.has_value());
+        f.timers.advance(1);
+        QVERIFY(QTest::qWaitFor([&] { return stored.has_value(); }, 1000));
+        QCOMPARE(stored, std::optional<bool>(false));
+        QCOMPARE(f.client.pendingRequests(), 0);
+        QVERIFY(*f.learner->stores->ranking.get() == cached);
+        QCOMPARE(f.timers.pending(), 0);
     }
 
     void syncRunsOnItsTriggers() {
@@ -330,6 +516,16 @@ private slots:
         QTest::newRow("incomplete")
             << 200 << "{\"generatedAt\":\"2026-12-20T14:59:00Z\",\"totals\":{\"online\":2}}"
             << int(Kind::invalid) << none << "totals.online_callsigns";
+        QTest::newRow("nested 100 000 deep")
+            << 200 << QString(100000, '[') << int(Kind::invalid) << none << none;
+        QString huge = sample;
+        huge.replace("\"installs\":12345", "\"installs\":1e300");
+        QTest::newRow("a huge count")
+            << 200 << huge << int(Kind::invalid) << none << "totals.installs";
+        QString wrong = sample;
+        wrong.replace("\"installs\":12345", "\"installs\":\"12345\"");
+        QTest::newRow("a count as text")
+            << 200 << wrong << int(Kind::invalid) << none << "totals.installs";
     }
     void adminStats() {
         QFETCH(int, status);

@@ -2,7 +2,9 @@
 #include "online/ranking_weights.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 using namespace ritmora;
@@ -89,6 +91,24 @@ TEST(RankingScore, AddsTrailPracticeStagesAndExam) {
     EXPECT_EQ(s.score, 165 + 500 + 207 + 1000);
 
     EXPECT_EQ(rankingScore(stages, p, false).score, 165 + 500 + 207);
+}
+
+// A damaged progress record can hold any double: the figures stay within what an integer holds.
+TEST(RankingScore, HugeStoredSecondsAreHeldToTheLargestFigure) {
+    const std::vector<course::Stage> stages{stage("letras", {{"E"}}, {1, 1})};
+    const std::pair<double, std::int64_t> cases[] = {
+        {1e300, std::int64_t(1) << 53},
+        {-1e300, -(std::int64_t(1) << 53)},
+        {3.6e79, std::int64_t(1) << 53},
+        {123456789.4, 123456789},
+        {std::numeric_limits<double>::infinity(), 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [seconds, expected] : cases) {
+        state::ProgressRecord p;
+        p.seconds = seconds;
+        EXPECT_EQ(rankingScore(stages, p, false).seconds, expected) << seconds;
+    }
 }
 
 TEST(RankingScore, CompletingTheLastItemAddsTheStage) {

@@ -5,7 +5,6 @@
 #include "online/client/survey_service.h"
 #include "online/qml/online_services.h"
 #include "online/qml/ranking_view_model.h"
-#include "online/qml/stored_ranking_rows.h"
 #include "online/qml/survey_prompt.h"
 #include "online/service_bodies.h"
 #include "online_fixture.h"
@@ -112,7 +111,7 @@ private slots:
                                             {"stages", 1},
                                             {"accuracy", 0.5},
                                             {"seconds", 59}}});
-        f.learner->stores->ranking.set(state::RankingCache{rows, std::nullopt});
+        f.learner->stores->ranking.set(state::RankingCache{state::validRankingRows(rows), {}});
         Screens s(f);
         ritmora::online::RankingViewModel vm;
         vm.setLearner(&s.bridge);
@@ -185,17 +184,18 @@ private slots:
     void theTableIsRebuiltOnlyWhenItsRowsChangeAndOnlyWhileShown() {
         OnlineFixture f(server);
         f.onboard();
-        const auto rowsOf = [](int n) {
+        const auto jsonRowsOf = [](int n) {
             Json rows = Json::array();
             for (int i = 1; i <= n; ++i)
                 rows.push_back({{"pos", i}, {"call", "PY2A" + std::to_string(i)}, {"score", i}});
             return rows;
         };
+        const auto rowsOf = [&](int n) { return state::validRankingRows(jsonRowsOf(n)); };
         auto& ranking = f.learner->stores->ranking;
         ranking.set(state::RankingCache{rowsOf(3), std::nullopt});
         // The service sends the same three rows.
         server.answer([&](const Received& r) {
-            return r.method == "GET" ? Answer{200, online::serialise(Json{{"rows", rowsOf(3)}})}
+            return r.method == "GET" ? Answer{200, online::serialise(Json{{"rows", jsonRowsOf(3)}})}
                                      : Answer{};
         });
         Screens s(f);
@@ -245,32 +245,17 @@ private slots:
         QVERIFY(server.count() > 0);
     }
 
-    void storedRowsOfTheWrongKindTakeTheirDefaults() {
-        const Json rows = Json::parse(R"([
-            {"pos": 1, "me": 1, "call": "PY2AAA", "score": 3.6e79, "seconds": 1e300},
-            "not a row", null, 7, [1, 2],
-            {"pos": "2", "me": "yes", "call": 5, "name": "Bia", "accuracy": 5, "stages": 1e12},
-            {"pos": 3, "me": true, "score": -12, "accuracy": 0.25, "seconds": -40,
-             "stages": 2}
-        ])");
-        const std::vector<online::RankingRow> read = online::storedRankingRows(rows);
-        QCOMPARE(read.size(), 3u);
-        QCOMPARE(read[0].pos, 1);
-        QVERIFY(!read[0].me);
-        QCOMPARE(read[0].score, 0);
-        QCOMPARE(read[0].seconds, 0);
-        QCOMPARE(read[1].pos, 0);
-        QVERIFY(!read[1].me);
-        QVERIFY(!read[1].call);
-        QCOMPARE(online::rankDisplayName(read[1]), std::string("Bia"));
-        QVERIFY(!read[1].accuracy);
-        QCOMPARE(read[1].stages, 0);
-        QVERIFY(read[2].me);
-        QCOMPARE(read[2].score, -12);
-        QCOMPARE(*read[2].accuracy, 0.25);
-        QCOMPARE(online::accuracyText(read[2].accuracy), QStringLiteral("25%"));
-        QCOMPARE(online::rankDisplayName(read[2]), std::string("—"));
-        QVERIFY(online::storedRankingRows(Json::object()).empty());
+    // A row's texts: the accuracy as a whole percentage or a dash, the name or the callsign
+    // or a dash. (Rows of the wrong kind never reach the cache: its reader refuses them.)
+    void aRowShowsItsAccuracyAndWhoItIs() {
+        online::RankingRow row;
+        row.pos = 3;
+        row.accuracy = 0.25;
+        QCOMPARE(online::accuracyText(row.accuracy), QStringLiteral("25%"));
+        QCOMPARE(online::accuracyText(std::nullopt), QStringLiteral("—"));
+        QCOMPARE(online::rankDisplayName(row), std::string("—"));
+        row.name = "Bia";
+        QCOMPARE(online::rankDisplayName(row), std::string("Bia"));
     }
 
     void theThanksStayFor1600msBeforeTheAnswerIsStored() {

@@ -3,6 +3,7 @@
 #include "online/survey_schedule.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace ritmora::online;
 
@@ -116,9 +117,15 @@ TEST(Survey, UnreadableRecordsReadAsNone) {
          R"({"month":"2026-11","day":0,"done":false})",
          R"({"month":"2026-11","day":32,"done":false})",
          R"({"month":"2026-11","day":4294967297,"done":false})",
+         R"({"month":"2026-11","day":1e300,"done":false})",
+         R"({"month":"2026-11","day":18446744073709551615,"done":false})",
+         R"({"month":"2026-11","day":3,"done":false,"pending":{"score":3.6e79,"comment":"","version":"0.7.1"}})",
+         R"({"month":"2026-11","day":3,"done":false,"pending":{"score":5,"comment":null,"version":"0.7.1"}})",
+         R"({"month":"2026-11","day":3,"done":false,"pending":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
          R"({"month":"2026-11","day":3,"done":false,"pending":{"score":11,"comment":"","version":"0.7.1"}})",
          R"({"month":"2026-11","day":3,"done":false,"pending":{"score":5,"version":"0.7.1"}})"})
         EXPECT_FALSE(readSurveyRecord(text)) << text;
+    EXPECT_FALSE(readSurveyRecord(std::string(100000, '['))) << "nested 100 000 deep";
     // A missing callsign reads as none, like null.
     const auto r = readSurveyRecord(
         R"({"month":"2026-11","day":3,"done":false,"pending":{"score":5,"comment":"x","version":"0.7.1"}})");

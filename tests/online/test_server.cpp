@@ -90,7 +90,30 @@ TestServer::TestServer() {
         if (answer.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         response.status = answer.status;
-        response.set_content(answer.body, "application/json");
+        if (answer.pieceBytes == 0 && answer.pieceDelayMs == 0 && answer.paddingBytes == 0) {
+            response.set_content(answer.body, "application/json");
+            return;
+        }
+        const std::size_t total = answer.body.size() + answer.paddingBytes;
+        const std::size_t piece = answer.pieceBytes > 0 ? answer.pieceBytes : 16 * 1024;
+        response.set_chunked_content_provider(
+            "application/json",
+            [this, answer, total, piece](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                if (offset > 0 && answer.pieceDelayMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(answer.pieceDelayMs));
+                std::string out;
+                for (std::size_t at = offset; at < std::min(total, offset + piece); ++at)
+                    out.push_back(at < answer.body.size() ? answer.body[at] : ' ');
+                // A refused write is a closed connection: the provider stops there.
+                if (!sink.write(out.data(), out.size()))
+                    return false;
+                piecesSent_ += out.size();
+                return true;
+            });
     };
     server_->Post(".*", handle);
     server_->Get(".*", handle);
@@ -148,6 +171,7 @@ std::size_t TestServer::count() const {
 void TestServer::clear() {
     const std::lock_guard lock(mutex_);
     received_.clear();
+    piecesSent_ = 0;
 }
 
 QString refusingBaseUrl() {

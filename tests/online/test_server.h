@@ -8,6 +8,7 @@
 #include <QSslConfiguration>
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +39,11 @@ struct Answer {
     int status = 200;
     std::string body = "{}";
     int delayMs = 0;
+    // When either is set, the body goes out in pieces of `pieceBytes`, `pieceDelayMs` apart, with
+    // no Content-Length (chunked), as a slow or endless answer would; then `paddingBytes` spaces.
+    std::size_t pieceBytes = 0;
+    int pieceDelayMs = 0;
+    std::size_t paddingBytes = 0;
 };
 
 class TestServer {
@@ -65,6 +71,8 @@ public:
     std::vector<Received> received() const;
     std::size_t count() const;
     void clear();
+    // Bytes of answers sent in pieces that the connection took, since the last clear().
+    std::size_t piecesSent() const { return piecesSent_; }
 
 private:
     bool makeCertificates();
@@ -76,6 +84,7 @@ private:
     int port_ = 0;
     mutable std::mutex mutex_;
     std::vector<Received> received_;
+    std::atomic<std::size_t> piecesSent_ = 0;
     std::function<Answer(const Received&)> responder_;
 };
 

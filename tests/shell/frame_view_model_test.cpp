@@ -403,12 +403,13 @@ private slots:
         QTest::newRow("mine among five")
             << QByteArray(R"([{"pos":1},{"pos":2},{"pos":3,"me":true},{"pos":4},{"pos":5}])")
             << "3º de 5";
-        QTest::newRow("odd rows count, odd fields read as absent")
-            << QByteArray(R"([7,{"pos":"2","me":true},{"pos":2,"me":true}])") << "0º de 3";
+        QTest::newRow("rows that are not rows are left out when they arrive")
+            << QByteArray(R"([7,{"pos":"2","me":true},{"pos":2,"me":true}])") << "2º de 1";
     }
     void rankingHint() {
         QFETCH(QByteArray, rows);
-        stores().ranking.set(state::RankingCache{state::Json::parse(rows.toStdString()), {}});
+        stores().ranking.set(state::RankingCache{
+            state::validRankingRows(state::Json::parse(rows.toStdString())), {}});
         QTEST(vm->rankingHint(), "hint");
         QTEST(row("Ranking").hint, "hint");
         QCOMPARE(row("Ranking").iconName, QStringLiteral("trophy"));

@@ -151,7 +151,7 @@ TEST(ResetAllData, RemovesLearnerKeysButTheInstallationIdAndForeignKeys) {
     updateSettings(stores.settings, [](Settings& s) { s.onboarded = true; });
     recordCharResult(stores.progress, "A", true, Direction::Rx);
     recordExamAttempt(stores.exam, {"d", 1, 1, true});
-    stores.ranking.set(RankingCache{Json::parse(R"([{"pos":1}])"), "2026-12-20T05:00:00Z"});
+    stores.ranking.set(RankingCache{{RankingRow{.pos = 1}}, "2026-12-20T05:00:00Z"});
     stores.route.navigate({"ajustes", std::nullopt});
     setCertificateTheme(kv, "dia");
     setSurveyRecord(kv, Json::parse(R"({"month":"2026-12"})"));

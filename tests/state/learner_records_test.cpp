@@ -286,28 +286,6 @@ TEST_F(StoreTest, ResetProgressEmptiesTheRecordInOneChange) {
               Json::parse(R"({"chars":{},"items":{},"sessions":[],"seconds":0})"));
 }
 
-// The rows are held out of line; they still copy, compare and move as the JSON list would.
-TEST(RankingRows, BehaveAsTheJsonListTheyHold) {
-    const RankingRows none;
-    EXPECT_EQ(none, RankingRows(Json::array()));
-    EXPECT_EQ(none.json(), Json::array());
-    EXPECT_EQ(none.size(), 0u);
-
-    const RankingRows rows = Json::parse(R"([{"pos":1}])");
-    RankingRows copy = rows;
-    copy.push_back(Json{{"pos", 2}});
-    EXPECT_EQ(rows.json(), Json::parse(R"([{"pos":1}])")) << "a copy is a list of its own";
-    EXPECT_EQ(copy.json(), Json::parse(R"([{"pos":1},{"pos":2}])"));
-    EXPECT_NE(copy, rows);
-
-    RankingRows moved = std::move(copy);
-    EXPECT_EQ(moved.size(), 2u);
-    EXPECT_EQ(copy, none) << "what is left after a move reads as an empty list";
-    copy = rows;
-    EXPECT_EQ(copy, rows);
-    EXPECT_EQ(RankingRows(Json(nullptr)).json(), Json(nullptr)) << "what is not a list stays so";
-}
-
 TEST_F(StoreTest, AttemptsKeepTheNewestFifty) {
     auto exam = createExamStore(*kv);
     for (int n = 1; n <= 51; ++n)

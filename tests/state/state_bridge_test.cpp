@@ -162,7 +162,7 @@ private slots:
 
         state_->stores->ranking.set([](const RankingCache& r) {
             RankingCache next = r;
-            next.rows = Json::parse(R"([{"pos":1},{"pos":2}])");
+            next.rows = {RankingRow{.pos = 1}, RankingRow{.pos = 2}};
             return next;
         });
         QCOMPARE(rankingChanged.count(), 1);

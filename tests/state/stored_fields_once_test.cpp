@@ -188,7 +188,7 @@ TEST(StoredFieldsOnce, ExamAndRankingRecordsWriteEveryFieldWhateverItsValue) {
               keysAsWritten(examToJson(ExamRecord{}).dump()));
 
     RankingCache ranking;
-    ranking.rows.push_back(Json{{"call", "PY2XYZ"}});
+    ranking.rows.push_back(RankingRow{.pos = 1, .call = "PY2XYZ"});
     ranking.at = "2026-12-20T08:00:00.000Z";
     EXPECT_EQ(keysAsWritten(rankingToJson(ranking).dump()),
               keysAsWritten(rankingToJson(RankingCache{}).dump()));

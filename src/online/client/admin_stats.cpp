@@ -11,7 +11,7 @@ void fetchAdminStats(const OnlineContext& context, const QString& key, QObject* 
                      std::function<void(const AdminStatsResult&)> done) {
     const Headers headers{{"Authorization", "Bearer " + key.toUtf8()}};
     context.client.postJson(
-        QStringLiteral("/admin/stats"), Json::object(), receiver,
+        QStringLiteral("/admin/stats"), Json::object(), statisticsAnswerBytes, receiver,
         [done](const ServiceReply& reply) {
             AdminStatsResult result;
             if (!reply.reached()) {

@@ -1,6 +1,7 @@
 #include "online/client/ranking_service.h"
 
 #include "course/curriculum.h"
+#include "online/ranking_answer.h"
 #include "online/service_bodies.h"
 #include "state/install_id.h"
 
@@ -74,17 +75,19 @@ void RankingService::fetchRanking(QObject* context, Done done) {
     const QByteArray id =
         QUrl::toPercentEncoding(QString::fromStdString(state::installId(context_.persistent())));
     context_.client.get(
-        QStringLiteral("/ranking?id=") + QString::fromLatin1(id), context,
+        QStringLiteral("/ranking?id=") + QString::fromLatin1(id), rankingAnswerBytes, context,
         [this, done](const ServiceReply& reply) {
-            const std::optional<Json> json = reply.ok() ? reply.json() : std::nullopt;
-            if (!json || !json->is_object()) {
+            // Checked row by row before anything is stored: what is stored is what is shown.
+            std::optional<RankingAnswer> answer =
+                reply.ok() ? readRankingAnswer(std::string_view(reply.body.constData(),
+                                                                std::size_t(reply.body.size())))
+                           : std::nullopt;
+            if (!answer) {
                 done(false);
                 return;
             }
             state::RankingCache cache;
-            // A reply without a list of rows holds nobody.
-            if (const auto rows = json->find("rows"); rows != json->end() && rows->is_array())
-                cache.rows = *rows;
+            cache.rows = std::move(answer->rows);
             const QDateTime at =
                 QDateTime::fromMSecsSinceEpoch(context_.now().time_since_epoch().count(), Qt::UTC);
             cache.at = at.toString(Qt::ISODateWithMs).toStdString();

@@ -3,6 +3,11 @@
 // address. Every request is asynchronous (nothing waits for the service), has a time-out, and
 // is made once: nothing retries except the next scheduled run of whoever asked.
 //
+// An answer is held in memory whole, so each request names the largest answer it takes: one
+// announced or arriving larger is cut off at once and fails as an unreachable service does.
+// So does one not complete within the deadline, however steadily it trickles in (the idle
+// time-out only ends a request during which nothing arrives).
+//
 // Certificates are always verified. The SSL configuration (the trusted authorities) can be
 // replaced, so a test trusts its own authority in its own client only; a base address that is
 // not HTTPS is refused. Interface thread only.
@@ -15,12 +20,23 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
+namespace ritmora::timing {
+class Timers;
+}
+
 namespace ritmora::online {
+
+// The largest answer each request takes.
+inline constexpr qint64 rankingAnswerBytes = 2 * 1024 * 1024; // the ranked list
+inline constexpr qint64 statisticsAnswerBytes = 1024 * 1024;  // the administrator statistics
+inline constexpr qint64 smallAnswerBytes = 64 * 1024;         // an acknowledgement
+inline constexpr int serviceDeadlineMs = 30000;               // the whole answer within this
 
 // What came back: an HTTP status (an error status is a reply like any other), or a network
 // failure (refused, time-out, certificate, unreadable reply) with its reason.
@@ -52,14 +68,27 @@ public:
     void setSslConfiguration(const QSslConfiguration& configuration);
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
+    // The deadline of a whole request and the waits it runs on (the real timers by default; a
+    // test runs them by hand).
+    void setDeadlineMs(int ms) { deadlineMs_ = ms; }
+    int deadlineMs() const { return deadlineMs_; }
+    void setTimers(timing::Timers& timers) { timers_ = &timers; }
 
     // POST base + path with Content-Type "application/json", then the extra headers (an extra
     // header of the same name replaces it), and the body serialised. `done` runs once on the
-    // interface thread with the reply, unless `context` is gone by then.
+    // interface thread with the reply, unless `context` is gone by then. An answer larger than
+    // `answerCap` bytes fails; without one, smallAnswerBytes.
+    void postJson(const QString& path, const nlohmann::ordered_json& body, qint64 answerCap,
+                  QObject* context, Done done, const Headers& extraHeaders = {});
     void postJson(const QString& path, const nlohmann::ordered_json& body, QObject* context,
-                  Done done, const Headers& extraHeaders = {});
+                  Done done, const Headers& extraHeaders = {}) {
+        postJson(path, body, smallAnswerBytes, context, std::move(done), extraHeaders);
+    }
     // GET base + path (the query already encoded in it).
-    void get(const QString& path, QObject* context, Done done);
+    void get(const QString& path, qint64 answerCap, QObject* context, Done done);
+    void get(const QString& path, QObject* context, Done done) {
+        get(path, smallAnswerBytes, context, std::move(done));
+    }
 
     // Requests sent and not answered yet.
     int pendingRequests() const { return pending_; }
@@ -68,12 +97,14 @@ public:
 
 private:
     QNetworkRequest requestFor(const QString& path) const;
-    void follow(class QNetworkReply* reply, QObject* context, Done done);
+    void follow(class QNetworkReply* reply, qint64 answerCap, QObject* context, Done done);
     bool refuse(QObject* context, const Done& done);
 
     QString baseUrl_;
     QSslConfiguration ssl_;
     int timeoutMs_ = 15000;
+    int deadlineMs_ = serviceDeadlineMs;
+    timing::Timers* timers_;
     int pending_ = 0;
     int sent_ = 0;
     QNetworkAccessManager network_;

@@ -1,7 +1,6 @@
 #include "online/qml/ranking_view_model.h"
 
 #include "online/local_time.h"
-#include "online/qml/stored_ranking_rows.h"
 #include "online/ranking_weights.h"
 #include "online/rounding.h"
 #include "state/json_fields.h"
@@ -81,7 +80,7 @@ void RankingViewModel::readScore() {
 
 void RankingViewModel::readList() {
     if (learner_)
-        table_.setRows(online::storedRankingRows(learner_->ranking()->record()->rows.json()));
+        table_.setRows(learner_->ranking()->record()->rows);
     emit listChanged();
 }
 

@@ -10,23 +10,6 @@
 
 namespace ritmora::shell {
 
-std::vector<online::RankingRow> rankingRowsOf(const state::Json& rows) {
-    std::vector<online::RankingRow> result;
-    if (!rows.is_array())
-        return result;
-    for (const state::Json& row : rows) {
-        online::RankingRow read;
-        if (row.is_object()) {
-            if (const auto pos = row.find("pos"); pos != row.end() && pos->is_number_integer())
-                read.pos = pos->get<int>();
-            if (const auto me = row.find("me"); me != row.end() && me->is_boolean())
-                read.me = me->get<bool>();
-        }
-        result.push_back(read);
-    }
-    return result;
-}
-
 FrameViewModel::FrameViewModel(QObject* parent)
     : QObject(parent)
     , sidebar_(this) {}
@@ -87,7 +70,7 @@ void FrameViewModel::refresh() {
     const bool certificate = exam->certificate.has_value();
     Content content = chooseContent(settings.onboarded, *route, *stages, bonus, administrator);
     const bool toolsOpen = shell::toolsGroupOpen(toolsChoice_, content.screen);
-    const std::vector<online::RankingRow> rankingRows = rankingRowsOf(ranking->rows.json());
+    const std::vector<online::RankingRow>& rankingRows = ranking->rows;
     const QString line = QString::fromStdString(shell::brandLine(settings.myCall, settings.name));
     const QString hint = QString::fromStdString(shell::rankingHint(rankingRows));
 

@@ -142,8 +142,4 @@ private:
     SidebarModel sidebar_;
 };
 
-// The cached ranking rows as the sidebar reads them: each row's `pos` and `me`; rows that are
-// not records, and fields of another type, read as their defaults.
-std::vector<online::RankingRow> rankingRowsOf(const state::Json& rows);
-
 } // namespace ritmora::shell
