@@ -161,13 +161,20 @@ std::optional<std::string> verifySigned(const Checked& checked,
     if (crypto_sign_verify_detached(signature.signature.data(), message.data(), message.size(),
                                     checked.key.key.data()) != 0)
         return std::string(signatureFailures::verificationFailed);
+    return std::nullopt;
+}
 
-    // The trusted comment is signed together with the signature itself.
+// The trusted comment is signed together with the signature itself, so once the global
+// signature holds, what it says of the release is the maker's word.
+std::optional<std::string> verifyTrustedComment(const Checked& checked, std::string_view expected) {
+    const Signature& signature = checked.signature;
     std::vector<std::uint8_t> global(signature.signature.begin(), signature.signature.end());
     global.insert(global.end(), signature.trustedComment.begin(), signature.trustedComment.end());
     if (crypto_sign_verify_detached(signature.globalSignature.data(), global.data(), global.size(),
                                     checked.key.key.data()) != 0)
         return std::string(signatureFailures::verificationFailed);
+    if (signature.trustedComment != expected)
+        return std::string(signatureFailures::anotherRelease);
     return std::nullopt;
 }
 
@@ -232,11 +239,14 @@ std::optional<std::string> verifyMappedFile(const Checked& checked,
 
 std::optional<std::string> verifyMinisignFile(const std::filesystem::path& file,
                                               std::string_view signatureBase64,
-                                              std::string_view publicKeyBase64) {
+                                              std::string_view publicKeyBase64,
+                                              std::string_view trustedComment) {
     const auto checked = readBoth(signatureBase64, publicKeyBase64);
     if (const auto* failure = std::get_if<std::string>(&checked))
         return *failure;
     const Checked& both = std::get<Checked>(checked);
+    if (auto failure = verifyTrustedComment(both, trustedComment))
+        return failure;
     if (!both.signature.prehashed)
         return verifyMappedFile(both, file);
     const auto hash = hashFile(file);

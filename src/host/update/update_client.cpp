@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <span>
@@ -33,7 +34,6 @@ int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-constexpr std::string_view programNotFound = "the program file could not be found";
 constexpr qint64 pieceBytes = 1024 * 1024;
 
 // A file the update writes could not be written: the disk's being full has its own words.
@@ -41,23 +41,15 @@ std::string fileFailure(const std::error_code& error) {
     if (error == std::errc::no_space_on_device ||
         error == std::error_condition(EDQUOT, std::generic_category()))
         return std::string(updateFailures::diskFull);
-    return error.message();
+    return std::string(updateFailures::notWritten);
 }
 
-// Errors of the connection itself, which after the answer's status mean the body was cut short
-// (the server went away, the network dropped, or no byte came for too long).
-bool lostOnTheWay(QNetworkReply::NetworkError error) {
-    switch (error) {
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return true;
-    default:
-        return false;
-    }
+// The verifier speaks of the signature, which the update card words for the learner, except
+// when the file on disk could not be read back: that is the disk's failure, not the server's.
+std::string verificationFailure(std::string failure) {
+    if (failure == signatureFailures::unreadableFile)
+        return std::string(updateFailures::notWritten);
+    return failure;
 }
 
 std::filesystem::path applicationFile() {
@@ -120,14 +112,14 @@ void UpdateClient::checkUpdate(Done done) {
 void UpdateClient::findUpdate(std::function<void(Found)> done) {
     for (const std::string& address : settings_.manifestAddresses)
         if (!isSecureAddress(address))
-            return done(std::string(updateFailures::insecureEndpoint));
+            return done(std::string(updateFailures::insecureAddress));
     tryAddress(0, std::nullopt, std::move(done));
 }
 
 void UpdateClient::tryAddress(std::size_t index, std::optional<std::string> lastFailure,
                               std::function<void(Found)> done) {
     if (index >= settings_.manifestAddresses.size())
-        return done(lastFailure ? *lastFailure : std::string(updateFailures::noValidRelease));
+        return done(lastFailure ? *lastFailure : std::string(updateFailures::serverRefused));
 
     QNetworkRequest manifestRequest =
         request(settings_.manifestAddresses[index], limits_.manifestTimeoutMs);
@@ -149,7 +141,9 @@ void UpdateClient::tryAddress(std::size_t index, std::optional<std::string> last
                     return tryAddress(index + 1, std::string(updateFailures::tooLarge),
                                       std::move(done));
                 const int status = statusOf(*reply);
-                if (status == 0)
+                const bool cutOff =
+                    status >= 200 && status <= 299 && reply->error() != QNetworkReply::NoError;
+                if (status == 0 || cutOff)
                     return tryAddress(index + 1, requestFailure(*reply), std::move(done));
                 if (status == 204)
                     return done(std::optional<UpdateManifest>());
@@ -159,12 +153,14 @@ void UpdateClient::tryAddress(std::size_t index, std::optional<std::string> last
                 const QByteArray body = reply->readAll();
                 auto read = readUpdateManifest(std::string_view(body.constData(), body.size()),
                                                settings_.platformKey);
-                if (auto* failure = std::get_if<std::string>(&read))
-                    return done(std::move(*failure));
+                // The reader's details are for the maker; the learner is told the manifest
+                // could not be understood.
+                if (std::holds_alternative<std::string>(read))
+                    return done(std::string(updateFailures::unreadableManifest));
                 auto& manifest = std::get<UpdateManifest>(read);
                 const auto newer = isNewerVersion(manifest.version, settings_.currentVersion);
-                if (auto* failure = std::get_if<std::string>(&newer))
-                    return done(*failure);
+                if (std::holds_alternative<std::string>(newer))
+                    return done(std::string(updateFailures::unreadableManifest));
                 if (!std::get<bool>(newer))
                     return done(std::optional<UpdateManifest>());
                 done(std::optional<UpdateManifest>(std::move(manifest)));
@@ -186,10 +182,10 @@ void UpdateClient::installUpdate(Progress onProgress, Done done) {
 
 void UpdateClient::download(const UpdateManifest& manifest, Progress onProgress, Done done) {
     if (!isSecureAddress(manifest.url))
-        return done(HostReply::fail(std::string(updateFailures::insecureDownload)));
+        return done(HostReply::fail(std::string(updateFailures::insecureAddress)));
     const std::filesystem::path program = hooks_.programFile();
     if (program.empty())
-        return done(HostReply::fail(std::string(programNotFound)));
+        return done(HostReply::fail(std::string(updateFailures::programNotFound)));
 
     QNetworkReply* reply = network_.get(request(manifest.url, limits_.downloadStallMs));
     // What Qt holds of the body before it is written out; it reads no more meanwhile.
@@ -222,15 +218,17 @@ void UpdateClient::download(const UpdateManifest& manifest, Progress onProgress,
     };
 
     // Each piece as it arrives: counted, written out and told on the progress channel.
-    auto takePieces = [this, reply, state, onProgress, ensureFile, failWriting] {
+    // No more than the manifest tells, when it does, and never more than the program accepts.
+    const qint64 largest = manifest.size ? std::min<qint64>(*manifest.size, limits_.programBytes)
+                                         : limits_.programBytes;
+    auto takePieces = [reply, state, onProgress, ensureFile, failWriting, largest] {
         const int status = statusOf(*reply);
         if (state->tooLarge || state->failure || status < 200 || status > 299)
             return;
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         state->total = announced.isValid() ? announced.toLongLong() : -1;
         const QByteArray piece = reply->readAll();
-        if (state->total > limits_.programBytes ||
-            state->received + piece.size() > limits_.programBytes) {
+        if (state->total > largest || state->received + piece.size() > largest) {
             state->tooLarge = true;
             state->file.reset();
             reply->abort();
@@ -250,46 +248,54 @@ void UpdateClient::download(const UpdateManifest& manifest, Progress onProgress,
         onProgress(message);
     };
     connect(reply, &QNetworkReply::readyRead, reply, takePieces);
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, state, onProgress, takePieces, ensureFile, done = std::move(done),
-             signature = manifest.signature]() mutable {
-                reply->deleteLater();
-                const int status = statusOf(*reply);
-                if (status >= 200 && status <= 299 && reply->error() == QNetworkReply::NoError)
-                    takePieces();
-                if (state->failure)
-                    return done(HostReply::fail(*state->failure));
-                if (state->tooLarge)
-                    return done(HostReply::fail(std::string(updateFailures::tooLarge)));
-                if (status == 0)
-                    return done(HostReply::fail(requestFailure(*reply)));
-                if (status >= 200 && status <= 299 &&
-                    (lostOnTheWay(reply->error()) ||
-                     (state->total >= 0 && state->received != state->total)))
-                    return done(HostReply::fail(std::string(updateFailures::connectionLost)));
-                if (status < 200 || status > 299 || reply->error() != QNetworkReply::NoError)
-                    return done(HostReply::fail("the update file could not be downloaded: HTTP " +
-                                                std::to_string(status)));
-                if (!ensureFile()) // an empty file: no piece made it
-                    return done(HostReply::fail(*state->failure));
-                onProgress(Json{{"event", "installing"}});
-                verifyAndReplace(std::move(state->file), std::move(signature), std::move(done));
-            });
+    connect(
+        reply, &QNetworkReply::finished, this,
+        [this, reply, state, onProgress, takePieces, ensureFile, done = std::move(done),
+         expectedSize = manifest.size, signature = manifest.signature,
+         trustedComment = updateTrustedComment(manifest.version, settings_.platformKey)]() mutable {
+            reply->deleteLater();
+            const int status = statusOf(*reply);
+            const bool answered = status >= 200 && status <= 299;
+            if (answered && reply->error() == QNetworkReply::NoError)
+                takePieces();
+            if (state->failure)
+                return done(HostReply::fail(*state->failure));
+            if (state->tooLarge)
+                return done(HostReply::fail(std::string(updateFailures::tooLarge)));
+            if (status == 0)
+                return done(HostReply::fail(requestFailure(*reply)));
+            if (!answered)
+                return done(HostReply::fail(std::string(updateFailures::serverRefused)));
+            // After a good status any error of the transfer, and any body shorter than
+            // announced or told, is a download that did not arrive whole.
+            if (reply->error() != QNetworkReply::NoError ||
+                (state->total >= 0 && state->received != state->total) ||
+                (expectedSize && state->received != *expectedSize)) {
+                state->file.reset();
+                return done(HostReply::fail(std::string(updateFailures::connectionLost)));
+            }
+            if (!ensureFile()) // an empty file: no piece made it
+                return done(HostReply::fail(*state->failure));
+            onProgress(Json{{"event", "installing"}});
+            verifyAndReplace(std::move(state->file), std::move(signature),
+                             std::move(trustedComment), std::move(done));
+        });
 }
 
 void UpdateClient::verifyAndReplace(std::shared_ptr<StagedProgramFile> file, std::string signature,
-                                    Done done) {
+                                    std::string trustedComment, Done done) {
     const std::filesystem::path program = hooks_.programFile();
     // Off the interface thread: syncing, hashing and renaming a large file takes a moment.
     QFuture<std::optional<std::string>> task = QtConcurrent::run(
         [file = std::move(file), signature = std::move(signature), publicKey = settings_.publicKey,
-         program]() -> std::optional<std::string> {
+         trustedComment = std::move(trustedComment), program]() -> std::optional<std::string> {
             if (const std::error_code error = file->finish())
                 return fileFailure(error);
             // The signature is checked over the file as it lies on disk, after it was synced:
             // what is verified is what gets the program's name.
-            if (auto failure = verifyMinisignFile(file->path(), signature, publicKey))
-                return failure;
+            if (auto failure =
+                    verifyMinisignFile(file->path(), signature, publicKey, trustedComment))
+                return verificationFailure(std::move(*failure));
             if (const std::error_code error = replaceExecutable(program, file->path()))
                 return fileFailure(error);
             file->release();
@@ -301,8 +307,8 @@ void UpdateClient::verifyAndReplace(std::shared_ptr<StagedProgramFile> file, std
                 watcher->deleteLater();
                 if (const std::optional<std::string> failure = watcher->result())
                     return done(HostReply::fail(*failure));
-                if (auto failure = hooks_.startProgram(program))
-                    return done(HostReply::fail(*failure));
+                if (hooks_.startProgram(program))
+                    return done(HostReply::fail(std::string(updateFailures::notStarted)));
                 hooks_.quit();
             });
     watcher->setFuture(task);

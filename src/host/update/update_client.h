@@ -3,9 +3,11 @@
 // fetches the manifest from the configured addresses in order; install_update checks again,
 // streams the new program file to a hidden file in the program's folder with progress
 // messages (StagedProgramFile: memory stays that of one piece, whatever the file's size),
-// makes it durable and executable, verifies its minisign signature over the file on disk, and
-// only then renames it over the program file, starts the new program and ends this one. Any
-// failure removes the hidden file and leaves the program file as it was.
+// makes it durable and executable, verifies its minisign signature over the file on disk (whose
+// trusted comment must name the manifest's version and this platform), and only then renames it
+// over the program file, starts the new program and ends this one. A body shorter than the
+// server announced or the manifest tells is a download cut off. Any failure removes the hidden
+// file and leaves the program file as it was.
 //
 // Interface thread: requests and writing the pieces run on the event loop; finishing the
 // file, the verification and the replacement run on Qt's thread pool and report back on the
@@ -29,18 +31,35 @@
 
 namespace ritmora::host {
 
+// What a failed check or installation answers. A connection that could not be made answers
+// Qt's own description ("error sending request for url (…): …") and a signature that does not
+// hold the verifier's ("The signature …"): the update card turns both into its own messages.
+// Every other failure answers one of these, the learner's own words, shown as they are.
 namespace updateFailures {
+inline constexpr std::string_view connectionLost =
+    "Sem conexão com o servidor de atualizações: o download foi interrompido e a atualização não "
+    "foi instalada.";
+inline constexpr std::string_view serverRefused =
+    "O servidor de atualizações não entregou a versão nova; tente de novo mais tarde.";
+inline constexpr std::string_view unreadableManifest =
+    "O servidor de atualizações descreveu a versão nova de um jeito que este programa não "
+    "entende; nada foi instalado.";
+inline constexpr std::string_view insecureAddress =
+    "O endereço das atualizações não é seguro (não usa https); nada foi baixado.";
+inline constexpr std::string_view noUpdate = "Não há atualização disponível.";
+inline constexpr std::string_view tooLarge =
+    "O servidor de atualizações enviou mais do que este programa aceita; nada foi instalado.";
 inline constexpr std::string_view notReplaceable =
-    "the program file cannot be replaced by this user; updates come from the system's package "
-    "manager";
-inline constexpr std::string_view insecureDownload = "the update file address must use https";
-inline constexpr std::string_view tooLarge = "the server sent more than this program accepts";
-// The learner's own words, shown as they are.
+    "Este usuário não pode substituir o programa; as atualizações vêm do gerenciador de pacotes "
+    "do sistema.";
+inline constexpr std::string_view programNotFound =
+    "O arquivo do programa não foi encontrado; a atualização não foi instalada.";
 inline constexpr std::string_view diskFull =
     "Não há espaço livre no disco para a atualização; ela não foi instalada.";
-inline constexpr std::string_view connectionLost =
-    "A conexão com o servidor de atualizações caiu durante o download; a atualização não foi "
-    "instalada.";
+inline constexpr std::string_view notWritten =
+    "A atualização não pôde ser gravada na pasta do programa; ela não foi instalada.";
+inline constexpr std::string_view notStarted =
+    "A atualização foi instalada, mas o programa novo não abriu; abra o Ritmora de novo.";
 } // namespace updateFailures
 
 struct UpdateClientSettings {
@@ -92,7 +111,7 @@ private:
                     std::function<void(Found)> done);
     void download(const UpdateManifest& manifest, Progress onProgress, Done done);
     void verifyAndReplace(std::shared_ptr<StagedProgramFile> file, std::string signature,
-                          Done done);
+                          std::string trustedComment, Done done);
     QNetworkRequest request(const std::string& address, int timeoutMs) const;
 
     UpdateClientSettings settings_;

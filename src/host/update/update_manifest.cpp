@@ -68,6 +68,10 @@ std::string currentPlatformKey() {
     return key;
 }
 
+std::string updateTrustedComment(std::string_view version, std::string_view platformKey) {
+    return "ritmora " + std::string(version) + " " + std::string(platformKey);
+}
+
 bool isSecureAddress(std::string_view address) {
     return address.starts_with("https://") && address.size() > 8;
 }
@@ -170,6 +174,19 @@ std::variant<UpdateManifest, std::string> readUpdateManifest(std::string_view bo
         return std::string(updateFailures::missingSignature);
     manifest.url = *url;
     manifest.signature = *signature;
+    if (const auto size = entry->find("size"); size != entry->end()) {
+        // Checked before any conversion: a JSON number can be far beyond any integer.
+        constexpr double largest = 9007199254740992.0; // 2^53, exact in a double
+        if (size->is_number_unsigned() && size->get<std::uint64_t>() <= std::uint64_t(largest))
+            manifest.size = std::int64_t(size->get<std::uint64_t>());
+        else if (size->is_number_float() && size->get<double>() >= 0 &&
+                 size->get<double>() <= largest &&
+                 size->get<double>() == double(std::int64_t(size->get<double>())))
+            manifest.size = std::int64_t(size->get<double>());
+        else
+            return std::string(updateFailures::invalidSize) + size->dump() +
+                   " is not a number of bytes";
+    }
     return manifest;
 }
 

@@ -2,6 +2,7 @@
 // The update manifest ("latest.json" on the maker's servers) and what the update check answers
 // from it. Plain C++: no network here, only the reading of what was fetched.
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -11,10 +12,6 @@
 namespace ritmora::host {
 
 namespace updateFailures {
-inline constexpr std::string_view insecureEndpoint =
-    "The configured updater endpoint must use a secure protocol like `https`.";
-inline constexpr std::string_view noValidRelease =
-    "Could not fetch a valid release JSON from the remote";
 inline constexpr std::string_view missingUrl =
     "the `url` field was not set on the updater response";
 inline constexpr std::string_view missingSignature =
@@ -23,7 +20,7 @@ inline constexpr std::string_view missingVersion =
     "the `version` field was not set on the updater response";
 inline constexpr std::string_view invalidDate = "invalid value for `pub_date`: ";
 inline constexpr std::string_view invalidVersion = "invalid value for `version`: ";
-inline constexpr std::string_view noUpdate = "no update available";
+inline constexpr std::string_view invalidSize = "invalid value for `size`: ";
 } // namespace updateFailures
 
 // The manifest's key for this build's system and processor: "linux-x86_64",
@@ -33,13 +30,21 @@ std::string currentPlatformKey();
 struct UpdateManifest {
     std::string version;
     std::optional<std::string> notes;
-    std::optional<std::string> date; // pub_date as the update card shows it (formatUpdateDate)
-    std::string url;                 // the new program file
-    std::string signature;           // Base64 of the minisign signature file
+    std::optional<std::string> date;  // pub_date as the update card shows it (formatUpdateDate)
+    std::string url;                  // the new program file
+    std::string signature;            // Base64 of the minisign signature file
+    std::optional<std::int64_t> size; // the program file's bytes, when the manifest tells them
 };
 
+// What the signature's trusted comment says of a release: "ritmora 0.8.0 linux-x86_64". The
+// release tool (scripts/sign-update.sh) signs with it, and an update is installed only when its
+// signature says exactly this for the manifest's version and this program's platform, so a
+// genuine file of another version or system cannot be passed off as the one announced.
+std::string updateTrustedComment(std::string_view version, std::string_view platformKey);
+
 // Reads a manifest for `platformKey`; the failure's text when a field is missing or unreadable
-// (or the body is no JSON object).
+// (or the body is no JSON object). The platform entry's optional `size` must be a whole number
+// of bytes from 0 to 2^53.
 std::variant<UpdateManifest, std::string> readUpdateManifest(std::string_view body,
                                                              std::string_view platformKey);
 

@@ -30,15 +30,18 @@ private slots:
         QVERIFY(!newBytes.isEmpty() && newBytes != oldBytes);
 
         UpdateFixture::write(fixture_.www("ritmora-0.8.0"), newBytes);
-        const std::string signature = fixture_.sign(fixture_.www("ritmora-0.8.0"));
-        QVERIFY(!signature.empty());
-        fixture_.publish("ritmora/latest.json",
-                         nlohmann::ordered_json{{"version", "0.8.0"},
-                                                {"notes", "- Atualização de teste"},
-                                                {"platforms",
-                                                 {{ritmora::host::currentPlatformKey(),
-                                                   {{"url", fixture_.address("ritmora-0.8.0")},
-                                                    {"signature", signature}}}}}});
+        // Signed as a release is, by the release tool.
+        QString why;
+        const nlohmann::ordered_json entry =
+            fixture_.signRelease(fixture_.www("ritmora-0.8.0"), "0.8.0",
+                                 QString::fromStdString(ritmora::host::currentPlatformKey()),
+                                 fixture_.address("ritmora-0.8.0"), &why);
+        QVERIFY2(entry.is_object(), qPrintable(why));
+        fixture_.publish(
+            "ritmora/latest.json",
+            nlohmann::ordered_json{{"version", "0.8.0"},
+                                   {"notes", "- Atualização de teste"},
+                                   {"platforms", {{ritmora::host::currentPlatformKey(), entry}}}});
 
         QProcess old;
         old.start(program,

@@ -1,7 +1,8 @@
 // The update commands against a real HTTPS server on loopback, with files signed by the
-// minisign tool: what check_update answers, the download's progress messages and its hidden
-// file, and that a file whose signature does not hold, a connection lost on the way or a full
-// disk leave the program file as it was.
+// minisign tool and the release tool: what check_update answers, the download's progress
+// messages and its hidden file, and that a file whose signature does not hold or does not name
+// the announced release, a download cut off on the way or a full disk leave the program file as
+// it was; and that whatever fails, the learner reads Portuguese.
 
 #include "host/update/minisign_verify.h"
 #include "host/update/update_client.h"
@@ -20,6 +21,7 @@ using ritmora::host::HostReply;
 using ritmora::host::Json;
 using ritmora::host::UpdateClient;
 using ritmora::host::UpdateClientHooks;
+using ritmora::host::UpdateClientLimits;
 using ritmora::host::UpdateClientSettings;
 using ritmora::testing::UpdateFixture;
 
@@ -30,7 +32,13 @@ struct Installed {
     std::optional<HostReply> reply;
     std::vector<std::filesystem::path> started;
     int quits = 0;
+    bool startFails = false; // the new program cannot be started
 };
+
+// What the update card shows for the two kinds of failure it words itself.
+constexpr const char* offlineMessage = "Sem conexão com o servidor de atualizações.";
+constexpr const char* badSignatureMessage =
+    "A assinatura da atualização não confere; ela não foi instalada.";
 
 } // namespace
 
@@ -54,6 +62,8 @@ private:
         hooks.startProgram = [installed](const std::filesystem::path& path) {
             if (installed)
                 installed->started.push_back(path);
+            if (installed && installed->startFails)
+                return std::optional<std::string>("the new program could not be started");
             return std::optional<std::string>();
         };
         hooks.quit = [installed] {
@@ -82,6 +92,9 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(installed.reply.has_value() || installed.quits > 0, 30000);
     }
 
+    // What a release of 0.8.0 for this platform is signed with.
+    static constexpr const char* releaseComment = "ritmora 0.8.0 linux-x86_64";
+
     // A manifest for one program file, published at `name` with the file beside it.
     Json manifestFor(const QString& file, const std::string& signature,
                      const std::string& version = "0.8.0") const {
@@ -91,6 +104,10 @@ private:
             {"platforms",
              {{"linux-x86_64", {{"url", fixture_.address(file)}, {"signature", signature}}}}}};
     }
+    // A manifest whose platform entry is the one the release tool printed.
+    static Json manifestWith(const Json& entry, const std::string& version = "0.8.0") {
+        return Json{{"version", version}, {"platforms", {{"linux-x86_64", entry}}}};
+    }
 
     // The names in a folder, sorted.
     static QStringList namesIn(const QString& folder) {
@@ -98,17 +115,24 @@ private:
                                       QDir::Name);
     }
 
-    // A program file of the given size, signed and published with its manifest at
-    // `name`/ritmora/latest.json; `marker` (".truncate", ".nolength") changes how it is served.
-    void publishProgram(const QString& name, const QByteArray& bytes, const QString& marker = {}) {
+    // A program file, signed by the release tool as 0.8.0 for this platform and published with
+    // its manifest at `name`/ritmora/latest.json. `markers` (".truncate", ".nolength", ...)
+    // change how it is served; without `withSize` the manifest does not tell the file's size.
+    void publishProgram(const QString& name, const QByteArray& bytes,
+                        const QStringList& markers = {}, bool withSize = true) {
         const QString file = name + "/ritmora-0.8.0";
         QDir().mkpath(QFileInfo(fixture_.www(file)).path());
         UpdateFixture::write(fixture_.www(file), bytes);
-        if (!marker.isEmpty())
+        for (const QString& marker : markers)
             UpdateFixture::write(fixture_.www(file) + marker, "");
-        const std::string signature = fixture_.sign(fixture_.www(file));
-        QVERIFY(!signature.empty());
-        fixture_.publish(name + "/ritmora/latest.json", manifestFor(file, signature));
+        QString why;
+        Json entry = fixture_.signRelease(fixture_.www(file), "0.8.0", "linux-x86_64",
+                                          fixture_.address(file), &why);
+        QVERIFY2(entry.is_object(), qPrintable(why));
+        QCOMPARE(entry["size"].get<qint64>(), qint64(bytes.size()));
+        if (!withSize)
+            entry.erase("size");
+        fixture_.publish(name + "/ritmora/latest.json", manifestWith(entry));
     }
 
     // An installation that failed with its own message, which the update card shows as it is,
@@ -184,8 +208,7 @@ private slots:
             QVERIFY2(reply.failure->starts_with("error sending request for url"),
                      reply.failure->c_str());
         else
-            QCOMPARE(*reply.failure,
-                     std::string("Could not fetch a valid release JSON from the remote"));
+            QCOMPARE(*reply.failure, std::string(ritmora::host::updateFailures::serverRefused));
     }
 
     void onlyANewerVersionIsOffered_data() {
@@ -220,8 +243,7 @@ private slots:
         const HostReply reply = check(*client(
             {fixture_.address("h/ritmora/latest.json"), "http://127.0.0.1:1/ritmora/latest.json"}));
         QCOMPARE(reply.failure.value_or(""),
-                 std::string(
-                     "The configured updater endpoint must use a secure protocol like `https`."));
+                 std::string(ritmora::host::updateFailures::insecureAddress));
         QVERIFY(fixture_.requests().isEmpty());
     }
 
@@ -252,9 +274,19 @@ private slots:
         UpdateFixture::write(fixture_.www(file), newProgram);
         if (!announceSize)
             UpdateFixture::write(fixture_.www(file) + ".nolength", "");
-        const std::string signature = fixture_.sign(fixture_.www(file), "maker", legacy);
-        QVERIFY(!signature.empty());
-        fixture_.publish("i/ritmora/latest.json", manifestFor(file, signature));
+        // A legacy signature by the minisign tool itself, the prehashed one by the release tool.
+        if (legacy) {
+            const std::string signature =
+                fixture_.sign(fixture_.www(file), releaseComment, "maker", true);
+            QVERIFY(!signature.empty());
+            fixture_.publish("i/ritmora/latest.json", manifestFor(file, signature));
+        } else {
+            QString why;
+            const Json entry = fixture_.signRelease(fixture_.www(file), "0.8.0", "linux-x86_64",
+                                                    fixture_.address(file), &why);
+            QVERIFY2(entry.is_object(), qPrintable(why));
+            fixture_.publish("i/ritmora/latest.json", manifestWith(entry));
+        }
         // A directory where the old file goes cannot be renamed over: it must be deleted first.
         if (leftoverOldFile)
             QVERIFY(QDir().mkpath(programDir_.filePath("ritmora.old.exe")));
@@ -320,8 +352,9 @@ private slots:
                                        << "The signature verification failed";
         QTest::newRow("tampered trusted comment") << "comment"
                                                   << "The signature verification failed";
-        QTest::newRow("unreadable") << "unreadable"
-                                    << "Invalid encoding in minisign data";
+        QTest::newRow("unreadable")
+            << "unreadable"
+            << "Invalid encoding in minisign data: the signature or the key cannot be read";
     }
     void aBadSignatureChangesNothing() {
         QFETCH(QString, how);
@@ -330,18 +363,18 @@ private slots:
         const QString file = "s-" + how + "/ritmora-0.8.0";
         QDir().mkpath(QFileInfo(fixture_.www(file)).path());
         UpdateFixture::write(fixture_.www(file), newProgram);
-        std::string signature =
-            fixture_.sign(fixture_.www(file), how == "stranger" ? "stranger" : "maker");
+        std::string signature = fixture_.sign(fixture_.www(file), releaseComment,
+                                              how == "stranger" ? "stranger" : "maker");
         if (how == "other") {
             UpdateFixture::write(fixture_.www(file) + ".other", "something else");
-            signature = fixture_.sign(fixture_.www(file) + ".other");
+            signature = fixture_.sign(fixture_.www(file) + ".other", releaseComment);
         } else if (how == "tampered") {
             QByteArray changed = newProgram;
             changed[100] = 'X';
             UpdateFixture::write(fixture_.www(file), changed);
         } else if (how == "comment") {
             QByteArray text = QByteArray::fromBase64(QByteArray::fromStdString(signature));
-            text.replace("ritmora test", "ritmora 9.9.9");
+            text.replace(releaseComment, "ritmora 9.9.9 linux-x86_64");
             signature = text.toBase64().toStdString();
         } else if (how == "unreadable") {
             signature = "this is not a minisign signature";
@@ -354,21 +387,100 @@ private slots:
 
         QVERIFY(installed.reply && !installed.reply->ok());
         QCOMPARE(QString::fromStdString(*installed.reply->failure), failure);
+        QCOMPARE(ritmora::shell::describeUpdateError(*installed.reply->failure),
+                 std::string(badSignatureMessage));
         QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), oldProgram_);
         QCOMPARE(namesIn(programDir_.path()), QStringList{"ritmora"});
         QVERIFY(installed.started.empty());
         QCOMPARE(installed.quits, 0);
     }
 
-    // The server announces the whole file and closes the connection half-way.
-    void aLostConnectionHasItsOwnMessage() {
-        publishProgram("lost", QByteArray("new program 0.8.0\n").repeated(50000), ".truncate");
+    // A body that does not arrive whole, however it is cut, is never installed and is told
+    // as the connection's loss, in Portuguese.
+    void aCutOffDownloadIsRefused_data() {
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<bool>("withSize");
+        QTest::newRow("announced length, closed half-way") << QStringList{".truncate"} << false;
+        QTest::newRow("no length, closed half-way")
+            << QStringList{".nolength", ".truncate"} << true;
+        QTest::newRow("chunks, closed before the last")
+            << QStringList{".chunked", ".truncate"} << false;
+        QTest::newRow("a short body, announced as whole") << QStringList{".short"} << true;
+        QTest::newRow("a short body without length") << QStringList{".short", ".nolength"} << true;
+        QTest::newRow("stalled half-way") << QStringList{".stall"} << false;
+    }
+    void aCutOffDownloadIsRefused() {
+        QFETCH(QStringList, markers);
+        QFETCH(bool, withSize);
+        const QString name = "cut-" + QString::number(qHash(QString(QTest::currentDataTag())));
+        publishProgram(name, QByteArray("new program 0.8.0\n").repeated(50000), markers, withSize);
         Installed installed;
-        auto updater = client({fixture_.address("lost/ritmora/latest.json")}, &installed);
+        auto updater = client({fixture_.address(name + "/ritmora/latest.json")}, &installed);
+        UpdateClientLimits limits;
+        limits.downloadStallMs = 1000;
+        updater->setLimits(limits);
         install(*updater, installed);
         QVERIFY(!installed.messages.empty());
+        QCOMPARE(installed.messages.back()["event"].get<std::string>(), std::string("downloading"));
         verifyNothingChanged(installed, ritmora::host::updateFailures::connectionLost,
                              programDir_.path(), oldProgram_);
+        QVERIFY(installed.reply->failure->starts_with("Sem conexão"));
+    }
+
+    // The signature's trusted comment is the maker's word on which release the file is: it must
+    // name the manifest's version and this platform exactly, or the file is refused as a bad
+    // signature would be.
+    void theTrustedCommentMustNameTheUpdate_data() {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<bool>("installs");
+        QTest::newRow("the same release") << "0.8.0" << releaseComment << true;
+        QTest::newRow("an older release announced as newer")
+            << "9.9.9"
+            << "ritmora 0.6.0 linux-x86_64" << false;
+        QTest::newRow("a version without a platform") << "0.8.0"
+                                                      << "ritmora 0.8.0" << false;
+        QTest::newRow("another platform") << "0.8.0"
+                                          << "ritmora 0.8.0 windows-x86_64" << false;
+        QTest::newRow("a pre-release of the version") << "0.8.0"
+                                                      << "ritmora 0.8.0-rc.1 linux-x86_64" << false;
+        QTest::newRow("more words after it") << "0.8.0"
+                                             << "ritmora 0.8.0 linux-x86_64 beta" << false;
+        QTest::newRow("the minisign tool's own comment") << "0.8.0"
+                                                         << "" << false;
+    }
+    void theTrustedCommentMustNameTheUpdate() {
+        QFETCH(QString, announced);
+        QFETCH(QString, comment);
+        QFETCH(bool, installs);
+        const QByteArray newProgram = QByteArray("new program\n").repeated(3000);
+        const QString file = "tc-" + QString::number(qHash(QString(QTest::currentDataTag()))) +
+                             "/ritmora-" + announced;
+        QDir().mkpath(QFileInfo(fixture_.www(file)).path());
+        UpdateFixture::write(fixture_.www(file), newProgram);
+        const std::string signature = fixture_.sign(fixture_.www(file), comment);
+        QVERIFY(!signature.empty());
+        fixture_.publish("tc/ritmora/latest.json",
+                         manifestFor(file, signature, announced.toStdString()));
+
+        Installed installed;
+        auto updater = client({fixture_.address("tc/ritmora/latest.json")}, &installed);
+        install(*updater, installed);
+        if (installs) {
+            QVERIFY2(!installed.reply, installed.reply ? installed.reply->failure->c_str() : "");
+            QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), newProgram);
+            QCOMPARE(installed.quits, 1);
+            return;
+        }
+        QVERIFY(installed.reply && !installed.reply->ok());
+        QCOMPARE(*installed.reply->failure,
+                 std::string(ritmora::host::signatureFailures::anotherRelease));
+        QCOMPARE(ritmora::shell::describeUpdateError(*installed.reply->failure),
+                 std::string(badSignatureMessage));
+        QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), oldProgram_);
+        QCOMPARE(namesIn(programDir_.path()), QStringList{"ritmora"});
+        QVERIFY(installed.started.empty());
+        QCOMPARE(installed.quits, 0);
     }
 
     // The program's folder is on a file system of 1 MiB, and the new file is larger.
@@ -391,13 +503,122 @@ private slots:
                              oldProgram_);
     }
 
+    // Whatever goes wrong, the learner reads Portuguese: each kind of failure, made to happen
+    // against the server, and the message the update card shows for it.
+    void everyFailureReachesTheLearnerInPortuguese_data() {
+        namespace f = ritmora::host::updateFailures;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* kind, std::string_view message) {
+            QTest::newRow(kind) << kind << QString::fromUtf8(message.data(), message.size());
+        };
+        row("no server listening", offlineMessage);
+        row("an untrusted certificate", offlineMessage);
+        row("the manifest answers 500", f::serverRefused);
+        row("the manifest is no JSON", f::unreadableManifest);
+        row("the manifest has no url", f::unreadableManifest);
+        row("the manifest's version is unreadable", f::unreadableManifest);
+        row("the manifest's size is unreadable", f::unreadableManifest);
+        row("the manifest lacks this platform", f::unreadableManifest);
+        row("the manifest is too large", f::tooLarge);
+        row("the manifest address is not https", f::insecureAddress);
+        row("the file address is not https", f::insecureAddress);
+        row("no update to install", f::noUpdate);
+        row("the file answers 404", f::serverRefused);
+        row("the file is cut off", f::connectionLost);
+        row("the file is larger than told", f::tooLarge);
+        row("the signature does not hold", badSignatureMessage);
+        row("the signature is unreadable", badSignatureMessage);
+        row("the signature is of another release", badSignatureMessage);
+        row("the program cannot be replaced", f::notReplaceable);
+        row("the new program does not start", f::notStarted);
+    }
+    void everyFailureReachesTheLearnerInPortuguese() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString name = "pt-" + QString::number(qHash(kind));
+        const std::string manifest = fixture_.address(name + "/ritmora/latest.json");
+        const QString file = name + "/ritmora-0.8.0";
+        const QByteArray bytes = QByteArray("new program 0.8.0\n").repeated(2000);
+        QDir().mkpath(fixture_.www(name + "/ritmora"));
+        UpdateFixture::write(fixture_.www(file), bytes);
+        const std::string signature = fixture_.sign(fixture_.www(file), releaseComment);
+        Json published = manifestFor(file, signature);
+        Json& entry = published["platforms"]["linux-x86_64"];
+        std::vector<std::string> addresses{manifest};
+        std::filesystem::path program;
+        UpdateClientLimits limits;
+        bool installing = true;
+        Installed installed;
+
+        if (kind == "no server listening")
+            addresses = {UpdateFixture::deadAddress()};
+        else if (kind == "the manifest answers 500")
+            fixture_.setStatus(name + "/ritmora/latest.json", 500);
+        else if (kind == "the manifest is no JSON")
+            published = "<html>maintenance</html>";
+        else if (kind == "the manifest has no url")
+            entry.erase("url");
+        else if (kind == "the manifest's version is unreadable")
+            published["version"] = "oito";
+        else if (kind == "the manifest's size is unreadable")
+            entry["size"] = 1e300;
+        else if (kind == "the manifest lacks this platform")
+            published["platforms"] = Json{{"windows-x86_64", entry}};
+        else if (kind == "the manifest is too large")
+            limits.manifestBytes = 64;
+        else if (kind == "the manifest address is not https")
+            addresses = {"http://127.0.0.1:1/ritmora/latest.json"};
+        else if (kind == "the file address is not https")
+            entry["url"] = "http://127.0.0.1:1/" + file.toStdString();
+        else if (kind == "no update to install")
+            published["version"] = "0.7.1";
+        else if (kind == "the file answers 404")
+            entry["url"] = fixture_.address(name + "/missing");
+        else if (kind == "the file is cut off")
+            UpdateFixture::write(fixture_.www(file) + ".truncate", "");
+        else if (kind == "the file is larger than told")
+            entry["size"] = bytes.size() - 1;
+        else if (kind == "the signature does not hold")
+            entry["signature"] = fixture_.sign(fixture_.www(file), releaseComment, "stranger");
+        else if (kind == "the signature is unreadable")
+            entry["signature"] = "not a signature";
+        else if (kind == "the signature is of another release")
+            entry["signature"] = fixture_.sign(fixture_.www(file), "ritmora 0.6.0 linux-x86_64");
+        else if (kind == "the program cannot be replaced")
+            program = "/nonexistent-folder/ritmora";
+        else if (kind == "the new program does not start")
+            installed.startFails = true;
+        else if (kind == "an untrusted certificate")
+            installing = false;
+        if (!QFileInfo::exists(fixture_.www(name + "/ritmora/latest.json.status")))
+            fixture_.publish(name + "/ritmora/latest.json", published);
+
+        auto updater = client(addresses, &installed, {}, program);
+        updater->setLimits(limits);
+        if (kind == "an untrusted certificate")
+            updater->setTrustedCertificates({});
+        std::optional<std::string> failure;
+        if (installing) {
+            install(*updater, installed);
+            if (installed.reply)
+                failure = installed.reply->failure;
+        } else {
+            failure = check(*updater).failure;
+        }
+        QVERIFY2(failure, "the update did not fail");
+        QCOMPARE(QString::fromStdString(ritmora::shell::describeUpdateError(*failure)), message);
+        if (kind != "the new program does not start")
+            QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), oldProgram_);
+    }
+
     void installWithoutAnUpdateFails() {
         fixture_.setStatus("n/ritmora/latest.json", 204);
         Installed installed;
         auto updater = client({fixture_.address("n/ritmora/latest.json")}, &installed);
         install(*updater, installed);
         QCOMPARE(installed.reply.value_or(HostReply{}).failure.value_or(""),
-                 std::string("no update available"));
+                 std::string(ritmora::host::updateFailures::noUpdate));
         QVERIFY(installed.messages.empty());
         QCOMPARE(UpdateFixture::read(programDir_.filePath("ritmora")), oldProgram_);
     }

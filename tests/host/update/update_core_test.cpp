@@ -103,6 +103,40 @@ TEST(UpdateManifest, ThePlatformEntryComesBeforeTheTopLevelOne) {
     EXPECT_EQ(std::get<0>(read).signature, "mine");
 }
 
+// The size is range-checked before it becomes an integer: a JSON number can be anything.
+TEST(UpdateManifest, TheSizeIsAWholeNumberOfBytes) {
+    const auto sizeOf = [](const char* size) {
+        return readUpdateManifest(std::string(R"({"version":"0.8.0","platforms":{"linux-x86_64":)"
+                                              R"({"url":"https://x/f","signature":"s","size":)") +
+                                      size + "}}}",
+                                  "linux-x86_64");
+    };
+    const std::pair<const char*, std::int64_t> good[] = {
+        {"0", 0}, {"5242880", 5242880}, {"5242880.0", 5242880}, {"9007199254740992", 1LL << 53}};
+    for (const auto& [text, bytes] : good) {
+        const auto read = sizeOf(text);
+        ASSERT_EQ(read.index(), 0u) << text << ": " << std::get<1>(read);
+        EXPECT_EQ(std::get<0>(read).size, bytes) << text;
+    }
+    for (const char* bad : {"-1", "1.5", "1e300", "-1e300", "9007199254740993",
+                            "18446744073709551615", R"("12")", "null", "true", "[1]"}) {
+        const auto read = sizeOf(bad);
+        ASSERT_EQ(read.index(), 1u) << bad;
+        EXPECT_TRUE(std::get<1>(read).starts_with("invalid value for `size`: ")) << bad;
+    }
+    const auto none = readUpdateManifest(
+        R"({"version":"0.8.0","url":"https://x/f","signature":"s"})", "linux-x86_64");
+    ASSERT_EQ(none.index(), 0u);
+    EXPECT_FALSE(std::get<0>(none).size);
+}
+
+// What the release tool writes into the signature, word for word.
+TEST(UpdateManifest, TheTrustedCommentNamesVersionAndPlatform) {
+    EXPECT_EQ(updateTrustedComment("0.8.0", "windows-x86_64"), "ritmora 0.8.0 windows-x86_64");
+    EXPECT_EQ(updateTrustedComment("1.0.0-rc.1", "linux-aarch64"),
+              "ritmora 1.0.0-rc.1 linux-aarch64");
+}
+
 TEST(UpdateManifest, ThisBuildHasItsPlatformKey) {
 #if defined(__linux__) && defined(__x86_64__)
     EXPECT_EQ(currentPlatformKey(), "linux-x86_64");

@@ -93,17 +93,39 @@ public:
         return read(path(name + ".pub")).toBase64().toStdString();
     }
 
-    // Signs a file with a key (prehashed, or legacy when asked); Base64 of the .minisig text,
-    // as the manifest carries it. Empty on failure.
-    std::string sign(const QString& file, const QString& key = "maker", bool legacy = false) const {
-        QStringList args{"-S",          "-s", path(key + ".key"), "-m",
-                         file,          "-x", file + ".minisig",  "-t",
-                         "ritmora test"};
+    // Signs a file with a key (prehashed, or legacy when asked) and a trusted comment; Base64
+    // of the .minisig text, as the manifest carries it. Empty on failure.
+    std::string sign(const QString& file, const QString& comment, const QString& key = "maker",
+                     bool legacy = false) const {
+        QStringList args{"-S", "-s", path(key + ".key"), "-m", file, "-x", file + ".minisig"};
+        if (!comment.isEmpty())
+            args << "-t" << comment;
         if (legacy)
             args << "-l";
         if (!run("minisign", args))
             return {};
         return read(file + ".minisig").toBase64().toStdString();
+    }
+
+    // Signs a file as a release is signed, with the release tool (scripts/sign-update.sh), for
+    // `version` and `platform`, to be fetched from `url`: the platform entry it prints for the
+    // manifest, or null on failure (and the tool's output in `why`).
+    nlohmann::ordered_json signRelease(const QString& file, const QString& version,
+                                       const QString& platform, const std::string& url,
+                                       QString* why = nullptr) const {
+        QProcess tool;
+        tool.setProgram("bash");
+        tool.setArguments({QStringLiteral(SIGN_UPDATE_SCRIPT), path("maker.key"), file, version,
+                           platform, QString::fromStdString(url)});
+        tool.start();
+        tool.closeWriteChannel();
+        const bool ended = tool.waitForFinished(60000);
+        const QByteArray printed = tool.readAllStandardOutput();
+        if (why)
+            *why = QString::fromUtf8(tool.readAllStandardError());
+        if (!ended || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return nullptr;
+        return nlohmann::ordered_json::parse(printed.toStdString(), nullptr, false);
     }
 
     static void write(const QString& file, const QByteArray& bytes) {

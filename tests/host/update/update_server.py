@@ -6,8 +6,11 @@ Serves the files under ROOT. For a request path P:
   ROOT/P.status  holds a status code to answer with an empty body instead;
   ROOT/P.nolength makes the answer carry no Content-Length: the body is sent in pieces and
                   ends when the connection closes;
-  ROOT/P.truncate makes the answer announce the whole length but close the connection after
-                  half of the body.
+  ROOT/P.chunked  sends the body in chunks (Transfer-Encoding: chunked);
+  ROOT/P.short    serves only the first half of the file, announced as the whole answer;
+  ROOT/P.truncate closes the connection after half of the body, whatever was announced (with
+                  chunks: without the last chunk);
+  ROOT/P.stall    sends half of the body and then nothing more, the connection left open.
 Every request path is appended to ROOT/requests.log. Prints the port, then serves until it is
 ended.
 """
@@ -15,6 +18,7 @@ import http.server
 import os
 import ssl
 import sys
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -46,23 +50,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         with open(local, "rb") as f:
             body = f.read()
+        if os.path.exists(local + ".short"):
+            body = body[:len(body) // 2]
+        nolength = os.path.exists(local + ".nolength")
+        chunked = os.path.exists(local + ".chunked")
+        truncate = os.path.exists(local + ".truncate")
+        stall = os.path.exists(local + ".stall")
         self.send_response(200)
-        if os.path.exists(local + ".nolength"):
+        if nolength:
             self.send_header("Connection", "close")
-            self.end_headers()
-            for start in range(0, len(body), 4096):
-                self.wfile.write(body[start:start + 4096])
-                self.wfile.flush()
-            self.close_connection = True
-            return
-        self.send_header("Content-Length", str(len(body)))
+        elif chunked:
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        if os.path.exists(local + ".truncate"):
-            self.wfile.write(body[:len(body) // 2])
+        end = len(body) // 2 if truncate or stall else len(body)
+        for start in range(0, end, 4096):
+            piece = body[start:min(start + 4096, end)]
+            if chunked:
+                piece = b"%x\r\n" % len(piece) + piece + b"\r\n"
+            self.wfile.write(piece)
             self.wfile.flush()
+        if stall:
+            time.sleep(600)
+        if truncate or nolength:
             self.close_connection = True
             return
-        self.wfile.write(body)
+        if chunked:
+            self.wfile.write(b"0\r\n\r\n")
 
 
 def main():
