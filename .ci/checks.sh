@@ -39,7 +39,7 @@ cmake --build --preset asan --parallel "$jobs"
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 ctest --preset asan --parallel "$jobs"
 
-step "ThreadSanitizer build (audio and state tests)"
+step "ThreadSanitizer build (audio, state, setup and progress tests, and the probe)"
 cmake --preset tsan
 cmake --build --preset tsan --parallel "$jobs"
 step "audio and state tests under ThreadSanitizer"
