@@ -9,7 +9,7 @@
 // BM_DitArrives: a dit extends the letter being formed; BM_LetterKeyedAndErased: a dit closed
 // as the letter E (one entry appended) and erased again (one removed).
 
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/device/null_output.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"

@@ -2,7 +2,7 @@
 
 #include "app/sound_notice.h"
 #include "app/storage_notice.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
 #include "build_settings.h"
 #include "course/qml/learner_trail.h"
 #include "host/host_calls.h"
@@ -35,7 +35,6 @@ Q_IMPORT_QML_PLUGIN(Ritmora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ExamPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AboutPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_OnlinePlugin)
-Q_IMPORT_QML_PLUGIN(Ritmora_KochPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ProgressPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ritmora_AppPlugin)

@@ -5,7 +5,7 @@
 #include "../audio/pumped_output.h"
 #include "app/settings_adapters.h"
 #include "audio/decoder/keyed_text_session.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"
 #include "audio/keying/qml/engine_paddle_sink.h"

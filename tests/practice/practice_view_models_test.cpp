@@ -4,8 +4,8 @@
 
 #include "../audio/pumped_output.h"
 #include "audio/decoder/keyed_text_session.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"
 #include "audio/offline_renderer.h"

@@ -3,7 +3,7 @@
 // another screen reaches neither its figures nor the progress record, nine texts short of a
 // session record nothing, and the keyer speed follows the settings at once.
 
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "manual_timers.h"
 #include "morse/segments.h"
 #include "practice/qml/sending_practice_view_model.h"

@@ -4,8 +4,8 @@
 
 #include "host/host_commands.h"
 #include "manual_timers.h"
-#include "shell/about_qml/about_view_model.h"
-#include "shell/about_qml/update_notifier.h"
+#include "shell/about/about_view_model.h"
+#include "shell/about/update_notifier.h"
 
 #include <QTest>
 #include <deque>

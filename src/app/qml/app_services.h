@@ -6,7 +6,7 @@
 // It owns nothing and must not outlive its composition. Interface thread only.
 
 #include "app/qml/startup_notice.h"
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "state/bridge/learner_state_bridge.h"

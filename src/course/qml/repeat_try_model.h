@@ -8,7 +8,7 @@
 // ended. With a goal, that many right attempts in a row end the strip with `mastered` one
 // second later. Interface thread only.
 
-#include "audio/decoder/viewmodel/keyed_entry_listener.h"
+#include "audio/decoder/qml/keyed_entry_listener.h"
 #include "audio/facade/audio_engine.h"
 #include "timing/wait_timers.h"
 

@@ -4,7 +4,7 @@
 // and asks for a repaint; the tape's QML calls it every display frame while `busy`, and the
 // timeline's changes call it too. Interface thread only (painting aside).
 
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "drill_widgets/tape_layout.h"
 
 #include <QPointer>

@@ -7,7 +7,7 @@
 // unlocks, clears and gives `result`. A new text starts afresh and cancels a pending result;
 // so does going inactive, which also stops listening. Interface thread only.
 
-#include "audio/decoder/viewmodel/keyed_entry_listener.h"
+#include "audio/decoder/qml/keyed_entry_listener.h"
 #include "drill_widgets/qml/send_cell_row.h"
 #include "drill_widgets/send_attempt.h"
 #include "timing/wait_timers.h"

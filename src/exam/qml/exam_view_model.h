@@ -12,7 +12,7 @@
 // Interface thread only.
 
 #include "audio/decoder/keyed_text_session.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/keying/qml/paddle_hub.h"
 #include "audio/keying/qml/paddle_key_filter.h"

@@ -5,7 +5,7 @@
 // timeline's window; the tones of played text are left out. Cleared by the screen ("Limpar", a
 // new run). Interface thread only.
 
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "practice/sending_rhythm.h"
 
 #include <QList>

@@ -14,7 +14,6 @@ import Ritmora.Practice
 import Ritmora.Exam
 import Ritmora.About
 import Ritmora.Online
-import Ritmora.Koch
 import Ritmora.Progress
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its

@@ -8,7 +8,6 @@ import Ritmora.Practice
 import Ritmora.Exam
 import Ritmora.Controls
 import Ritmora.Online
-import Ritmora.Koch
 import Ritmora.Shell
 import Ritmora.About
 

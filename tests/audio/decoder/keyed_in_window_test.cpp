@@ -2,9 +2,9 @@
 // whose keyer runs on the null device's audio thread; its events come back to a QML
 // KeyedTextSession and to the keying timeline.
 
-#include "audio/decoder/viewmodel/decoded_entry_row.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/decoded_entry_row.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/device/null_output.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/keying/paddle_input.h"

@@ -2,8 +2,8 @@
 // of the message's sample stamp, whenever the message happens to be drained.
 
 #include "../pumped_output.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 // With --out DIR each state is saved as a PNG in DIR; with --check the run fails when showing
 // them logs a QML warning.
 
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/device/null_output.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/listening_speeds.h"

@@ -7,7 +7,7 @@
 
 #include "audio/decoder/decoded_entry.h"
 #include "audio/decoder/keyed_text_session.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // every "tone" and "keyer" message for the keying timeline. Interface thread only.
 
 #include "audio/decoder/keyer_feed.h"
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 #include "audio/facade/audio_engine.h"
 
 namespace ritmora::audio {

@@ -1,10 +1,10 @@
-#include "practice/koch_qml/koch_view_model.h"
+#include "practice/qml/koch_view_model.h"
 
 #include "course/record_alignment.h"
 #include "morse/morse_table.h"
 #include "morse/tokens.h"
 #include "practice/koch_lesson.h"
-#include "practice/koch_qml/koch_audio.h"
+#include "practice/qml/koch_audio.h"
 #include "state/progress_queries.h"
 #include "state/progress_store.h"
 #include "state/settings_store.h"

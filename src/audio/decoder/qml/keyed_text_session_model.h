@@ -4,8 +4,8 @@
 // entries. Interface thread only.
 
 #include "audio/decoder/keyed_text_session.h"
-#include "audio/decoder/viewmodel/decoded_entry_row.h"
-#include "audio/decoder/viewmodel/engine_keyer_feed.h"
+#include "audio/decoder/qml/decoded_entry_row.h"
+#include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "audio/decoder/viewmodel/keyed_text_session_model.h"
+#include "audio/decoder/qml/keyed_text_session_model.h"
 
 namespace ritmora::audio {
 

@@ -1,4 +1,4 @@
-#include "practice/koch_qml/koch_audio.h"
+#include "practice/qml/koch_audio.h"
 
 #include "morse/segments.h"
 #include "practice/copying_band.h"

@@ -2,7 +2,7 @@ import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.Morse
-import Ritmora.Koch
+import Ritmora.Practice
 
 // Ready: the lesson's newest character large with its pattern, a button to hear it, and the
 // button that starts a copy (the screen's default).

@@ -7,7 +7,6 @@ import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Practice
 import Ritmora.DrillWidgets
-import Ritmora.Koch
 
 // The Koch copy practice ("koch"): the lesson with its buttons, the strip of every Koch
 // character, then by phase the new character and "Iniciar cópia", the copy being played with

@@ -1,4 +1,4 @@
-#include "shell/about_qml/about_view_model.h"
+#include "shell/about/about_view_model.h"
 
 #include "build_settings.h"
 #include "shell/pix_payload.h"

@@ -1,4 +1,4 @@
-#include "audio/decoder/viewmodel/keying_timeline_model.h"
+#include "audio/decoder/qml/keying_timeline_model.h"
 
 #include "audio/facade/interface_clock.h"
 

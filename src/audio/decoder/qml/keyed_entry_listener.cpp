@@ -1,4 +1,4 @@
-#include "audio/decoder/viewmodel/keyed_entry_listener.h"
+#include "audio/decoder/qml/keyed_entry_listener.h"
 
 namespace ritmora::audio {
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
-import Ritmora.Koch
+import Ritmora.Practice
 
 // The correction: the accuracy ring, passed or not, the count, "Repetir", the next lesson
 // after a pass, "Salvar áudio", and the copy position by position.

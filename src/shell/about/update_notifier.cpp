@@ -1,4 +1,4 @@
-#include "shell/about_qml/update_notifier.h"
+#include "shell/about/update_notifier.h"
 
 #include "shell/release_notes.h"
 #include "shell/update_error.h"

@@ -6,7 +6,7 @@
 // thread only.
 
 #include "audio/decoder/keying_timeline.h"
-#include "audio/decoder/viewmodel/timeline_rows.h"
+#include "audio/decoder/qml/timeline_rows.h"
 
 #include <QList>
 #include <QObject>

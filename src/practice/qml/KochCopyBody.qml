@@ -1,7 +1,7 @@
 import QtQuick
 import Ritmora.Controls
 import Ritmora.Audio
-import Ritmora.Koch
+import Ritmora.Practice
 
 // Playing: the tone lamp, whether the copy still plays, the size of the copy, "Parar",
 // "Corrigir" and the field the copy is typed into.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
-import Ritmora.Koch
+import Ritmora.Practice
 
 // All the characters of the Koch order in a row: the lesson's marked as learned, the newest
 // in amber, the rest faint. Under a learned character with enough recent results, a bar of
