@@ -68,12 +68,12 @@ private slots:
     void oneBuildForEveryScreenAndOnePerNewCallsignOrName() {
         course::TrailMapViewModel map;
         map.setLearner(learner->bridge());
-        course::PersonalStageViewModel callStage;
+        personal::PersonalStageViewModel callStage;
         callStage.setTimers(timers);
         callStage.setStageId("indicativo");
         callStage.setNextStageId("nome");
         callStage.setLearner(learner->bridge());
-        course::PersonalStageViewModel nameStage;
+        personal::PersonalStageViewModel nameStage;
         nameStage.setTimers(timers);
         nameStage.setStageId("nome");
         nameStage.setLearner(learner->bridge());

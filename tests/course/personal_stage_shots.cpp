@@ -41,7 +41,7 @@ T& find(app::AppComposition& c) {
 std::function<void(app::AppComposition&)> phase(const char* stageId, const char* phase) {
     return [stageId, phase](app::AppComposition& c) {
         testing::navigate(c, "etapa", stageId);
-        find<course::PersonalStageViewModel>(c).setPhase(phase);
+        find<personal::PersonalStageViewModel>(c).setPhase(phase);
     };
 }
 
@@ -49,7 +49,7 @@ std::function<void(app::AppComposition&)> phase(const char* stageId, const char*
 std::function<void(app::AppComposition&)> answered(const char* stageId) {
     return [stageId](app::AppComposition& c) {
         phase(stageId, "reconhecer")(c);
-        auto& drill = find<course::RecognizeDrillViewModel>(c);
+        auto& drill = find<personal::RecognizeDrillViewModel>(c);
         drill.setRandom([] { return 0.9; }); // a look-alike
         drill.begin();
         drill.answer(true);
@@ -61,7 +61,7 @@ std::function<void(app::AppComposition&)> sent(const char* stageId, std::vector<
                                                std::vector<morse::Token> wrong) {
     return [stageId, right, wrong](app::AppComposition& c) {
         phase(stageId, "transmitir")(c);
-        auto& drill = find<course::SendCallDrillViewModel>(c);
+        auto& drill = find<personal::SendCallDrillViewModel>(c);
         drill.sent({true, right, right});
         drill.sent({false, wrong, right});
     };

@@ -24,11 +24,11 @@
 #include <memory>
 
 using namespace ritmora;
-using course::CallIntroViewModel;
-using course::PersonalStageViewModel;
-using course::RecognizeDrillViewModel;
-using course::SendCallDrillViewModel;
-using course::SpeedLadderViewModel;
+using personal::CallIntroViewModel;
+using personal::PersonalStageViewModel;
+using personal::RecognizeDrillViewModel;
+using personal::SendCallDrillViewModel;
+using personal::SpeedLadderViewModel;
 
 namespace {
 
@@ -690,7 +690,7 @@ private slots:
         QCOMPARE(drill.tally(), "5 de 5 transmissões corretas · keyer em 17 PPM");
 
         // Newest first, the sent text shown without brackets.
-        const QList<course::SentCallRow> history = drill.history();
+        const QList<personal::SentCallRow> history = drill.history();
         QCOMPARE(history.size(), 5);
         QCOMPARE(history[3].text, "PU2ABC/HH");
         QVERIFY(!history[3].ok);
@@ -704,7 +704,7 @@ private slots:
         drill.setCall("JOSE");
         for (int i = 0; i < 14; ++i)
             drill.sent({i % 2 == 0, {"J", "O", "S", i == 13 ? "T" : "E"}, {}});
-        const QList<course::SentCallRow> history = drill.history();
+        const QList<personal::SentCallRow> history = drill.history();
         QCOMPARE(history.size(), 12);
         QCOMPARE(history[0].text, "JOST");
         // The name's session is named after it.

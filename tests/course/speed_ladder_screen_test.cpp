@@ -48,7 +48,7 @@ private slots:
         auto* test = ladder->findChild<QQuickItem*>(QStringLiteral("testButton"));
         auto* stop = ladder->findChild<QQuickItem*>(QStringLiteral("stopLadderButton"));
         QVERIFY(climb && test && stop);
-        auto* vm = ladder->property("viewModel").value<course::SpeedLadderViewModel*>();
+        auto* vm = ladder->property("viewModel").value<personal::SpeedLadderViewModel*>();
         QVERIFY(vm);
         int stops = 0;
         vm->setPlayer([](std::vector<morse::Segment>, std::function<void()>) {}, [&] { ++stops; });

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 namespace {
 
@@ -188,4 +188,4 @@ void CallIntroViewModel::setState(bool busy, int highlight) {
     emit playChanged();
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

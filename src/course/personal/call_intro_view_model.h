@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 class CallIntroViewModel : public QObject {
     Q_OBJECT
@@ -90,4 +90,4 @@ private:
     std::unique_ptr<timing::Wait> pause_;
 };
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

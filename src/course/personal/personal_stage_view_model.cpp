@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 namespace {
 
@@ -184,7 +184,7 @@ void PersonalStageViewModel::refresh() {
         return;
     stage_.reset();
     next_.reset();
-    for (const Stage& stage : LearnerTrail::of(*learner_).stages()) {
+    for (const course::Stage& stage : course::LearnerTrail::of(*learner_).stages()) {
         if (isPersonal(stageId_) && stage.id == stageId_.toStdString())
             stage_ = stage;
         if (!nextStageId_.isEmpty() && stage.id == nextStageId_.toStdString())
@@ -259,4 +259,4 @@ void PersonalStageViewModel::cancelStep() {
         emit pendingChanged();
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 class PersonalStageViewModel : public QObject {
     Q_OBJECT
@@ -149,8 +149,8 @@ private:
     QString nextStageId_;
     bool active_ = true;
 
-    std::optional<Stage> stage_;
-    std::optional<Stage> next_;
+    std::optional<course::Stage> stage_;
+    std::optional<course::Stage> next_;
     std::string item_;
     // The stage and item the phase was chosen for: a new one opens afresh.
     std::optional<std::pair<QString, std::string>> openedFor_;
@@ -167,4 +167,4 @@ private:
     QString pendingLabel_;
 };
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

@@ -9,7 +9,7 @@
 #include <QVariantMap>
 #include <algorithm>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 RecognizeDrillViewModel::RecognizeDrillViewModel(QObject* parent)
     : QObject(parent)
@@ -167,7 +167,8 @@ void RecognizeDrillViewModel::readCounts() {
     if (!learner_ || call_.isEmpty())
         return;
     const std::string call = call_.toStdString();
-    const Stage stage = stageId_ == QLatin1String("nome") ? nameStage(call) : callsignStage(call);
+    const course::Stage stage =
+        stageId_ == QLatin1String("nome") ? course::nameStage(call) : course::callsignStage(call);
     goalRx_ = stage.goal.rx;
     rawRx_ = state::itemStats(*learner_->progress()->record(), stageId_.toStdString(), call).rx;
     emit countsChanged();
@@ -179,7 +180,7 @@ void RecognizeDrillViewModel::begin() {
     nextWait_.reset();
     const std::string call = call_.toStdString();
     isCall_ = random_() < 0.5;
-    played_ = isCall_ ? call : lookAlikeText(call, random_);
+    played_ = isCall_ ? call : course::lookAlikeText(call, random_);
     trialWpm_ = std::min(topWpm, listenWpm() + streak_);
     started_ = true;
     answered_ = false;
@@ -236,4 +237,4 @@ void RecognizeDrillViewModel::playTrial() {
     });
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 class RecognizeDrillViewModel : public QObject {
     Q_OBJECT
@@ -155,4 +155,4 @@ private:
     std::unique_ptr<timing::Wait> nextWait_;
 };
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

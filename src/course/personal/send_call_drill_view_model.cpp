@@ -12,7 +12,7 @@
 #include <cmath>
 #include <optional>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 namespace {
 
@@ -126,7 +126,8 @@ void SendCallDrillViewModel::readCounts() {
     if (!learner_ || call_.isEmpty())
         return;
     const std::string call = call_.toStdString();
-    const Stage stage = stageId_ == QLatin1String("nome") ? nameStage(call) : callsignStage(call);
+    const course::Stage stage =
+        stageId_ == QLatin1String("nome") ? course::nameStage(call) : course::callsignStage(call);
     goalTx_ = stage.goal.tx;
     rawTx_ = state::itemStats(*learner_->progress()->record(), stageId_.toStdString(), call).tx;
     keyerWpm_ = learner_->settings()->settings().keyerWpm;
@@ -179,4 +180,4 @@ void SendCallDrillViewModel::sent(const drill_widgets::SendResult& result) {
         setShowGuide(true);
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

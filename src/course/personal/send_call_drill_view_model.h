@@ -20,7 +20,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <deque>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 // One sending of the call in the drill's history, as QML reads it.
 class SentCallRow {
@@ -57,7 +57,7 @@ class SendCallDrillViewModel : public QObject {
     Q_PROPERTY(int goalTx READ goalTx NOTIFY countsChanged)
     Q_PROPERTY(QString tally READ tally NOTIFY countsChanged)
     // The latest sendings first, at most 12.
-    Q_PROPERTY(QList<ritmora::course::SentCallRow> history READ history NOTIFY historyChanged)
+    Q_PROPERTY(QList<ritmora::personal::SentCallRow> history READ history NOTIFY historyChanged)
     // What the last sending was, as a screen reader says it.
     Q_PROPERTY(QString resultText READ resultText NOTIFY historyChanged)
 
@@ -126,4 +126,4 @@ private:
     QString resultText_;
 };
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 SpeedLadderViewModel::SpeedLadderViewModel(QObject* parent)
     : QObject(parent) {
@@ -173,4 +173,4 @@ void SpeedLadderViewModel::finish() {
     emit runChanged();
 }
 
-} // namespace ritmora::course
+} // namespace ritmora::personal

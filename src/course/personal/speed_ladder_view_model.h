@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace ritmora::course {
+namespace ritmora::personal {
 
 class SpeedLadderViewModel : public QObject {
     Q_OBJECT
@@ -118,4 +118,4 @@ private:
     std::unique_ptr<timing::Wait> pause_;
 };
 
-} // namespace ritmora::course
+} // namespace ritmora::personal
