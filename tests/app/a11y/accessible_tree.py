@@ -83,7 +83,7 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # What the QML engine prints when the interface has a fault: a warning naming a .qml file and
 # line, or one of the errors that name none.
 QML_WARNING = re.compile(r"\.qml:\d+|\b(TypeError|ReferenceError|SyntaxError|RangeError)\b|"
-                         r"Binding loop|QML \w+:|Cannot assign|Unable to assign|"
+                         r"Binding loop|QML \w+:|QQml\w+:|Cannot assign|Unable to assign|"
                          r"is not defined|of null|of undefined")
 
 # Roles a screen reader cannot tell the learner anything about.
