@@ -68,10 +68,14 @@ private slots:
     void typedTextKeepsItsOrder_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("lower case") << "abcdefgh" << "ABCDEFGH";
-        QTest::newRow("lower-case groups") << "kmk mmk" << "KMK MMK";
-        QTest::newRow("mixed case") << "KmK mMk" << "KMK MMK";
-        QTest::newRow("upper case") << "KMK" << "KMK";
+        QTest::newRow("lower case") << "abcdefgh"
+                                    << "ABCDEFGH";
+        QTest::newRow("lower-case groups") << "kmk mmk"
+                                           << "KMK MMK";
+        QTest::newRow("mixed case") << "KmK mMk"
+                                    << "KMK MMK";
+        QTest::newRow("upper case") << "KMK"
+                                    << "KMK";
     }
     void typedTextKeepsItsOrder() {
         QFETCH(QString, typed);
