@@ -38,6 +38,10 @@ T.RadioButton {
     Keys.onPressed: (event) => PressKeys.pressed(option, event)
     Keys.onReleased: (event) => PressKeys.released(option, event)
 
+    // Assistive technology's "press" or "toggle" chooses the option, as the keyboard does.
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
+
     indicator: null
 
     background: Rectangle {

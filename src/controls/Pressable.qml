@@ -44,4 +44,9 @@ T.AbstractButton {
 
     Keys.onPressed: (event) => PressKeys.pressed(control, event)
     Keys.onReleased: (event) => PressKeys.released(control, event)
+
+    // A screen reader's, switch access's or voice control's "press" (and "toggle", for a
+    // control that has a checked state) acts as the keyboard does.
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
 }

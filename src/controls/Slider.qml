@@ -59,6 +59,13 @@ Item {
     // What a drag reported last, so that it reports each new value once.
     property real lastDragReport: NaN
 
+    // One step up (1) or down (-1), as the arrow keys and assistive technology's increment
+    // and decrement move.
+    function stepBy(direction: int) {
+        const step = stepSize > 0 ? stepSize : Math.abs(to - from) / 100
+        reportKey(value + (to >= from ? 1 : -1) * direction * step)
+    }
+
     // Reports the value a key asks for (a step either way, a large step, an end).
     function reportKey(number: real) {
         lastDragReport = NaN
@@ -152,6 +159,9 @@ Item {
                                     ? (enabled ? root.hint : "indisponível")
                                     : root.hint.replace(/\.$/, "") + ", indisponível"
 
+            Accessible.onIncreaseAction: root.stepBy(1)
+            Accessible.onDecreaseAction: root.stepBy(-1)
+
             onMoved: root.report(valueAt(position))
             onPressedChanged: {
                 if (pressed) {
@@ -170,16 +180,15 @@ Item {
             Keys.onPressed: (event) => {
                 const span = Math.abs(root.to - root.from)
                 const big = Math.max(root.stepSize, span / 10)
-                const step = root.stepSize > 0 ? root.stepSize : span / 100
                 const up = root.to >= root.from ? 1 : -1
                 switch (event.key) {
                 case Qt.Key_Right:
                 case Qt.Key_Up:
-                    root.reportKey(root.value + up * step)
+                    root.stepBy(1)
                     break
                 case Qt.Key_Left:
                 case Qt.Key_Down:
-                    root.reportKey(root.value - up * step)
+                    root.stepBy(-1)
                     break
                 case Qt.Key_PageUp:
                     root.reportKey(root.value + up * big)

@@ -1,6 +1,7 @@
 #include "accessible_probe.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,6 +29,21 @@ bool containsInterface(QAccessibleInterface* node, QAccessibleInterface* wanted,
     return false;
 }
 } // namespace
+
+QStringList AccessibleProbe::actions(QQuickItem* item) const {
+    QAccessibleInterface* iface = interfaceOf(item);
+    QAccessibleActionInterface* action = iface != nullptr ? iface->actionInterface() : nullptr;
+    return action != nullptr ? action->actionNames() : QStringList();
+}
+
+bool AccessibleProbe::doAction(QQuickItem* item, const QString& name) const {
+    QAccessibleInterface* iface = interfaceOf(item);
+    QAccessibleActionInterface* action = iface != nullptr ? iface->actionInterface() : nullptr;
+    if (action == nullptr || !action->actionNames().contains(name))
+        return false;
+    action->doAction(name);
+    return true;
+}
 
 bool AccessibleProbe::active() const {
     return QAccessible::isActive();

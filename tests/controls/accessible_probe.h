@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +32,10 @@ public:
     Q_INVOKABLE QVariant currentValue(QQuickItem* item) const;
     Q_INVOKABLE QVariant minimumValue(QQuickItem* item) const;
     Q_INVOKABLE QVariant maximumValue(QQuickItem* item) const;
+    // The names of the actions the item offers ("Press", "Toggle", "SetFocus"…).
+    Q_INVOKABLE QStringList actions(QQuickItem* item) const;
+    // Runs the action as a screen reader does; false when the item does not offer it.
+    Q_INVOKABLE bool doAction(QQuickItem* item, const QString& action) const;
     // Whether the item is a node of the accessible tree under its window.
     Q_INVOKABLE bool inTree(QQuickItem* item) const;
 };

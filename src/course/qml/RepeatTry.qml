@@ -97,14 +97,18 @@ Rectangle {
         }
 
         Row {
+            id: sentRow
             spacing: 10
             height: 44
 
             Repeater {
                 model: tries.sent
+                // Centred by its own height, not by anchors: a delegate being removed has no
+                // parent any more, and an anchor to it would fail.
                 delegate: AppText {
                     required property var modelData
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: sentRow.height
+                    verticalAlignment: Text.AlignVCenter
                     kind: "mono"
                     font.pixelSize: 30
                     font.weight: Font.DemiBold

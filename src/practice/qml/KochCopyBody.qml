@@ -42,13 +42,27 @@ Column {
         objectName: "copyField"
         width: parent.width
         placeholderText: "Digite aqui o que ouvir…"
-        text: body.viewModel.copy
-        onTextChanged: {
+        // The view model keeps the copy upper-cased. Its text is taken back only where it
+        // differs, and with the cursor where it was: a binding would put the cursor at the
+        // start after every lower-case letter and so reverse what is typed.
+        function takeCopy() {
+            if (text === body.viewModel.copy)
+                return
             const at = cursorPosition
+            text = body.viewModel.copy
+            cursorPosition = Math.min(at, length)
+        }
+
+        Component.onCompleted: takeCopy()
+        onTextChanged: {
             body.viewModel.copy = text
-            if (text !== body.viewModel.copy) {
-                text = body.viewModel.copy
-                cursorPosition = Math.min(at, length)
+            takeCopy()
+        }
+
+        Connections {
+            target: body.viewModel
+            function onCopyChanged() {
+                field.takeCopy()
             }
         }
     }

@@ -28,13 +28,22 @@ An expectation file is a JSON object:
         {"wait_for": { ...the same keys as "check" }},   until all of them hold
         {"sleep": 0.5},
         {"screenshot": "screen.png"},              the whole screen, into --screenshots
+        {"do_action": "Press", "on": {"role": "push button", "name": "Ajustes"}},
+                                                   an action of the first showing node like
+                                                   that ("Press", "Toggle", "Increase",
+                                                   "Decrease", "SetFocus"), as a screen
+                                                   reader or switch access does it
+        {"wait_for_stored": "cw.settings.v1", "holds": {"toneHz": 610}},
+                                                   until that record of the database holds
+                                                   those fields (what an action changed)
         {"check": { ...the same keys as below... }}        a check at this point
       ],
       "require_texts": ["Ritmora"],                showing nodes whose name or text is this
       "require_descriptions": ["Tecla do ponto"],  showing nodes whose description is this
       "absent_texts": ["Pular teste"],             no showing node has this name or text
       "require_nodes": [{"role": "push button", "name": "A — trocar", "states": ["focused"]}],
-                                                   (a node may also name its "description")
+                                                   (a node may also name its "description",
+                                                   and "not_states" it must not have)
       "named_controls": true                       every showing focusable or actionable node
     }                                              has a name and a role a reader can say
 
@@ -42,6 +51,8 @@ Texts are compared with white space collapsed; {"contains": "..."} in place of a
 part of it. A wait reads only as much of the tree as it needs, each time it looks: the focus is
 looked for inside showing nodes (unless the node it waits for has "showing": false), a text up
 to the first node that has it; the "check" steps, the final check and the dump read it all.
+A run fails, too, when the program prints a QML warning (a line naming a .qml file and line,
+a TypeError, a binding loop and the like).
 Exit status: 0 when every expectation holds, 1 with the list of what is missing, 2 when the
 program or the accessibility bus could not be started.
 """
@@ -49,6 +60,7 @@ program or the accessibility bus could not be started.
 import argparse
 import json
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -67,6 +79,12 @@ SESSION_MARK = "RITMORA_A11Y_SESSION"
 DISPLAY_LOST_STATUS = 3
 SYSTEM_PYTHON = "/usr/bin/python3"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# What the QML engine prints when the interface has a fault: a warning naming a .qml file and
+# line, or one of the errors that name none.
+QML_WARNING = re.compile(r"\.qml:\d+|\b(TypeError|ReferenceError|SyntaxError|RangeError)\b|"
+                         r"Binding loop|QML \w+:|QQml\w+:|Cannot assign|Unable to assign|"
+                         r"is not defined|of null|of undefined")
 
 # Roles a screen reader cannot tell the learner anything about.
 UNSAYABLE_ROLES = {"unknown", "filler", "invalid", "redundant object"}
@@ -204,6 +222,19 @@ class LiveNode(Mapping):
     def __len__(self):
         return sum(1 for _ in self)
 
+    def act(self, name):
+        """Runs the node's action called `name` (compared without case); what went wrong,
+        or None when the node took it."""
+        try:
+            action = self._accessible.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+        except Exception:  # noqa: BLE001 - no Action interface, or a node that went away
+            return "it offers no actions"
+        for i, offered in enumerate(names):
+            if offered.lower() == name.lower():
+                return None if action.doAction(i) else f"it refused {name!r}"
+        return f"it offers no {name!r} action, only {', '.join(names) or 'none'}"
+
     def materialize(self):
         """The node and everything under it as plain data; None when it vanished while being
         read (its own things or its list of children)."""
@@ -276,6 +307,8 @@ def node_matches(node, wanted):
     if "description" in wanted and not text_matches(wanted["description"],
                                                     node.get("description", "")):
         return False
+    if any(state in node["states"] for state in wanted.get("not_states", [])):
+        return False
     return all(state in node["states"] for state in wanted.get("states", []))
 
 
@@ -337,6 +370,11 @@ def check(tree, expectations):
     if expectations.get("named_controls"):
         problems += unnamed_controls(tree)
     return problems
+
+
+def qml_warnings(output):
+    """The lines of the program's output that are QML warnings."""
+    return [line for line in output.splitlines() if QML_WARNING.search(line)]
 
 
 def notes(tree):
@@ -611,6 +649,23 @@ def run_steps(session, steps):
             if session.args.screenshots:
                 os.makedirs(session.args.screenshots, exist_ok=True)
                 session.screenshot(os.path.join(session.args.screenshots, step["screenshot"]))
+        elif "do_action" in step:
+            root = session.look()
+            node = find_node(root, step["on"]) if root is not None else None
+            if node is None:
+                return problems + [f"{label}: no showing node is like that"]
+            refused = node.act(step["do_action"])
+            if refused:
+                return problems + [f"{label}: {refused}"]
+        elif "wait_for_stored" in step:
+            key, wanted = step["wait_for_stored"], step["holds"]
+
+            def holds():
+                record = session.stored(key) or {}
+                return all(record.get(field) == value for field, value in wanted.items())
+            if not wait_until(holds, timeout, 0.1):
+                return problems + [f"{label}: not stored within {timeout} s; the record is "
+                                   f"{describe(session.stored(key))}"]
         elif "wait_for_text" in step:
             if not session.wait(lambda t: has_text(t, step["wait_for_text"]), timeout,
                                 lazy=True):
@@ -713,6 +768,8 @@ def main():
                 print(session.program_output(), file=sys.stderr)
                 return setup_status(e)
             output = session.program_output()
+            problems += [f"the program printed a QML warning: {line}"
+                         for line in qml_warnings(output)]
     except (SetupError, RuntimeError, subprocess.CalledProcessError) as e:
         print(f"accessible_tree: {e}", file=sys.stderr)
         return setup_status(e)

@@ -61,6 +61,11 @@ class Scenario:
             with at.Session(self.args, seed=seed) as session:
                 try:
                     steps(session)
+                    # The interface must run without a single QML warning.
+                    warnings = at.qml_warnings(session.program_output())
+                    if warnings:
+                        raise Failed("the program printed QML warnings:\n  " +
+                                     "\n  ".join(warnings))
                 except Failed as e:
                     tree = session.tree()
                     if tree is not None:

@@ -170,5 +170,19 @@ Item {
             compare(AccessibleProbe.description(button), "Atalho: Enter")
             verify(AccessibleProbe.focusable(button))
         }
-    }
+    
+        // Assistive technology's "press" runs the button as the keyboard does, and nothing when
+        // it is disabled; its "focus" moves the keyboard focus there.
+        function test_accessible_actions() {
+            const button = make()
+            verify(AccessibleProbe.actions(button).includes("Press"))
+            verify(AccessibleProbe.doAction(button, "Press"))
+            compare(button.clicks, 1)
+            verify(AccessibleProbe.doAction(button, "SetFocus"))
+            verify(button.activeFocus)
+            button.enabled = false
+            AccessibleProbe.doAction(button, "Press")
+            compare(button.clicks, 1)
+        }
+}
 }

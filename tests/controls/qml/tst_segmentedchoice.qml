@@ -51,6 +51,18 @@ Item {
             verify(AccessibleProbe.checked(choice.optionAt(1)))
         }
 
+        // Assistive technology's "press" or "toggle" on an option reports its value, as a
+        // click does.
+        function test_accessible_actions_choose_data() {
+            return [{ tag: "press", action: "Press" }, { tag: "toggle", action: "Toggle" }]
+        }
+
+        function test_accessible_actions_choose(data) {
+            const choice = make()
+            verify(AccessibleProbe.doAction(choice.optionAt(0), data.action))
+            compare(choice.reports, ["A"])
+        }
+
         function test_keys_choose() {
             const choice = make()
             const chosen = choice.optionAt(1)

@@ -93,6 +93,13 @@ Item {
             compare(AccessibleProbe.description(entry), "bloqueada")
         }
 
+        function test_accessible_press_runs_the_action() {
+            const entry = createTemporaryObject(entryComponent, page)
+            verify(entry)
+            verify(AccessibleProbe.doAction(entry, "Press"))
+            compare(entry.log, ["unfocused"])
+        }
+
         function test_trailing_item_sits_at_the_right() {
             const entry = createTemporaryObject(trailingEntryComponent, page, {})
             verify(entry)

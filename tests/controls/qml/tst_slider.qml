@@ -161,5 +161,20 @@ Item {
             slider.value = 2
             compare(AccessibleProbe.currentValue(track), 2)
         }
-    }
+    
+        // "Increase" and "Decrease" report one step either way, as the arrow keys do; at an end
+        // they report nothing.
+        function test_accessible_steps_data() {
+            return [{ tag: "increase", action: "Increase", value: 3, reports: [3.25] },
+                    { tag: "decrease", action: "Decrease", value: 3, reports: [2.75] },
+                    { tag: "increase at the top", action: "Increase", value: 3.5, reports: [] },
+                    { tag: "decrease at the bottom", action: "Decrease", value: 1.5, reports: [] }]
+        }
+
+        function test_accessible_steps(data) {
+            const slider = make({ value: data.value })
+            verify(AccessibleProbe.doAction(slider.control, data.action))
+            compare(slider.reports, data.reports)
+        }
+}
 }

@@ -67,5 +67,19 @@ Item {
             verify(!control.on)
             verify(!AccessibleProbe.checked(control))
         }
-    }
+    
+        // "Toggle" and "Press" both report the opposite, as a click does; the owner decides.
+        function test_accessible_actions_report_the_opposite_data() {
+            return [{ tag: "toggle off", action: "Toggle", on: false },
+                    { tag: "toggle on", action: "Toggle", on: true },
+                    { tag: "press", action: "Press", on: false }]
+        }
+
+        function test_accessible_actions_report_the_opposite(data) {
+            const control = make({ on: data.on })
+            verify(AccessibleProbe.doAction(control, data.action))
+            compare(control.reports, [!data.on])
+            compare(control.on, data.on)
+        }
+}
 }
