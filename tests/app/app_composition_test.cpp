@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(last.config.wpm, 28.0);
         QVERIFY(last.config.mode == audio::IambicMode::A);
         QCOMPARE(last.config.toneHz, 700.0);
-        QCOMPARE(composition->paddleHub().toneCaption(), QStringLiteral("28 wpm"));
+        QCOMPARE(composition->paddleHub().toneCaption(), QStringLiteral("28 PPM"));
         QVERIFY(labels.count() >= 1);
         QCOMPARE(composition->paddleHub().dahTitle(), QStringLiteral("Traço — tecla J"));
 
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(composition->paddleHub().dotKey(), QStringLiteral("KeyA"));
         QCOMPARE(composition->audioEngine().backlog().back().config.wpm, 15.0);
         state::updateSettings(settings(), [](state::Settings& s) { s.keyerWpm = 22; });
-        QCOMPARE(composition->paddleHub().toneCaption(), QStringLiteral("22 wpm"));
+        QCOMPARE(composition->paddleHub().toneCaption(), QStringLiteral("22 PPM"));
 
         // The new frame works: finishing the welcome shows the main frame.
         finishWelcome();

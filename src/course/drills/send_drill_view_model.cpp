@@ -15,6 +15,14 @@ SendDrillViewModel::SendDrillViewModel(QObject* parent)
     target_->setActive(active_);
     connect(target_, &drill_widgets::SendTargetViewModel::result, this,
             &SendDrillViewModel::sendResult);
+    // The word on the last attempt goes as soon as the next one is judged: a "Perfeito!" left
+    // under an attempt that has just turned red would say the opposite of it.
+    connect(target_, &drill_widgets::SendTargetViewModel::judged, this, [this] {
+        if (lastResult_) {
+            lastResult_.reset();
+            emit changed();
+        }
+    });
 }
 
 void SendDrillViewModel::setLearner(state::LearnerStateBridge* learner) {

@@ -40,16 +40,45 @@ Panel {
         width: parent.width
         height: Math.max(heading.implicitHeight, mainSwitch.implicitHeight)
 
-        AppText {
-            id: heading
+        // The heading opens and closes the rest of the panel.
+        Pressable {
+            id: disclosure
+            objectName: "bandDisclosure"
             anchors.left: parent.left
             anchors.right: mainSwitch.left
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
+            implicitHeight: Math.max(heading.implicitHeight, 32)
             text: "Condições de banda"
-            kind: "heading"
-            wrapMode: Text.WordWrap
-            Accessible.ignored: true
+            Accessible.name: vm.expanded ? "Condições de banda: fechar" : "Condições de banda: abrir"
+            Accessible.description: vm.summary
+            onClicked: vm.expanded = !vm.expanded
+
+            background: FocusRing {
+                shown: disclosure.visualFocus
+                innerRadius: Theme.radiusSmall
+                gap: 2
+            }
+            contentItem: Row {
+                spacing: 8
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron"
+                    size: 16
+                    color: disclosure.hovered ? Theme.text : Theme.textMuted
+                    rotation: vm.expanded ? 90 : 0
+                }
+                AppText {
+                    id: heading
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: disclosure.width - 24
+                    text: "Condições de banda"
+                    kind: "heading"
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
+            }
         }
         Switch {
             id: mainSwitch
@@ -65,6 +94,7 @@ Panel {
 
     AppText {
         objectName: "bandSummary"
+        visible: vm.expanded
         width: parent.width
         text: vm.on ? vm.summary
                     : "Ligue para copiar como no ar: com ruído, desvanecimento (QSB), outra "
@@ -84,7 +114,7 @@ Panel {
         columns: wide ? 2 : 1
         columnSpacing: 40
         rowSpacing: 22
-        visible: vm.on
+        visible: vm.on && vm.expanded
 
         Column {
             width: controls.columnWidth

@@ -49,6 +49,15 @@ bool BandConditionsViewModel::on() const {
 void BandConditionsViewModel::setOn(bool on) {
     if (on != this->on())
         write([on](state::Settings& s) { s.bandOn = on; });
+    if (on)
+        setExpanded(true);
+}
+
+void BandConditionsViewModel::setExpanded(bool expanded) {
+    if (expanded == expanded_)
+        return;
+    expanded_ = expanded;
+    emit expandedChanged();
 }
 
 int BandConditionsViewModel::snrDb() const {

@@ -22,6 +22,10 @@ class BandConditionsViewModel : public QObject {
                    learnerChanged REQUIRED)
 
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY changed)
+    // Whether the panel shows more than its heading and switch. Closed whenever a screen
+    // makes the panel, so a beginner's drill is not crowded by it; turning the conditions on
+    // opens it, for the choices that follow.
+    Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
     Q_PROPERTY(int snrDb READ snrDb WRITE setSnrDb NOTIFY changed)
     Q_PROPERTY(int qsbPercent READ qsbPercent WRITE setQsbPercent NOTIFY changed)
     Q_PROPERTY(int qsbPeriod READ qsbPeriod WRITE setQsbPeriod NOTIFY changed)
@@ -47,6 +51,8 @@ public:
 
     bool on() const;
     void setOn(bool on);
+    bool expanded() const { return expanded_; }
+    void setExpanded(bool expanded);
     int snrDb() const;
     void setSnrDb(int snrDb);
     int qsbPercent() const;
@@ -72,12 +78,14 @@ public:
 signals:
     void learnerChanged();
     void changed();
+    void expandedChanged();
 
 private:
     const state::Settings& settings() const;
     void write(const std::function<void(state::Settings&)>& patch);
 
     QPointer<state::LearnerStateBridge> learner_;
+    bool expanded_ = false;
     QMetaObject::Connection settingsConnection_;
 };
 

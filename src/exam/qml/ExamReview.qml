@@ -41,7 +41,9 @@ Panel {
                                             : modelData.mark === "extra" ? Theme.amber
                                             : modelData.mark === "missing" ? Theme.textFaint
                                             : Theme.danger
-                width: 28
+                // Wide enough for a prosign such as "<HH>" and for the expected text under it.
+                width: Math.max(28, shownText.implicitWidth + 12,
+                                expectedText.visible ? expectedText.implicitWidth + 12 : 0)
                 height: modelData.mark === "wrong" ? 50 : 32
                 radius: Theme.radiusSmall
                 color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
@@ -56,6 +58,7 @@ Panel {
                 }
 
                 AppText {
+                    id: shownText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 5
                     text: cell.modelData.text
@@ -64,6 +67,7 @@ Panel {
                     font.strikeout: cell.modelData.mark === "extra"
                 }
                 AppText {
+                    id: expectedText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 28
                     visible: cell.modelData.mark === "wrong"

@@ -60,8 +60,13 @@ Item {
             AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: "body"; color: Theme.textMuted }
             KeyCap { label: "." }
             AppText { text: "e"; kind: "body"; color: Theme.textMuted }
-            KeyCap { label: "-" }
-            AppText { text: ", com"; kind: "body"; color: Theme.textMuted }
+            // The comma stays against its key, as in a sentence.
+            Row {
+                spacing: 2
+                KeyCap { label: "-" }
+                AppText { text: ","; kind: "body"; color: Theme.textMuted; anchors.bottom: parent.bottom }
+            }
+            AppText { text: "com"; kind: "body"; color: Theme.textMuted }
             KeyCap { label: "Espaço" }
             AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: "body"; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width) }
         }
@@ -104,7 +109,7 @@ Item {
                                 readonly property int index: modelData.index
                                 readonly property bool sent: index < part.viewModel.txSentCount
                                 readonly property bool current: index === part.viewModel.txSentCount
-                                width: 34
+                                width: Math.max(34, keyed.implicitWidth + 6)
                                 height: 56
                                 radius: Theme.radiusSmall
                                 color: current ? Qt.rgba(1, 0.71, 0.28, 0.14) : "transparent"
@@ -118,16 +123,16 @@ Item {
                                     font.pixelSize: 20
                                     color: cell.sent ? Theme.textMuted : (cell.current ? Theme.amber : Theme.text)
                                 }
-                                AppText {
+                                // What was keyed for the letter, drawn as its marks.
+                                PatternGlyph {
+                                    id: keyed
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 34
-                                    visible: cell.sent || cell.current
-                                    text: cell.sent ? part.viewModel.txPatterns[cell.index]
-                                                    : (part.viewModel.txCurrentPattern.length > 0
-                                                       ? part.viewModel.txCurrentPattern : "·")
-                                    kind: "mono"
-                                    font.pixelSize: 10
-                                    color: Theme.dit
+                                    y: 38
+                                    visible: code.length > 0
+                                    code: cell.sent ? part.viewModel.txPatterns[cell.index] ?? ""
+                                                    : cell.current ? part.viewModel.txCurrentPattern : ""
+                                    size: GlyphSize.ExtraSmall
+                                    Accessible.ignored: true
                                 }
                             }
                         }

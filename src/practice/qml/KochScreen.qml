@@ -180,10 +180,13 @@ Item {
                     spacing: 8
                     Repeater {
                         model: vm.lessonCharacters
+                        // The longest patterns (".", "?", the figures) are wider than a
+                        // letter: the cells widen with them rather than run into each other.
                         delegate: Column {
+                            id: cell
                             required property string modelData
                             spacing: 6
-                            width: 36
+                            width: Math.max(36, glyph.implicitWidth + 6)
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData + ", "
                                              + MorseText.spokenPattern(MorseText.patternOf(modelData))
@@ -196,8 +199,9 @@ Item {
                                 Accessible.ignored: true
                             }
                             PatternGlyph {
+                                id: glyph
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                code: MorseText.patternOf(parent.modelData)
+                                code: MorseText.patternOf(cell.modelData)
                                 size: GlyphSize.ExtraSmall
                                 Accessible.ignored: true
                             }

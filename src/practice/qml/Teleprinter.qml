@@ -43,13 +43,27 @@ Rectangle {
             width: flick.width
             spacing: 18
 
-            // One row per word, one button per character: a keyed character adds one
-            // delegate, and the others stay as they are.
+            // One group per word, one button per character: a keyed character adds one
+            // delegate, and the others stay as they are. A word is as wide as its characters
+            // on one line, and wraps onto more lines only when it is wider than the box.
             Repeater {
                 model: box.viewModel.teleprinter
-                delegate: Row {
+                delegate: Flow {
                     id: word
                     required property TeleprinterWord entries
+                    readonly property real naturalWidth: {
+                        let total = 0
+                        let shown = 0
+                        for (let i = 0; i < children.length; ++i) {
+                            const entry = children[i]
+                            if (entry.visible && entry.implicitWidth > 0) {
+                                total += entry.implicitWidth
+                                ++shown
+                            }
+                        }
+                        return total + spacing * Math.max(0, shown - 1)
+                    }
+                    width: Math.min(naturalWidth, words.width)
                     spacing: 2
                     Repeater {
                         model: word.entries

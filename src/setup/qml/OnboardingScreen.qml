@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
+import QtQuick.Templates as T
 import Ritmora.Theme
 import Ritmora.Audio
 import Ritmora.Keying
@@ -18,8 +19,16 @@ Item {
     required property Paddles paddles
     // Brought back from the settings after it was finished once.
     property bool seenAgain: false
+    // The band at the bottom that the frame keeps for its credits: the card scrolls above it
+    // and is never drawn under them.
+    property real reservedBottom: 0
 
     readonly property alias viewModel: vm
+    // On a short window (a laptop's 768 lines) the card closes up, so that more of it, and
+    // often all of it, fits without scrolling.
+    readonly property bool compact: flick.height < 800
+    readonly property real cardPadding: compact ? 30 : 48
+    readonly property real cardMargin: compact ? 20 : Theme.pageMargin
 
     OnboardingViewModel {
         id: vm
@@ -66,10 +75,30 @@ Item {
     Flickable {
         id: flick
         anchors.fill: parent
+        anchors.bottomMargin: screen.reservedBottom
         contentWidth: width
-        contentHeight: Math.max(height, card.height + 2 * Theme.pageMargin)
+        contentHeight: Math.max(height, card.height + 2 * screen.cardMargin)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // Shown while the card is taller than the window, so that what is below is found.
+        T.ScrollBar.vertical: T.ScrollBar {
+            id: bar
+            objectName: "welcomeScrollBar"
+            implicitWidth: 12
+            padding: 3
+            policy: flick.contentHeight > flick.height ? T.ScrollBar.AlwaysOn
+                                                       : T.ScrollBar.AlwaysOff
+            minimumSize: 0.06
+            Accessible.name: "Rolar as boas-vindas"
+
+            contentItem: Rectangle {
+                implicitWidth: 6
+                radius: width / 2
+                color: bar.pressed ? Qt.rgba(1, 1, 1, 0.34)
+                                   : bar.hovered ? Qt.rgba(1, 1, 1, 0.26) : Qt.rgba(1, 1, 1, 0.16)
+            }
+        }
 
         // Keeps the control with the keyboard focus in sight when the window is short; of
         // something taller than the window, its top.
@@ -108,7 +137,7 @@ Item {
             x: (flick.width - width) / 2
             y: (flick.contentHeight - height) / 2
             width: Math.min(700, flick.width - 2 * Theme.pageMargin)
-            height: body.implicitHeight + 2 * 48
+            height: body.implicitHeight + 2 * screen.cardPadding
             radius: 22
             color: Theme.surface
             border.color: Theme.border
@@ -135,9 +164,9 @@ Item {
             Column {
                 id: body
                 x: 52
-                y: 48
+                y: screen.cardPadding
                 width: parent.width - 104
-                spacing: 30
+                spacing: screen.compact ? 20 : 30
 
                 StepDots {
                     objectName: "stepDots"

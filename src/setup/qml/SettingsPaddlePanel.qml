@@ -26,7 +26,7 @@ Panel {
         }
         AppText {
             width: parent.width
-            text: "Clique e aperte o lado do paddle. Vale qualquer tecla ou combinação (Ctrl+C, ⌥+A…) e também Ctrl, ⌥ ou ⇧ sozinhos (esquerdo e direito contam separado). Esc cancela."
+            text: "Clique e aperte o lado do paddle. Vale qualquer tecla ou combinação (Ctrl+C, Alt+A…) e também Ctrl, Alt ou Shift sozinhos (esquerdo e direito contam separado). Esc cancela."
             kind: "caption"
             color: Theme.textFaint
         }
@@ -130,14 +130,14 @@ Panel {
         visible: keyerChoice.value === "iambic"
 
         AppText {
-            text: "Modo iambic"
+            text: "Modo iâmbico"
             kind: "label"
             Accessible.ignored: true
         }
         SegmentedChoice {
             objectName: "modeChoice"
             width: 260
-            label: "Modo iambic"
+            label: "Modo iâmbico"
             value: panel.learner.settings.mode
             options: [{ value: "A", label: "Modo A" }, { value: "B", label: "Modo B" }]
             onActivated: (value) => panel.learner.settings.mode = value

@@ -64,7 +64,7 @@ Panel {
         stepSize: panel.viewModel.rangeOf("charGapUnits").step
         unit: "pontos"
         format: (value) => panel.viewModel.charGapText(value)
-        hint: "Ao decodificar seu manipulado. Padrão 3; 2 perdoa espaçamento curto de iniciante."
+        hint: "Ao decodificar seu manipulado. Padrão 2,00, que perdoa o espaçamento curto de iniciante; 3,00 é o espaço exato do código."
         value: panel.settings.charGapUnits
         onMoved: (value) => panel.settings.charGapUnits = value
     }

@@ -7,7 +7,7 @@ import Ritmora.Setup
 import Ritmora.Shell
 
 // The frame until the welcome is finished: the title strip, the welcome filling the window
-// below it, and the credits floating at the bottom centre. No sidebar and no overlays.
+// below it, and the credits at the bottom centre, in a band of their own. No sidebar and no overlays.
 Item {
     id: onboarding
 
@@ -29,9 +29,11 @@ Item {
         audio: onboarding.audio
         paddles: onboarding.paddles
         seenAgain: onboarding.frame.seenAgain
+        reservedBottom: credits.height + 2 * credits.anchors.bottomMargin
     }
 
     CreditsFooter {
+        id: credits
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 22

@@ -44,8 +44,11 @@ An expectation file is a JSON object:
       "require_nodes": [{"role": "push button", "name": "A — trocar", "states": ["focused"]}],
                                                    (a node may also name its "description",
                                                    and "not_states" it must not have)
-      "named_controls": true                       every showing focusable or actionable node
-    }                                              has a name and a role a reader can say
+      "named_controls": true,                      every showing focusable or actionable node
+                                                   has a name and a role a reader can say
+      "laid_out": true                             no showing control overlaps another or
+    }                                              leaves the window (also a step:
+                                                   {"check_layout": true})
 
 Texts are compared with white space collapsed; {"contains": "..."} in place of a text matches
 part of it. A wait reads only as much of the tree as it needs, each time it looks: the focus is
@@ -377,6 +380,99 @@ def qml_warnings(output):
     return [line for line in output.splitlines() if QML_WARNING.search(line)]
 
 
+# Roles of controls that lie over others by design: a scroll bar over the edge of what it moves.
+OVERLAYING_ROLES = {"scroll bar", "frame", "window", "application"}
+
+
+def _extents(pyatspi, accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def laid_out_controls(root):
+    """The showing controls (focusable or actionable nodes) under a LiveNode, each as
+    (node, extents, the paths of its ancestors), the window's extents and those of the
+    showing vertical scroll bars; extents are (x, y, width, height) on the screen, read only
+    for these nodes."""
+    found, window, bars = [], None, []
+
+    def visit(node, ancestors):
+        nonlocal window
+        if node.gone:
+            return
+        role = node["role"]
+        if role == "scroll bar" and showing(node):
+            try:
+                box = _extents(node._pyatspi, node._accessible)
+                if box[3] > box[2] and ancestors:
+                    bars.append((box, ancestors[-1], len(ancestors)))
+            except Exception:  # noqa: BLE001 - a bar that went away
+                pass
+        if role == "frame" and window is None and showing(node):
+            try:
+                window = _extents(node._pyatspi, node._accessible)
+            except Exception:  # noqa: BLE001 - a window that went away
+                return
+        is_control = ("focusable" in node["states"] or bool(node.get("actions")))
+        if ancestors and showing(node) and is_control and role not in OVERLAYING_ROLES:
+            try:
+                box = _extents(node._pyatspi, node._accessible)
+            except Exception:  # noqa: BLE001 - a node that went away
+                box = None
+            if box and box[2] > 0 and box[3] > 0:
+                found.append((node, box, set(ancestors)))
+        if not ancestors or showing(node):
+            for child in node["children"]:
+                visit(child, ancestors + [node.path])
+
+    visit(root, [])
+    return found, window, bars
+
+
+def clip_to_viewport(box, ancestors, bars):
+    """A control's extents cut to the part of its scrolling view that shows: a view's
+    vertical scroll bar runs down its edge over the view's whole height, and AT-SPI gives a
+    control's whole extents even where the view clips it. A control is in the view of the
+    innermost bar whose parent node holds it. None when nothing of it shows."""
+    x, y, w, h = box
+    views = [bar for bar in bars if bar[1] in ancestors]
+    if not views:
+        return box
+    (_, by, _, bh), _, _ = max(views, key=lambda bar: bar[2])
+    top, bottom = max(y, by), min(y + h, by + bh)
+    return (x, top, w, bottom - top) if bottom - top > 1 else None
+
+
+def layout_problems(root, slack=1):
+    """Showing controls drawn over one another (neither inside the other in the tree) or
+    outside the window's left, right and top edges; the bottom is left out, since a screen
+    taller than the window scrolls. `slack` pixels of touching edges are allowed."""
+    controls, window, bars = laid_out_controls(root)
+    controls = [(node, clipped, up) for node, box, up in controls
+                if (clipped := clip_to_viewport(box, up, bars)) is not None]
+    problems = []
+
+    def label(node, box):
+        return f"{node['role']} {describe(node['name'])} at {box[0]},{box[1]} {box[2]}x{box[3]}"
+
+    if window is not None:
+        wx, wy, ww, _ = window
+        for node, box, _ in controls:
+            x, y, w, _ = box
+            if x < wx - slack or x + w > wx + ww + slack or y < wy - slack:
+                problems.append(f"{label(node, box)} leaves the window "
+                                f"({ww} wide at {wx},{wy})")
+    for i, (a, abox, aup) in enumerate(controls):
+        for b, bbox, bup in controls[i + 1:]:
+            if a.path in bup or b.path in aup:
+                continue
+            across = min(abox[0] + abox[2], bbox[0] + bbox[2]) - max(abox[0], bbox[0])
+            down = min(abox[1] + abox[3], bbox[1] + bbox[3]) - max(abox[1], bbox[1])
+            if across > slack and down > slack:
+                problems.append(f"{label(a, abox)} overlaps {label(b, bbox)}")
+    return problems
+
+
 def notes(tree):
     """What a reader may stumble over without failing the check: showing nodes with a name
     but a role it cannot say."""
@@ -507,6 +603,11 @@ class Session:
                 return True, []
             holders.append(node)
         return False, holders
+
+    def layout_problems(self):
+        """The overlaps and controls outside the window that the screen shows now."""
+        root = self.look()
+        return layout_problems(root) if root is not None else ["the program is not in the tree"]
 
     def press_until_focus(self, chord, wanted, at_most, patience=0.6):
         """Presses the chord one at a time, at most `at_most` times, until a node like `wanted`
@@ -682,6 +783,8 @@ def run_steps(session, steps):
             if not session.wait(lambda t: not check(t, step["wait_for"]), timeout, lazy=True):
                 return problems + [f"{label}: not met within {timeout} s: " +
                                    "; ".join(check(session.tree(), step["wait_for"]))]
+        elif "check_layout" in step:
+            problems += [f"{label}: {p}" for p in session.layout_problems()]
         elif "check" in step:
             problems += [f"{label}: {p}" for p in check(session.tree(), step["check"])]
         else:
@@ -701,6 +804,8 @@ def parse_arguments():
                         help="a text some showing node must have (repeat for more)")
     parser.add_argument("--named-controls", action="store_true",
                         help="every focusable or actionable node must have a name and role")
+    parser.add_argument("--laid-out", action="store_true",
+                        help="no showing control may overlap another or leave the window")
     parser.add_argument("--dump", choices=["text", "json", "none"], default="text",
                         help="how to print the final tree on the standard output")
     parser.add_argument("--output", help="also write the final tree here (.json: as JSON)")
@@ -753,6 +858,8 @@ def main():
     expectations.setdefault("require_texts", []).extend(args.require_text)
     if args.named_controls:
         expectations["named_controls"] = True
+    if args.laid_out:
+        expectations["laid_out"] = True
 
     try:
         with Session(args, seed=expectations.get("seed")) as session:
@@ -763,6 +870,8 @@ def main():
                 if tree is None:
                     raise SetupError("the program left the accessible tree")
                 problems += check(tree, expectations)
+                if expectations.get("laid_out"):
+                    problems += session.layout_problems()
             except SetupError as e:
                 print(f"accessible_tree: {e}", file=sys.stderr)
                 print(session.program_output(), file=sys.stderr)

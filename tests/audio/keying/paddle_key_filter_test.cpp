@@ -304,7 +304,7 @@ private slots:
         hub->setToneLit(true);
         hub->setKeyerWpm(18);
         QVERIFY(child("toneLamp")->property("lit").toBool());
-        QCOMPARE(child("toneLamp")->property("caption").toString(), QStringLiteral("18 wpm"));
+        QCOMPARE(child("toneLamp")->property("caption").toString(), QStringLiteral("18 PPM"));
     }
 
     void captureCtrlThenC() {

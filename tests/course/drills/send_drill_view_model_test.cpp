@@ -81,6 +81,28 @@ private slots:
         QCOMPARE(learner->character(item.toStdString()).txOk, 0);
     }
 
+    // The praise for a right send goes when the next attempt is judged, not only when its own
+    // result comes after the pause.
+    void thePreviousResultGoesWhenTheNextAttemptIsJudged() {
+        auto vm = open("alfabeto");
+        keyText(vm->itemText());
+        timers.advance(1500);
+        QCOMPARE(vm->lastResult(), QStringLiteral("Perfeito!"));
+
+        const QString next = vm->itemText();
+        QSignalSpy judged(vm->target(), &SendTargetViewModel::judged);
+        audio->key({next == QStringLiteral("E") ? "......" : "."});
+        for (int step = 0; step < 150 && judged.isEmpty(); ++step)
+            timers.advance(10);
+        QCOMPARE(judged.count(), 1);
+        QCOMPARE(judged.first().first().toBool(), false);
+        QVERIFY(!vm->hasResult());
+        QVERIFY(vm->lastResult().isEmpty());
+
+        timers.advance(1500);
+        QVERIFY(vm->lastResult().startsWith(QStringLiteral("Você enviou ")));
+    }
+
     // A prosign item expects one token: one decoded prosign completes and rights it.
     void oneProsignCompletesAProsignItem() {
         const course::Stage& stage = course::sinaisStage();

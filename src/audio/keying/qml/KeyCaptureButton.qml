@@ -12,8 +12,12 @@ AbstractButton {
     property alias which: capture.which
     readonly property alias listening: capture.listening
 
-    implicitHeight: 44
-    implicitWidth: Math.max(180, implicitContentWidth + 28)
+    // The prompt may be longer than a narrow button is wide: it wraps, and the button grows
+    // to hold it rather than letting it spill over its border.
+    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(180, implicitContentWidth + leftPadding + rightPadding)
+    horizontalPadding: 14
+    verticalPadding: 7
     focusPolicy: Qt.StrongFocus
     Accessible.name: capture.listening ? capture.prompt : capture.label + " — trocar"
 
@@ -31,7 +35,8 @@ AbstractButton {
         required property string label
         required property string prompt
         implicitWidth: listening ? promptText.implicitWidth : idle.implicitWidth
-        implicitHeight: idle.implicitHeight
+        implicitHeight: listening ? Math.max(idle.implicitHeight, promptText.height)
+                                  : idle.implicitHeight
 
         Row {
             id: idle
@@ -71,9 +76,12 @@ AbstractButton {
         Text {
             id: promptText
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, face.width)
             visible: face.listening
             text: face.prompt
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             color: Theme.amber
             font.family: Theme.sans
             font.pixelSize: 14

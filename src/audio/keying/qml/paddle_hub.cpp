@@ -86,7 +86,7 @@ QString PaddleHub::dahCaption() const {
 
 QString PaddleHub::toneCaption() const {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(keyerWpm_) +
-           QStringLiteral(" wpm");
+           QStringLiteral(" PPM");
 }
 
 QString PaddleHub::bindingLabel(const QString& text) const {
