@@ -38,7 +38,7 @@ Panel {
 
     Item {
         width: parent.width
-        height: Math.max(heading.implicitHeight, mainSwitch.implicitHeight)
+        height: Math.max(disclosure.implicitHeight, mainSwitch.implicitHeight)
 
         // The heading opens and closes the rest of the panel.
         Pressable {
@@ -48,7 +48,7 @@ Panel {
             anchors.right: mainSwitch.left
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            implicitHeight: Math.max(heading.implicitHeight, 32)
+            implicitHeight: Math.max(contentItem.implicitHeight, 32)
             text: "Condições de banda"
             Accessible.name: vm.expanded ? "Condições de banda: fechar" : "Condições de banda: abrir"
             Accessible.description: vm.summary
@@ -70,7 +70,6 @@ Panel {
                     rotation: vm.expanded ? 90 : 0
                 }
                 AppText {
-                    id: heading
                     anchors.verticalCenter: parent.verticalCenter
                     width: disclosure.width - 24
                     text: "Condições de banda"
