@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(vm->phase(), passes ? QString("pronto") : QString("resultado"));
     }
 
+    // Just under the mark the percentage is rounded down: 43 of 48 is 89.6 %, and the ring,
+    // the spoken result and the hint must not say 90 beside "passar de 90%".
+    void aResultJustUnderTheMarkShowsBelowIt_data() {
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("43 of 48") << 5 << 89;
+        QTest::newRow("47 of 48") << 1 << 97;
+        QTest::newRow("all 48") << 0 << 100;
+        QTest::newRow("none of 48") << 48 << 0;
+    }
+    void aResultJustUnderTheMarkShowsBelowIt() {
+        QFETCH(int, wrong);
+        QFETCH(int, percent);
+        settle([](state::Settings& s) {
+            s.groupCount = 8;
+            s.groupSize = 6;
+        });
+        vm->setRandom([] { return 0.1; }); // only K, so each changed letter is one mistake
+        vm->start();
+        vm->setCopy(copyWithMistakes(wrong));
+        vm->check();
+        QCOMPARE(vm->percent(), percent);
+        QVERIFY(vm->resultSpoken().startsWith(QString("%1% de acerto.").arg(percent)));
+        QCOMPARE(vm->passed(), percent >= 90);
+    }
+
     void groupsTypedWithoutBlanksLoseNothing() {
         settle([](state::Settings& s) {
             s.groupCount = 5;

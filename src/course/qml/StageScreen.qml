@@ -113,6 +113,7 @@ Item {
                         hue: vm.hue + 20
                         value: vm.stageProgress
                         label: "Progresso da etapa"
+                        valueText: vm.stagePercent + "%"
 
                         Column {
                             anchors.centerIn: parent

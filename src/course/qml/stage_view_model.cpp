@@ -8,6 +8,7 @@
 #include "course/stage_advance.h"
 #include "course/stage_texts.h"
 #include "state/progress_queries.h"
+#include "text/whole_percent.h"
 
 #include <cmath>
 #include <tuple>
@@ -316,7 +317,8 @@ QString StageViewModel::blurb() const {
 }
 
 int StageViewModel::stagePercent() const {
-    return int(std::lround(stageProgress_ * 100));
+    // Rounded down: "100%" only once the stage is done.
+    return int(text::wholePercentOfFraction(stageProgress_));
 }
 
 int StageViewModel::blockCount() const {

@@ -8,6 +8,8 @@
 #include "state/progress_queries.h"
 #include "state/progress_store.h"
 #include "state/settings_store.h"
+#include "text/pt_br_numbers.h"
+#include "text/whole_percent.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -21,8 +23,8 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-int wholePercent(double share) {
-    return int(std::floor(share * 100 + 0.5));
+QString grouped(std::int64_t count) {
+    return qs(text::formatGroupedInteger(count));
 }
 
 QString wpmText(double wpm) {
@@ -197,8 +199,9 @@ void KochViewModel::setCopy(const QString& copy) {
     emit copyChanged();
 }
 
+// Rounded down: 0.8961 reads 89 beside "passar de 90%", never 90.
 int KochViewModel::percent() const {
-    return wholePercent(accuracy());
+    return result_ ? int(text::wholePercent(result_->correct, result_->total)) : 0;
 }
 
 QString KochViewModel::resultHeading() const {
@@ -210,7 +213,8 @@ QString KochViewModel::resultHeading() const {
 QString KochViewModel::resultLine() const {
     if (!result_)
         return {};
-    return QStringLiteral("%1 de %2 caracteres. ").arg(result_->correct).arg(result_->total) +
+    return QStringLiteral("%1 de %2 caracteres. ")
+               .arg(grouped(result_->correct), grouped(result_->total)) +
            (passed() ? QStringLiteral("Você pode avançar para o próximo caractere.")
                      : QStringLiteral("Repita até passar de 90%."));
 }
@@ -408,13 +412,15 @@ void KochViewModel::deriveStrip() {
         }
         cell.hasBar = cell.learned && !cell.newest && recent >= 3;
         cell.hue = int(std::floor(cell.strength * 120 + 0.5));
-        cell.spoken = cell.character + QStringLiteral(", ") +
-                      qs(morse::spokenPattern(cell.pattern.toStdString())).trimmed() +
-                      (cell.newest    ? QStringLiteral(", novo")
-                       : cell.learned ? QStringLiteral(", aprendido")
-                                      : QString()) +
-                      (cell.hasBar ? QStringLiteral(", força %1%").arg(wholePercent(cell.strength))
-                                   : QString());
+        cell.spoken =
+            cell.character + QStringLiteral(", ") +
+            qs(morse::spokenPattern(cell.pattern.toStdString())).trimmed() +
+            (cell.newest    ? QStringLiteral(", novo")
+             : cell.learned ? QStringLiteral(", aprendido")
+                            : QString()) +
+            (cell.hasBar
+                 ? QStringLiteral(", força %1%").arg(text::wholePercentOfFraction(cell.strength))
+                 : QString());
         strip.append(cell);
         ++index;
     }
