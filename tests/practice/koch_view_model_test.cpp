@@ -374,8 +374,34 @@ private slots:
             marks << (cell.blank ? QString("_") : cell.mark + ":" + cell.shown + cell.received);
         QCOMPARE(marks, QStringList({"ok:K", "ok:K", "_", "ok:K", "wrong:KM", "_", "ok:K", "ok:K",
                                      "_", "ok:K", "ok:K", "_", "ok:K", "ok:K"}));
+        // A screen reader hears each mark in words; a word space says nothing.
+        QCOMPARE(vm->diff()[3].spoken, QString("K, certo"));
+        QCOMPARE(vm->diff()[4].spoken, QString("K, errado, digitado M"));
+        QVERIFY(vm->diff()[2].spoken.isEmpty());
         QCOMPARE(vm->resultLine(),
                  QString("9 de 10 caracteres. Você pode avançar para o próximo caractere."));
+    }
+
+    void missedAndExtraCharactersAreSpokenAsSuch() {
+        settle([](state::Settings& s) {
+            s.groupCount = 5;
+            s.groupSize = 2;
+        });
+        vm->setRandom([] { return 0.1; }); // only K
+        vm->start();
+        const QString groups = vm->groups();
+        vm->setCopy(groups.chopped(2)); // the last group left out
+        vm->check();
+        QStringList spoken;
+        for (const practice::KochDiffCell& cell : vm->diff())
+            spoken << cell.spoken;
+        QCOMPARE(spoken.count("K, faltou"), 2);
+        QCOMPARE(spoken.count("K, certo"), 8);
+
+        vm->start();
+        vm->setCopy(vm->groups() + "M");
+        vm->check();
+        QCOMPARE(vm->diff().back().spoken, QString("M, a mais"));
     }
 
     void theLastLessonOffersNoNextOne() {

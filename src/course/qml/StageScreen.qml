@@ -41,7 +41,7 @@ Item {
         learner: screen.learner
         active: screen.shown
         onSelectionChanged: bodyHolder.renew()
-        onBannerAppeared: announcer.say(vm.bannerTitle + ". " + vm.bannerText)
+        onBannerAppeared: announcer.say(vm.bannerSpoken)
     }
 
     StepTint {

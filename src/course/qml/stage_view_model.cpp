@@ -8,6 +8,7 @@
 #include "course/stage_advance.h"
 #include "course/stage_texts.h"
 #include "state/progress_queries.h"
+#include "text/spoken_sentences.h"
 #include "text/whole_percent.h"
 
 #include <cmath>
@@ -380,6 +381,11 @@ QString StageViewModel::bannerTitle() const {
 
 QString StageViewModel::bannerText() const {
     return qs(celebration().text);
+}
+
+QString StageViewModel::bannerSpoken() const {
+    const CelebrationTexts texts = celebration();
+    return qs(text::joinSentences({texts.title, texts.text}));
 }
 
 QString StageViewModel::practiceButton() const {

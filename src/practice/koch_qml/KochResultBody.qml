@@ -119,6 +119,7 @@ Column {
                 shown: modelData.shown
                 mark: modelData.mark
                 received: modelData.received
+                spoken: modelData.spoken
             }
         }
     }

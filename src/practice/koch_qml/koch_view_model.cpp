@@ -9,6 +9,7 @@
 #include "state/progress_store.h"
 #include "state/settings_store.h"
 #include "text/pt_br_numbers.h"
+#include "text/spoken_sentences.h"
 #include "text/whole_percent.h"
 
 #include <QDateTime>
@@ -21,6 +22,22 @@ namespace {
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// What follows a corrected character for a screen reader, which cannot see its colour.
+QString diffMarkSpoken(course::AlignMark mark, const QString& received) {
+    switch (mark) {
+    case course::AlignMark::Ok:
+        return QStringLiteral(", certo");
+    case course::AlignMark::Wrong:
+        return received.isEmpty() ? QStringLiteral(", errado")
+                                  : QStringLiteral(", errado, digitado ") + received;
+    case course::AlignMark::Missing:
+        return QStringLiteral(", faltou");
+    case course::AlignMark::Extra:
+        return QStringLiteral(", a mais");
+    }
+    return {};
 }
 
 QString grouped(std::int64_t count) {
@@ -222,9 +239,9 @@ QString KochViewModel::resultLine() const {
 QString KochViewModel::resultSpoken() const {
     if (!result_)
         return {};
-    return QStringLiteral("%1% de acerto. %2 %3")
-        .arg(percent())
-        .arg(resultHeading(), resultLine().trimmed());
+    const QString share = QStringLiteral("%1% de acerto").arg(percent());
+    return qs(text::joinSentences(
+        {share.toStdString(), resultHeading().toStdString(), resultLine().toStdString()}));
 }
 
 bool KochViewModel::offersNextLesson() const {
@@ -295,6 +312,7 @@ void KochViewModel::check() {
             cell.shown = qs(morse::displayToken(shown.value_or("")));
             if (entry.mark == course::AlignMark::Wrong && entry.actual)
                 cell.received = qs(morse::displayToken(*entry.actual));
+            cell.spoken = cell.shown + diffMarkSpoken(entry.mark, cell.received);
         }
         diff_.append(cell);
     }

@@ -51,6 +51,9 @@ Rectangle {
                     id: word
                     required property TeleprinterWord entries
                     spacing: 2
+                    // A group per word, so a reader hears where one word ends.
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: "Palavra " + word.entries.text
                     Repeater {
                         model: word.entries
                         delegate: TeleprinterEntry {
