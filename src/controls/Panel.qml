@@ -8,8 +8,6 @@ Rectangle {
     id: panel
 
     property string title: ""
-    // What a screen reader calls the group: the heading, unless a screen names it otherwise.
-    property string accessibleName: title
     // Space between the stacked children.
     property real spacing: 18
     property real padding: 28
@@ -23,10 +21,11 @@ Rectangle {
     color: Theme.surface
     border.color: Theme.border
 
-    // An unnamed group says nothing to a reader: its content then stands in the tree alone.
+    // Named by its heading unless a screen names it otherwise. An unnamed group says nothing
+    // to a reader: its content then stands in the tree alone.
     Accessible.role: Accessible.Grouping
-    Accessible.name: accessibleName
-    Accessible.ignored: accessibleName.length === 0
+    Accessible.name: title
+    Accessible.ignored: Accessible.name.length === 0
 
     AppText {
         id: heading
