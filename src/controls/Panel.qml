@@ -21,8 +21,11 @@ Rectangle {
     color: Theme.surface
     border.color: Theme.border
 
+    // Named by its heading unless a screen names it otherwise. An unnamed group says nothing
+    // to a reader: its content then stands in the tree alone.
     Accessible.role: Accessible.Grouping
     Accessible.name: title
+    Accessible.ignored: Accessible.name.length === 0
 
     AppText {
         id: heading

@@ -10,8 +10,10 @@ Item {
     property real size: 120
     property real stroke: 10
     property real hue: 36
-    // What a screen reader says before the percentage.
+    // What a screen reader says before the value.
     property string label: "Progresso"
+    // The value as the screen shows it in the centre ("89%"), so both say the same number.
+    property string valueText: ""
 
     default property alias content: centre.data
 
@@ -29,7 +31,7 @@ Item {
     implicitHeight: size
 
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: label + ": " + Math.round(fraction * 100) + "%"
+    Accessible.name: valueText.length > 0 ? label + ": " + valueText : label
 
     onDrawnFractionChanged: canvas.requestPaint()
     onStartColorChanged: canvas.requestPaint()

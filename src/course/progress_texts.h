@@ -1,14 +1,11 @@
 #pragma once
-// Texts of the progress report: durations and the names of session kinds.
+// The names of session kinds, as the progress report shows them.
 
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace ritmora::course {
-
-// "{h}h {m}min" from one hour up, else "{m} min"; minutes rounded to the nearest, a half up.
-std::string formatDuration(double seconds);
 
 // "koch" -> "Cópia Koch", "trilha" -> "Trilha", "transmissao" -> "Transmissão".
 const std::map<std::string, std::string, std::less<>>& sessionKindLabels();

@@ -3,6 +3,7 @@
 #include "course/personal_stages.h"
 #include "course/progression.h"
 #include "course/trail_texts.h"
+#include "text/whole_percent.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -12,13 +13,14 @@ namespace ritmora::course {
 
 namespace {
 
-// Percentages are shown whole, halves up; bars keep the unrounded fraction.
+// Percentages are shown whole and rounded down, so only a finished stage reads "100%"; bars
+// keep the unrounded fraction.
 int wholePercent(double fraction) {
-    return int(std::floor(fraction * 100 + 0.5));
+    return int(text::wholePercentOfFraction(fraction));
 }
 
 std::string percentText(double fraction) {
-    return std::to_string(wholePercent(fraction)) + "%";
+    return text::formatWholePercent(fraction);
 }
 
 state::Route stageRoute(const Stage& stage) {

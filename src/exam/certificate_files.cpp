@@ -1,8 +1,8 @@
 #include "exam/certificate_files.h"
 
-#include "exam/format_percent.h"
 #include "host/sanitize_file_name.h"
 #include "text/unicode_text.h"
+#include "text/whole_percent.h"
 
 #include <algorithm>
 #include <array>
@@ -68,8 +68,8 @@ std::string numericPtBrDate(int year, int month, int day) {
 std::string certificateScreenFooter(const state::Certificate& certificate,
                                     std::string_view numericDate) {
     return "Nº " + certificate.id + " · emitido em " + std::string(numericDate) +
-           " · transmissão " + formatPercent(certificate.tx) + " · recepção " +
-           formatPercent(certificate.rx);
+           " · transmissão " + text::formatWholePercent(certificate.tx) + " · recepção " +
+           text::formatWholePercent(certificate.rx);
 }
 
 std::string exportSavedNote(ExportKind kind, std::string_view path) {

@@ -1,8 +1,8 @@
 #include "exam/certificate_layout.h"
 
-#include "exam/format_percent.h"
 #include "exam/wrap_lines.h"
 #include "text/unicode_text.h"
+#include "text/whole_percent.h"
 
 #include <algorithm>
 #include <numbers>
@@ -147,8 +147,8 @@ CertificateLayout layoutCertificate(const state::Certificate& certificate,
                   [&](std::string_view line) { return measure(certificateFonts::body, line); });
 
     layout.stats = {
-        StatBox{"TRANSMISSÃO", formatPercent(certificate.tx)},
-        StatBox{"RECEPÇÃO", formatPercent(certificate.rx)},
+        StatBox{"TRANSMISSÃO", text::formatWholePercent(certificate.tx)},
+        StatBox{"RECEPÇÃO", text::formatWholePercent(certificate.rx)},
         StatBox{"CADÊNCIAS", "15 · 10 · 5 PPM"},
     };
     layout.date = std::move(date);

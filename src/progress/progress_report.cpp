@@ -4,6 +4,8 @@
 #include "course/progression.h"
 #include "morse/morse_table.h"
 #include "state/progress_queries.h"
+#include "text/duration_text.h"
+#include "text/whole_percent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +15,14 @@
 namespace ritmora::progress {
 namespace {
 
+// Shares are read against marks (a stage is done at 100 %, an accuracy is good from 90 %), so
+// they are shown rounded down, never reaching a mark they missed.
+int wholePercent(double share) {
+    return int(text::wholePercentOfFraction(share));
+}
+
 std::string percentText(double share) {
-    return std::to_string(wholePercent(share)) + "%";
+    return text::formatWholePercent(share);
 }
 
 std::string ratioText(const char* label, int ok, int total) {
@@ -63,10 +71,6 @@ MasteryTile masteryTile(const state::ProgressRecord& progress, const std::string
 
 } // namespace
 
-int wholePercent(double share) {
-    return int(std::floor(share * 100 + 0.5));
-}
-
 const std::vector<std::string>& reportCharacters() {
     static const std::vector<std::string> characters = [] {
         std::vector<std::string> list;
@@ -84,7 +88,7 @@ ProgressReport progressReport(const state::Settings& settings,
                               const state::ProgressRecord& progress,
                               const std::vector<course::Stage>& trail) {
     ProgressReport report;
-    report.practiceTime = course::formatDuration(progress.seconds);
+    report.practiceTime = text::formatDuration(progress.seconds);
     report.sessionCount = int(progress.sessions.size());
     report.kochLesson = settings.kochLesson;
 
@@ -132,7 +136,7 @@ ProgressReport progressReport(const state::Settings& settings,
         const state::SessionEntry& s = progress.sessions[i];
         report.history.push_back({s.date, course::sessionKindLabel(s.kind), s.detail,
                                   percentText(s.accuracy), gradeOf(s.accuracy), speedText(s.wpm),
-                                  course::formatDuration(s.seconds),
+                                  text::formatDuration(s.seconds),
                                   s.rhythm ? "Ritmo " + std::to_string(*s.rhythm) : std::string()});
     }
     return report;

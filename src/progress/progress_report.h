@@ -90,9 +90,6 @@ struct ProgressReport {
 // order, each once.
 const std::vector<std::string>& reportCharacters();
 
-// A share as a whole percentage, a half rounded up.
-int wholePercent(double share);
-
 ProgressReport progressReport(const state::Settings& settings,
                               const state::ProgressRecord& progress,
                               const std::vector<course::Stage>& trail);

@@ -8,28 +8,6 @@
 namespace ritmora::course {
 namespace {
 
-TEST(FormatDuration, HoursAndRoundedMinutes) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0 min"},
-        {89, "1 min"},
-        {90, "2 min"},
-        {29, "0 min"},
-        {30, "1 min"},
-        {3600, "1h 0min"},
-        {5430, "1h 31min"},
-        {3569, "59 min"},
-        {3570, "1h 0min"},
-        {7199, "2h 0min"},
-        {36000, "10h 0min"},
-        {-5, "0 min"},
-        // A damaged record's huge figure is shown as the longest duration, never overflowed.
-        {1e300, "2500000000000h 0min"},
-        {3.6e79, "2500000000000h 0min"},
-    };
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(formatDuration(seconds), text) << seconds;
-}
-
 TEST(SessionKindLabel, KnownKindsAndOthersAsStored) {
     EXPECT_EQ(sessionKindLabel("koch"), "Cópia Koch");
     EXPECT_EQ(sessionKindLabel("trilha"), "Trilha");

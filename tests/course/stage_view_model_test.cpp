@@ -151,6 +151,10 @@ private slots:
         sendLastItemOfBlock(letters, 1);
         QCOMPARE(banner.count(), 1);
         QCOMPARE(vm_->bannerTitle(), QStringLiteral("Lição 2 concluída!"));
+        // One alert, read without a stray point after the exclamation.
+        QVERIFY(vm_->bannerSpoken().startsWith(QStringLiteral("Lição 2 concluída! ")));
+        QVERIFY(!vm_->bannerSpoken().contains(QStringLiteral("!.")));
+        QVERIFY(vm_->bannerSpoken().contains(vm_->bannerText().trimmed()));
         QCOMPARE(vm_->nextBlockButton(), QStringLiteral("Lição 3"));
         QCOMPARE(vm_->dockStatus(), steps ? QStringLiteral("Indo para Lição 3…") : QString());
         timers_->advance(1799);

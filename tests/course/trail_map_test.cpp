@@ -91,8 +91,8 @@ TEST(TrailMap, TheFirstRecognitionTurnsStartIntoContinue) {
     ASSERT_TRUE(map.continueButton);
     EXPECT_EQ(map.continueButton->label, "Continuar: As letras");
     EXPECT_EQ(map.stages[0].action, "Continuar");
-    // 1 of 130 successes: the stage shows 1 %, the trail still 0 %, bars keep the fraction.
-    EXPECT_EQ(map.stages[0].status, "1%");
+    // 1 of 130 successes: under 1 %, so the stage and the trail show 0 %; bars keep the fraction.
+    EXPECT_EQ(map.stages[0].status, "0%");
     EXPECT_EQ(map.percent, 0);
     EXPECT_GT(map.progress, 0);
     EXPECT_DOUBLE_EQ(*map.stages[0].progress, 1.0 / 130);
@@ -241,7 +241,7 @@ TEST(TrailMap, BonusStepCountsItsOwnProgress) {
     EXPECT_EQ(mapOf(stages, Settings{}, done).percent, 0);
 }
 
-TEST(TrailMap, PercentagesRoundWholeWhileBarsKeepTheFraction) {
+TEST(TrailMap, PercentagesRoundDownWhileBarsKeepTheFraction) {
     // One item with a goal of 4/4: each success is 12.5 %.
     Stage stage;
     stage.id = "teste";
@@ -249,7 +249,7 @@ TEST(TrailMap, PercentagesRoundWholeWhileBarsKeepTheFraction) {
     stage.goal = {4, 4};
     stage.blocks = {{{"E", "", {}, {}}}};
     const std::vector<Stage> stages{stage};
-    const std::pair<int, const char*> cases[] = {{0, "0%"}, {1, "13%"}, {3, "38%"}, {7, "88%"}};
+    const std::pair<int, const char*> cases[] = {{0, "0%"}, {1, "12%"}, {3, "37%"}, {7, "87%"}};
     for (const auto& [successes, status] : cases) {
         ProgressRecord progress;
         progress.items["teste"]["E"] =

@@ -103,7 +103,7 @@ private slots:
                                             {"score", 1000},
                                             {"stages", 0},
                                             {"accuracy", nullptr},
-                                            {"seconds", 0}},
+                                            {"seconds", 3599}},
                                        Json{{"pos", 3},
                                             {"call", nullptr},
                                             {"name", "Beatriz"},
@@ -134,6 +134,8 @@ private slots:
         QCOMPARE(field(shown, 2).value("name").toString(), QStringLiteral("Beatriz"));
         QCOMPARE(field(shown, 2).value("practice").toString(), QStringLiteral("1 min"));
         QCOMPARE(field(shown, 0).value("practice").toString(), QStringLiteral("11h 27min"));
+        // The progress report's rule: within half a minute of the hour is the hour.
+        QCOMPARE(field(shown, 1).value("practice").toString(), QStringLiteral("1h 0min"));
         QStringList medals;
         for (const QVariant& row : shown)
             medals << row.toMap().value("medal").toString();
@@ -147,6 +149,27 @@ private slots:
             podium << step.toMap().value("name").toString() + " " +
                           step.toMap().value("style").toString();
         QCOMPARE(podium, (QStringList{"PY2XYZ silver", "PY2AAA gold", "Beatriz bronze"}));
+    }
+
+    void aLongTableCountsInPtBrForm() {
+        OnlineFixture f(server);
+        f.onboard();
+        Json rows = Json::array();
+        for (int pos = 1; pos <= 1234; ++pos)
+            rows.push_back(Json{{"pos", pos},
+                                {"me", pos == 1200},
+                                {"call", "PY2A" + std::to_string(pos)},
+                                {"score", 5000 - pos}});
+        f.learner->stores->ranking.set(state::RankingCache{state::validRankingRows(rows), {}});
+        Screens s(f);
+        ritmora::online::RankingViewModel vm;
+        vm.setLearner(&s.bridge);
+        vm.setOnline(&s.services);
+        vm.setActive(true);
+
+        QCOMPARE(vm.position(), QStringLiteral("1.200º"));
+        QCOMPARE(vm.positionUnit(), QStringLiteral("de 1.234"));
+        QVERIFY(vm.subtitle().startsWith(QStringLiteral("1.234 operadores")));
     }
 
     void aRefreshUploadsThenDownloadsAndAFailureKeepsTheList() {

@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(vm->phase(), passes ? QString("pronto") : QString("resultado"));
     }
 
+    // Just under the mark the percentage is rounded down: 43 of 48 is 89.6 %, and the ring,
+    // the spoken result and the hint must not say 90 beside "passar de 90%".
+    void aResultJustUnderTheMarkShowsBelowIt_data() {
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("43 of 48") << 5 << 89;
+        QTest::newRow("47 of 48") << 1 << 97;
+        QTest::newRow("all 48") << 0 << 100;
+        QTest::newRow("none of 48") << 48 << 0;
+    }
+    void aResultJustUnderTheMarkShowsBelowIt() {
+        QFETCH(int, wrong);
+        QFETCH(int, percent);
+        settle([](state::Settings& s) {
+            s.groupCount = 8;
+            s.groupSize = 6;
+        });
+        vm->setRandom([] { return 0.1; }); // only K, so each changed letter is one mistake
+        vm->start();
+        vm->setCopy(copyWithMistakes(wrong));
+        vm->check();
+        QCOMPARE(vm->percent(), percent);
+        QVERIFY(vm->resultSpoken().startsWith(QString("%1% de acerto.").arg(percent)));
+        QCOMPARE(vm->passed(), percent >= 90);
+    }
+
     void groupsTypedWithoutBlanksLoseNothing() {
         settle([](state::Settings& s) {
             s.groupCount = 5;
@@ -348,8 +374,34 @@ private slots:
             marks << (cell.blank ? QString("_") : cell.mark + ":" + cell.shown + cell.received);
         QCOMPARE(marks, QStringList({"ok:K", "ok:K", "_", "ok:K", "wrong:KM", "_", "ok:K", "ok:K",
                                      "_", "ok:K", "ok:K", "_", "ok:K", "ok:K"}));
+        // A screen reader hears each mark in words; a word space says nothing.
+        QCOMPARE(vm->diff()[3].spoken, QString("K, certo"));
+        QCOMPARE(vm->diff()[4].spoken, QString("K, errado, digitado M"));
+        QVERIFY(vm->diff()[2].spoken.isEmpty());
         QCOMPARE(vm->resultLine(),
                  QString("9 de 10 caracteres. Você pode avançar para o próximo caractere."));
+    }
+
+    void missedAndExtraCharactersAreSpokenAsSuch() {
+        settle([](state::Settings& s) {
+            s.groupCount = 5;
+            s.groupSize = 2;
+        });
+        vm->setRandom([] { return 0.1; }); // only K
+        vm->start();
+        const QString groups = vm->groups();
+        vm->setCopy(groups.chopped(2)); // the last group left out
+        vm->check();
+        QStringList spoken;
+        for (const practice::KochDiffCell& cell : vm->diff())
+            spoken << cell.spoken;
+        QCOMPARE(spoken.count("K, faltou"), 2);
+        QCOMPARE(spoken.count("K, certo"), 8);
+
+        vm->start();
+        vm->setCopy(vm->groups() + "M");
+        vm->check();
+        QCOMPARE(vm->diff().back().spoken, QString("M, a mais"));
     }
 
     void theLastLessonOffersNoNextOne() {

@@ -479,6 +479,10 @@ private slots:
 
         vm->handleResult({false, {"C", "*"}, {"C", "Q"}});
         QCOMPARE(vm->text(), own);
+        QCOMPARE(vm->precision(), QStringLiteral("50%"));
+        // 2 of 3 is 66.7 %: rounded down, as every accuracy read against a mark.
+        vm->handleResult({true, {"E"}, {"E"}});
+        QCOMPARE(vm->precision(), QStringLiteral("66%"));
         QVERIFY(!vm->showGuide()); // the guide stays as set
         const auto chars = stores().progress.get()->chars;
         QCOMPARE(chars.at("Q").txTotal, 1);

@@ -3,6 +3,7 @@
 
 #include "practice/qml/teleprinter_model.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +75,15 @@ private slots:
         }
         QCOMPARE(shown(model), words);
         QCOMPARE(model.entryCount(), int(output.size()));
+        // Each word reads as its characters, without the positions.
+        QStringList texts, expected;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << qvariant_cast<TeleprinterWord*>(
+                         model.data(model.index(row), TeleprinterModel::EntriesRole))
+                         ->text();
+        for (const QString& word : words)
+            expected << QString(word).remove(QRegularExpression(QStringLiteral("[0-9]")));
+        QCOMPARE(texts, expected);
         QVERIFY(!model.sync(output)); // nothing new
     }
 

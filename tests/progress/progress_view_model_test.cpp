@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(trend.back().toPointF(), QPointF(300, 6));
         QVERIFY(vm->trendSpoken().startsWith("Precisão das últimas 20 sessões"));
         QVERIFY(vm->trendSpoken().endsWith("0%, 50%, 100%."));
-        // The recent mean is over those 20 alone: 150 / 20 = 7.5, a half rounded up.
-        QCOMPARE(vm->recentAccuracy(), QString("8"));
+        // The recent mean is over those 20 alone: 150 / 20 = 7.5, rounded down.
+        QCOMPARE(vm->recentAccuracy(), QString("7"));
         QCOMPARE(vm->history().size(), 20);
         QCOMPARE(vm->sessionCount(), 25);
     }
@@ -207,9 +207,9 @@ private slots:
         QCOMPARE(m.character, QString("M"));
         QVERIFY(m.coloured);
         QCOMPARE(m.hue, 80);
-        QCOMPARE(m.rx, QString("RX 67%"));
+        QCOMPARE(m.rx, QString("RX 66%"));
         QCOMPARE(m.tx, QString("TX —"));
-        QVERIFY(m.spoken.contains("domínio 67%"));
+        QVERIFY(m.spoken.contains("domínio 66%"));
         QVERIFY(vm->masterySpoken().startsWith("1 de 41"));
     }
 

@@ -101,6 +101,7 @@ Item {
                 hue: vm.hue + 20
                 size: 128
                 label: "Progresso da etapa"
+                valueText: vm.percent + "%"
 
                 Column {
                     anchors.centerIn: parent

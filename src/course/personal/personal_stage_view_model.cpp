@@ -3,6 +3,7 @@
 #include "course/progression.h"
 #include "course/qml/learner_trail.h"
 #include "state/progress_queries.h"
+#include "text/whole_percent.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -118,7 +119,8 @@ QString PersonalStageViewModel::lead() const {
 }
 
 int PersonalStageViewModel::percent() const {
-    return int(std::floor(progress_ * 100 + 0.5));
+    // Rounded down: "100%" only once the stage is done.
+    return int(text::wholePercentOfFraction(progress_));
 }
 
 void PersonalStageViewModel::setPhase(const QString& phase) {

@@ -71,9 +71,10 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 visible: strip.goal > 0
-                Accessible.role: Accessible.Indicator
-                Accessible.name: tries.pipsTip
-                Accessible.description: tries.streak + " de " + strip.goal
+                // A reader names a progress bar ("unknown" is all it says of an indicator).
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: "Sequência: " + tries.streak + " de " + strip.goal
+                Accessible.description: tries.pipsTip
 
                 Repeater {
                     model: strip.goal

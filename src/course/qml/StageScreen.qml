@@ -41,7 +41,7 @@ Item {
         learner: screen.learner
         active: screen.shown
         onSelectionChanged: bodyHolder.renew()
-        onBannerAppeared: announcer.say(vm.bannerTitle + ". " + vm.bannerText)
+        onBannerAppeared: announcer.say(vm.bannerSpoken)
     }
 
     StepTint {
@@ -113,6 +113,7 @@ Item {
                         hue: vm.hue + 20
                         value: vm.stageProgress
                         label: "Progresso da etapa"
+                        valueText: vm.stagePercent + "%"
 
                         Column {
                             anchors.centerIn: parent

@@ -8,6 +8,8 @@
 #include "course/stage_advance.h"
 #include "course/stage_texts.h"
 #include "state/progress_queries.h"
+#include "text/spoken_sentences.h"
+#include "text/whole_percent.h"
 
 #include <cmath>
 #include <tuple>
@@ -316,7 +318,8 @@ QString StageViewModel::blurb() const {
 }
 
 int StageViewModel::stagePercent() const {
-    return int(std::lround(stageProgress_ * 100));
+    // Rounded down: "100%" only once the stage is done.
+    return int(text::wholePercentOfFraction(stageProgress_));
 }
 
 int StageViewModel::blockCount() const {
@@ -378,6 +381,11 @@ QString StageViewModel::bannerTitle() const {
 
 QString StageViewModel::bannerText() const {
     return qs(celebration().text);
+}
+
+QString StageViewModel::bannerSpoken() const {
+    const CelebrationTexts texts = celebration();
+    return qs(text::joinSentences({texts.title, texts.text}));
 }
 
 QString StageViewModel::practiceButton() const {

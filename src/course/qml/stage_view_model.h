@@ -86,6 +86,8 @@ class StageViewModel : public QObject {
     // The celebration banner; each button's label is "" when it is not offered.
     Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
     Q_PROPERTY(QString bannerText READ bannerText NOTIFY changed)
+    // The banner's title and text as one alert, each sentence closed once.
+    Q_PROPERTY(QString bannerSpoken READ bannerSpoken NOTIFY changed)
     Q_PROPERTY(QString practiceButton READ practiceButton NOTIFY changed)
     Q_PROPERTY(QString nextBlockButton READ nextBlockButton NOTIFY changed)
     Q_PROPERTY(QString nextStageButton READ nextStageButton NOTIFY changed)
@@ -142,6 +144,7 @@ public:
     bool blockHeard() const { return blockHeard_; }
     QString bannerTitle() const;
     QString bannerText() const;
+    QString bannerSpoken() const;
     QString practiceButton() const;
     QString nextBlockButton() const;
     QString nextStageButton() const;

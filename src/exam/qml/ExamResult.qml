@@ -43,7 +43,8 @@ Item {
                         stroke: 11
                         hue: ringColumn.modelData.passed ? 145 : 0
                         value: ringColumn.modelData.accuracy
-                        label: ringColumn.modelData.label + ": " + ringColumn.modelData.percent
+                        label: ringColumn.modelData.label
+                        valueText: ringColumn.modelData.percent
                         Column {
                             anchors.centerIn: parent
                             AppText {

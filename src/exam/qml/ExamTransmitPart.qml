@@ -57,18 +57,26 @@ Item {
         Flow {
             width: parent.width
             spacing: 6
-            AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: "body"; color: Theme.textMuted }
+            // One text for a reader, which would otherwise hear the line in six pieces.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Transmita a letra destacada com o paddle. Também vale o método da prova: "
+                             + "teclas ponto e traço, com Espaço para fechar o caractere. "
+                             + "Não há como voltar: se errar, siga para a próxima."
+            AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
             KeyCap { label: "." }
-            AppText { text: "e"; kind: "body"; color: Theme.textMuted }
+            AppText { text: "e"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
             // The comma stays against its key, as in a sentence.
             Row {
                 spacing: 2
                 KeyCap { label: "-" }
-                AppText { text: ","; kind: "body"; color: Theme.textMuted; anchors.bottom: parent.bottom }
+                AppText {
+                    text: ","; kind: "body"; color: Theme.textMuted; anchors.bottom: parent.bottom
+                    Accessible.ignored: true
+                }
             }
-            AppText { text: "com"; kind: "body"; color: Theme.textMuted }
+            AppText { text: "com"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
             KeyCap { label: "Espaço" }
-            AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: "body"; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width) }
+            AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: "body"; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width); Accessible.ignored: true }
         }
 
         Rectangle {

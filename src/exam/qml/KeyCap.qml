@@ -20,5 +20,7 @@ Rectangle {
         text: cap.label
         kind: "mono"
         color: Theme.text
+        // The line around the cap says the key in words.
+        Accessible.ignored: true
     }
 }

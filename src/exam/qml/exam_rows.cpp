@@ -2,8 +2,8 @@
 
 #include "exam/exam_format.h"
 #include "exam/exam_text.h"
-#include "exam/format_percent.h"
 #include "exam/qml/reception_schedule.h"
+#include "text/whole_percent.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -45,8 +45,8 @@ QList<ExamAttemptRow> attemptRows(const state::ExamRecord& record, int limit) {
     for (const state::ExamAttempt& attempt : record.attempts) {
         if (rows.size() == limit)
             break;
-        rows.append({shortDateTime(attempt.date), qs(formatPercent(attempt.tx)),
-                     qs(formatPercent(attempt.rx)), attempt.passed});
+        rows.append({shortDateTime(attempt.date), qs(text::formatWholePercent(attempt.tx)),
+                     qs(text::formatWholePercent(attempt.rx)), attempt.passed});
     }
     return rows;
 }
@@ -103,7 +103,7 @@ ExamPartView partView(const QString& label, const ExamPartResult& part) {
     view.total = part.total;
     view.accuracy = part.accuracy;
     view.inserted = part.inserted;
-    view.percent = qs(formatPercent(part.credited, part.total));
+    view.percent = qs(text::formatWholePercent(part.credited, part.total));
     view.passed = part.passed;
     // The extras are named where they are taken off, so the percentage adds up.
     view.badge =

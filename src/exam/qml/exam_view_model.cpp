@@ -5,9 +5,9 @@
 #include "exam/direct_entry.h"
 #include "exam/exam_format.h"
 #include "exam/exam_text.h"
-#include "exam/format_percent.h"
 #include "state/exam_store.h"
 #include "state/settings_store.h"
+#include "text/whole_percent.h"
 
 #include <QDateTime>
 #include <chrono>
@@ -321,7 +321,7 @@ ExamPartView ExamViewModel::rxResult() const {
 }
 
 QString ExamViewModel::passMarkText() const {
-    return QString::fromStdString(formatPercent(examPassMark));
+    return QString::fromStdString(text::formatWholePercent(examPassMark));
 }
 
 QString ExamViewModel::resultTitle() const {

@@ -1,8 +1,8 @@
 #include "online/qml/ranking_table_model.h"
 
-#include "online/practice_time.h"
 #include "online/qml/ranking_view_model.h"
 #include "online/rounding.h"
+#include "text/duration_text.h"
 
 namespace ritmora::online {
 
@@ -64,7 +64,7 @@ QVariant RankingTableModel::data(const QModelIndex& index, int role) const {
     case AccuracyRole:
         return accuracyText(row.accuracy);
     case PracticeRole:
-        return QString::fromStdString(formatPracticeTime(row.seconds));
+        return QString::fromStdString(text::formatDuration(double(row.seconds)));
     case ScoreRole:
         return groupedNumber(row.score);
     default:

@@ -111,14 +111,14 @@ QVariantList RankingViewModel::breakdown() const {
 QString RankingViewModel::position() const {
     for (const online::RankingRow& row : table_.rows())
         if (row.me)
-            return QString::number(row.pos) + QStringLiteral("º");
+            return groupedNumber(row.pos) + QStringLiteral("º");
     return QStringLiteral("—");
 }
 
 QString RankingViewModel::positionUnit() const {
     if (position() == QStringLiteral("—"))
         return {};
-    return QStringLiteral("de %1").arg(table_.count());
+    return QStringLiteral("de %1").arg(groupedNumber(table_.count()));
 }
 
 QVariantList RankingViewModel::podium() const {
@@ -142,7 +142,8 @@ QString RankingViewModel::subtitle() const {
     if (!learner_)
         return {};
     const int n = table_.count();
-    QString line = n == 1 ? QStringLiteral("1 operador") : QStringLiteral("%1 operadores").arg(n);
+    QString line = n == 1 ? QStringLiteral("1 operador")
+                          : QStringLiteral("%1 operadores").arg(groupedNumber(n));
     const auto record = learner_->ranking()->record();
     if (record->at)
         if (const auto at = online::parseIsoTime(*record->at)) {

@@ -12,6 +12,8 @@ Item {
     property string shown: ""
     property string mark: "ok"
     property string received: ""
+    // "K, certo", "K, errado, digitado M": the mark in words, for a screen reader.
+    property string spoken: ""
 
     readonly property color tone: mark === "ok" ? Theme.success
                                 : mark === "wrong" ? Theme.danger
@@ -20,7 +22,10 @@ Item {
 
     implicitWidth: blank ? 14 : 26
     implicitHeight: 48
-    Accessible.ignored: true
+    // A word space says nothing; a character says itself and its mark.
+    Accessible.ignored: blank
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spoken
 
     Rectangle {
         visible: !cell.blank
@@ -39,6 +44,7 @@ Item {
             font.weight: Font.DemiBold
             font.strikeout: cell.mark === "extra"
             color: cell.tone
+            Accessible.ignored: true
         }
     }
     AppText {
@@ -49,5 +55,6 @@ Item {
         kind: "mono"
         font.pixelSize: 12
         color: Theme.textMuted
+        Accessible.ignored: true
     }
 }

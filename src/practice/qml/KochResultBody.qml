@@ -26,6 +26,7 @@ Column {
             hue: body.viewModel.passed ? 140 : 10
             value: body.viewModel.accuracy
             label: "Acerto"
+            valueText: body.viewModel.percent + "%"
             Accessible.ignored: true
             Column {
                 anchors.centerIn: parent
@@ -118,6 +119,7 @@ Column {
                 shown: modelData.shown
                 mark: modelData.mark
                 received: modelData.received
+                spoken: modelData.spoken
             }
         }
     }

@@ -65,6 +65,9 @@ Rectangle {
                     }
                     width: Math.min(naturalWidth, words.width)
                     spacing: 2
+                    // A group per word, so a reader hears where one word ends.
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: "Palavra " + word.entries.text
                     Repeater {
                         model: word.entries
                         delegate: TeleprinterEntry {

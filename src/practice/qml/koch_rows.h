@@ -45,12 +45,16 @@ class KochDiffCell {
     Q_PROPERTY(QString mark MEMBER mark CONSTANT)
     // What was typed in place of a wrong character.
     Q_PROPERTY(QString received MEMBER received CONSTANT)
+    // What a screen reader says of it: "K, certo", "K, errado, digitado M", "K, faltou",
+    // "M, a mais"; empty for a word space.
+    Q_PROPERTY(QString spoken MEMBER spoken CONSTANT)
 
 public:
     bool blank = false;
     QString shown;
     QString mark;
     QString received;
+    QString spoken;
 };
 
 } // namespace ritmora::practice

@@ -8,6 +8,9 @@
 #include "state/progress_queries.h"
 #include "state/progress_store.h"
 #include "state/settings_store.h"
+#include "text/pt_br_numbers.h"
+#include "text/spoken_sentences.h"
+#include "text/whole_percent.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -21,8 +24,24 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-int wholePercent(double share) {
-    return int(std::floor(share * 100 + 0.5));
+// What follows a corrected character for a screen reader, which cannot see its colour.
+QString diffMarkSpoken(course::AlignMark mark, const QString& received) {
+    switch (mark) {
+    case course::AlignMark::Ok:
+        return QStringLiteral(", certo");
+    case course::AlignMark::Wrong:
+        return received.isEmpty() ? QStringLiteral(", errado")
+                                  : QStringLiteral(", errado, digitado ") + received;
+    case course::AlignMark::Missing:
+        return QStringLiteral(", faltou");
+    case course::AlignMark::Extra:
+        return QStringLiteral(", a mais");
+    }
+    return {};
+}
+
+QString grouped(std::int64_t count) {
+    return qs(text::formatGroupedInteger(count));
 }
 
 QString wpmText(double wpm) {
@@ -197,8 +216,9 @@ void KochViewModel::setCopy(const QString& copy) {
     emit copyChanged();
 }
 
+// Rounded down: 0.8961 reads 89 beside "passar de 90%", never 90.
 int KochViewModel::percent() const {
-    return wholePercent(accuracy());
+    return result_ ? int(text::wholePercent(result_->correct, result_->total)) : 0;
 }
 
 QString KochViewModel::resultHeading() const {
@@ -210,7 +230,8 @@ QString KochViewModel::resultHeading() const {
 QString KochViewModel::resultLine() const {
     if (!result_)
         return {};
-    return QStringLiteral("%1 de %2 caracteres. ").arg(result_->correct).arg(result_->total) +
+    return QStringLiteral("%1 de %2 caracteres. ")
+               .arg(grouped(result_->correct), grouped(result_->total)) +
            (passed() ? QStringLiteral("Você pode avançar para o próximo caractere.")
                      : QStringLiteral("Repita até passar de 90%."));
 }
@@ -218,9 +239,9 @@ QString KochViewModel::resultLine() const {
 QString KochViewModel::resultSpoken() const {
     if (!result_)
         return {};
-    return QStringLiteral("%1% de acerto. %2 %3")
-        .arg(percent())
-        .arg(resultHeading(), resultLine().trimmed());
+    const QString share = QStringLiteral("%1% de acerto").arg(percent());
+    return qs(text::joinSentences(
+        {share.toStdString(), resultHeading().toStdString(), resultLine().toStdString()}));
 }
 
 bool KochViewModel::offersNextLesson() const {
@@ -291,6 +312,7 @@ void KochViewModel::check() {
             cell.shown = qs(morse::displayToken(shown.value_or("")));
             if (entry.mark == course::AlignMark::Wrong && entry.actual)
                 cell.received = qs(morse::displayToken(*entry.actual));
+            cell.spoken = cell.shown + diffMarkSpoken(entry.mark, cell.received);
         }
         diff_.append(cell);
     }
@@ -408,13 +430,15 @@ void KochViewModel::deriveStrip() {
         }
         cell.hasBar = cell.learned && !cell.newest && recent >= 3;
         cell.hue = int(std::floor(cell.strength * 120 + 0.5));
-        cell.spoken = cell.character + QStringLiteral(", ") +
-                      qs(morse::spokenPattern(cell.pattern.toStdString())).trimmed() +
-                      (cell.newest    ? QStringLiteral(", novo")
-                       : cell.learned ? QStringLiteral(", aprendido")
-                                      : QString()) +
-                      (cell.hasBar ? QStringLiteral(", força %1%").arg(wholePercent(cell.strength))
-                                   : QString());
+        cell.spoken =
+            cell.character + QStringLiteral(", ") +
+            qs(morse::spokenPattern(cell.pattern.toStdString())).trimmed() +
+            (cell.newest    ? QStringLiteral(", novo")
+             : cell.learned ? QStringLiteral(", aprendido")
+                            : QString()) +
+            (cell.hasBar
+                 ? QStringLiteral(", força %1%").arg(text::wholePercentOfFraction(cell.strength))
+                 : QString());
         strip.append(cell);
         ++index;
     }

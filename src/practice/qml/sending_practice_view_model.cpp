@@ -5,6 +5,7 @@
 #include "morse/tokens.h"
 #include "state/progress_store.h"
 #include "text/unicode_text.h"
+#include "text/whole_percent.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -126,7 +127,8 @@ void SendingPracticeViewModel::setShowGuide(bool on) {
 QString SendingPracticeViewModel::precision() const {
     if (charsExpected_ == 0)
         return QStringLiteral("—");
-    return QString::number(std::lround(100.0 * charsRight_ / charsExpected_)) + QLatin1Char('%');
+    // Rounded down, as every accuracy the learner compares with a mark.
+    return QString::fromStdString(text::formatWholePercent(charsRight_, charsExpected_));
 }
 
 double SendingPracticeViewModel::keyerWpm() const {

@@ -54,6 +54,7 @@ void TeleprinterWord::append(const audio::DecodedEntry& entry, int position) {
     beginInsertRows({}, row, row);
     entries_.push_back({entry, position});
     endInsertRows();
+    emit textChanged();
 }
 
 void TeleprinterWord::removeLast() {
@@ -61,6 +62,14 @@ void TeleprinterWord::removeLast() {
     beginRemoveRows({}, row, row);
     entries_.pop_back();
     endRemoveRows();
+    emit textChanged();
+}
+
+QString TeleprinterWord::text() const {
+    QString word;
+    for (const Row& row : entries_)
+        word += qs(morse::displayToken(row.entry.ch));
+    return word;
 }
 
 TeleprinterModel::TeleprinterModel(QObject* parent)

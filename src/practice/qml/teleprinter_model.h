@@ -20,6 +20,9 @@ class TeleprinterWord : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the teleprinter makes its words")
+    // The word as read: its characters, brackets removed ("CQ", "SK"), for a screen reader
+    // that would otherwise hear the characters run into the next word.
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
 
 public:
     enum Role {
@@ -42,6 +45,10 @@ public:
     void append(const audio::DecodedEntry& entry, int position);
     void removeLast();
     bool isEmpty() const { return entries_.empty(); }
+    QString text() const;
+
+signals:
+    void textChanged();
 
 private:
     struct Row {

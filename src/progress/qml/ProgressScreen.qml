@@ -159,6 +159,7 @@ Item {
                                 hue: ringCell.modelData.hue
                                 value: ringCell.modelData.value
                                 label: ringCell.modelData.title
+                                valueText: ringCell.modelData.percent + "%"
                                 Accessible.ignored: true
 
                                 AppText {

@@ -108,13 +108,22 @@ Item {
         function test_clamps(data) {
             const box = make(data.value)
             compare(box.ring.fraction, data.fraction)
-            compare(box.ring.Accessible.name, "Progresso: " + Math.round(data.fraction * 100) + "%")
+            // Without a shown value the ring reads its label alone, never a number of its own.
+            compare(box.ring.Accessible.name, "Progresso")
             painted(box)
             // The arc runs clockwise from the top over the fraction, and nowhere else: a
             // negative value must not draw backwards, one above 1 must close the circle.
             compare(lit(box, 0.12), data.fraction > 0.12)
             compare(lit(box, 0.5), data.fraction > 0.5)
             compare(lit(box, 0.88), data.fraction > 0.88)
+        }
+
+        // The screen reader hears the figure the centre shows, whatever the unrounded value.
+        function test_reads_the_value_the_screen_shows() {
+            const box = make(0.8961)
+            box.ring.label = "Acerto"
+            box.ring.valueText = "89%"
+            compare(box.ring.Accessible.name, "Acerto: 89%")
         }
 
         function test_colours_follow_the_hue() {

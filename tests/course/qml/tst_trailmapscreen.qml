@@ -85,8 +85,8 @@ Item {
             const first = stageStep(screen, 0).card
             const second = stageStep(screen, 1).card
             fixture.recordItemResult("alfabeto", "E", false)
-            // One success of 130 in the stage: under 1 %, shown rounded.
-            compare(AccessibleProbe.name(first), "Etapa 1, As letras, 1%, Continuar")
+            // One success of 130 in the stage: under 1 %, shown rounded down.
+            compare(AccessibleProbe.name(first), "Etapa 1, As letras, 0%, Continuar")
             fixture.completeStage("alfabeto")
             compare(AccessibleProbe.name(first), "Etapa 1, As letras, Concluída, Revisar")
             verify(second.enabled)

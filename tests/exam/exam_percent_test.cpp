@@ -1,7 +1,7 @@
 #include "exam/exam_passages.h"
 #include "exam/exam_scoring.h"
 #include "exam/exam_text.h"
-#include "exam/format_percent.h"
+#include "text/whole_percent.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,46 +12,8 @@
 using namespace ritmora::exam;
 using ritmora::course::AlignedEntry;
 using ritmora::course::AlignMark;
-
-struct PercentCase {
-    double fraction;
-    const char* text;
-};
-
-void PrintTo(const PercentCase& c, std::ostream* os) {
-    *os << c.fraction;
-}
-
-class FormatPercent : public ::testing::TestWithParam<PercentCase> {};
-
-TEST_P(FormatPercent, RoundedDownInThePtBrForm) {
-    EXPECT_EQ(formatPercent(GetParam().fraction), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatPercent,
-    ::testing::Values(PercentCase{0.0, "0%"}, PercentCase{1.0, "100%"},
-                      // Doubles just below the exact value: a floating floor would show one less.
-                      PercentCase{0.7, "70%"}, PercentCase{0.29, "29%"}, PercentCase{0.57, "57%"},
-                      PercentCase{63.0 / 90.0, "70%"},
-                      // Just below a whole percent: never rounded up.
-                      PercentCase{65.0 / 93.0, "69%"}, PercentCase{66.0 / 93.0, "70%"},
-                      PercentCase{0.875, "87%"}, PercentCase{0.999, "99%"},
-                      PercentCase{2.0 / 3.0, "66%"}, PercentCase{0.004, "0%"},
-                      PercentCase{12.34, "1.234%"}, PercentCase{-0.25, "0%"},
-                      PercentCase{std::numeric_limits<double>::quiet_NaN(), "0%"},
-                      PercentCase{std::numeric_limits<double>::infinity(), "0%"}));
-
-// A stored accuracy is correct / total in double; its percentage must be the integer one.
-TEST(ExamPercent, StoredFractionsGiveTheIntegerPercentOfTheirCounts) {
-    for (int total = 1; total <= 400; ++total)
-        for (int correct = 0; correct <= total; ++correct)
-            ASSERT_EQ(examPercentOfFraction(double(correct) / double(total)), correct * 100 / total)
-                << correct << " of " << total;
-    EXPECT_EQ(examPercentOfFraction(9973.0 / 9999.0), 99);
-    EXPECT_EQ(formatPercent(65, 93), "69%");
-    EXPECT_EQ(formatPercent(0, 0), "0%");
-}
+using ritmora::text::formatWholePercent;
+using ritmora::text::wholePercentOfFraction;
 
 namespace {
 
@@ -96,8 +58,10 @@ TEST(ExamPercent, BoundaryCountsOfEveryPassage) {
         const ExamPartResult passes = partWithCorrect(b.total, b.passing);
         EXPECT_FALSE(fails.passed) << b.failing << " of " << b.total;
         EXPECT_TRUE(passes.passed) << b.passing << " of " << b.total;
-        EXPECT_EQ(formatPercent(fails.accuracy), b.failingShows) << b.failing << " of " << b.total;
-        EXPECT_EQ(formatPercent(passes.accuracy), b.passingShows) << b.passing << " of " << b.total;
+        EXPECT_EQ(formatWholePercent(fails.accuracy), b.failingShows)
+            << b.failing << " of " << b.total;
+        EXPECT_EQ(formatWholePercent(passes.accuracy), b.passingShows)
+            << b.passing << " of " << b.total;
     }
 }
 
@@ -107,9 +71,9 @@ TEST(ExamPercent, TheShownPercentAgreesWithThePassRuleForEveryCount) {
         const int total = int(examLetters(passage).size());
         for (int correct = 0; correct <= total; ++correct) {
             const ExamPartResult part = partWithCorrect(total, correct);
-            ASSERT_EQ(examPercentOfFraction(part.accuracy) >= 70, part.passed)
+            ASSERT_EQ(wholePercentOfFraction(part.accuracy) >= 70, part.passed)
                 << correct << " of " << total;
-            ASSERT_EQ(formatPercent(part.accuracy), formatPercent(correct, total));
+            ASSERT_EQ(formatWholePercent(part.accuracy), formatWholePercent(correct, total));
         }
     }
 }

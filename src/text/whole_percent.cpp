@@ -1,10 +1,10 @@
-#include "exam/format_percent.h"
+#include "text/whole_percent.h"
 
 #include "text/pt_br_numbers.h"
 
 #include <cmath>
 
-namespace ritmora::exam {
+namespace ritmora::text {
 
 namespace {
 
@@ -51,27 +51,27 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 } // namespace
 
-std::int64_t examPercent(std::int64_t correct, std::int64_t total) {
+std::int64_t wholePercent(std::int64_t correct, std::int64_t total) {
     if (total <= 0)
         return 0;
     return floorDiv(correct * 100, total);
 }
 
-std::int64_t examPercentOfFraction(double fraction) {
+std::int64_t wholePercentOfFraction(double fraction) {
     if (!(fraction > 0) || fraction >= 1e6)
         return 0;
     // The whole part and the part below one, both exact in double.
     const double whole = std::floor(fraction);
     const Ratio part = nearestRatio(fraction - whole, fractionDenominatorLimit);
-    return examPercent(std::int64_t(whole) * part.q + part.p, part.q);
+    return wholePercent(std::int64_t(whole) * part.q + part.p, part.q);
 }
 
-std::string formatPercent(std::int64_t correct, std::int64_t total) {
-    return text::formatGroupedInteger(examPercent(correct, total)) + "%";
+std::string formatWholePercent(std::int64_t correct, std::int64_t total) {
+    return formatGroupedInteger(wholePercent(correct, total)) + "%";
 }
 
-std::string formatPercent(double fraction) {
-    return text::formatGroupedInteger(examPercentOfFraction(fraction)) + "%";
+std::string formatWholePercent(double fraction) {
+    return formatGroupedInteger(wholePercentOfFraction(fraction)) + "%";
 }
 
-} // namespace ritmora::exam
+} // namespace ritmora::text
