@@ -112,6 +112,8 @@ private slots:
             });
         QVERIFY(show());
         stores().route.navigate({"ajustes", std::nullopt});
+        // The navigation hands the focus to the settings screen on the next turn.
+        QTRY_VERIFY(within(focused(), currentPage()));
     }
     void cleanup() {
         composition.reset();
@@ -128,8 +130,8 @@ private slots:
         // The main button by name; none: the one Enter presses.
         QTest::addColumn<QString>("main");
         QTest::newRow("first lesson") << "As letras" << "stagePage" << "";
-        // Free practice is keyed on the paddle: its first button replays the tape.
-        QTest::newRow("free practice") << "Prática livre" << "freePracticePage" << "replayButton";
+        // Free practice has no default button: its main control is the field to type in.
+        QTest::newRow("free practice") << "Prática livre" << "freePracticePage" << "typingField";
         QTest::newRow("koch") << "Cópia (Koch)" << "kochPage" << "";
         // The exam opens locked: its main button then is the one that opens it.
         QTest::newRow("exam") << "Prova final" << "examPage" << "unlockExamButton";
@@ -175,6 +177,14 @@ private slots:
         QTest::keyClick(window, Qt::Key_Space);
         QTRY_VERIFY(focused() && focused()->objectName() == "startExamButton");
         QTest::keyClick(window, Qt::Key_Return);
+        // The sending part first: handed in as it stands, the copying part follows.
+        QObject* exam = nullptr;
+        for (QObject* object : currentPage()->findChildren<QObject*>())
+            if (object->inherits("ritmora::exam::ExamViewModel"))
+                exam = object;
+        QVERIFY(exam);
+        QTRY_COMPARE(exam->property("phase").toInt(), 1);
+        QVERIFY(QMetaObject::invokeMethod(exam, "finishTransmission"));
         QQuickItem* field = nullptr;
         QTRY_VERIFY((field = child("copyField")) && field->isVisible());
         field->forceActiveFocus(Qt::TabFocusReason);

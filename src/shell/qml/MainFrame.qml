@@ -80,6 +80,7 @@ Item {
         objectName: "sidebar"
         width: main.width < 1180 ? 264 : 288
         height: main.height
+        enabled: !surveyLayer.holding
         frame: main.frame
         paddles: main.paddles
         updateVersion: main.updateVersion
@@ -92,6 +93,7 @@ Item {
         y: strip.height
         width: main.width - x
         height: main.height - y
+        enabled: !surveyLayer.holding
         frame: main.frame
         learner: main.learner
         audio: main.audio
@@ -109,6 +111,7 @@ Item {
     Item {
         id: updateCardSlot
         objectName: "updateCardSlot"
+        enabled: !surveyLayer.holding
         anchors.bottom: content.bottom
         anchors.right: content.right
         anchors.margins: 24
@@ -150,6 +153,9 @@ Item {
 
         // What had the focus when the survey came, to give it back when it goes.
         property Item focusBefore: null
+        // While the survey holds the frame, the sidebar and the screens are disabled: no Tab
+        // stop, press or key reaches them, and they keep their state for afterwards.
+        property bool holding: false
 
         function inSurvey(item) {
             for (let up = item; up; up = up.parent)
@@ -170,20 +176,27 @@ Item {
             return null
         }
 
+        // The survey itself takes the focus, not its first control (which closes it): Enter
+        // then waits for a score, and Tab reaches the controls.
         function takeFocus() {
             focusBefore = main.Window.activeFocusItem
-            const first = stepFrom(survey, true)
-            if (first)
-                first.forceActiveFocus(Qt.TabFocusReason)
-            else
-                surveyLayer.forceActiveFocus()
+            surveyLayer.forceActiveFocus(Qt.OtherFocusReason)
         }
 
-        Component.onCompleted: if (visible) Qt.callLater(takeFocus)
+        Component.onCompleted: {
+            if (!visible)
+                return
+            holding = true
+            Qt.callLater(takeFocus)
+        }
         onVisibleChanged: {
             if (visible) {
                 takeFocus()
-            } else if (focusBefore && focusBefore.visible) {
+                holding = true
+                return
+            }
+            holding = false
+            if (focusBefore && focusBefore.visible) {
                 focusBefore.forceActiveFocus(Qt.OtherFocusReason)
                 focusBefore = null
             } else {
