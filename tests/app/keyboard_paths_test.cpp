@@ -129,12 +129,20 @@ private slots:
         QTest::addColumn<QString>("page");
         // The main button by name; none: the one Enter presses.
         QTest::addColumn<QString>("main");
-        QTest::newRow("first lesson") << "As letras" << "stagePage" << "";
+        QTest::newRow("first lesson") << "As letras"
+                                      << "stagePage"
+                                      << "";
         // Free practice has no default button: its main control is the field to type in.
-        QTest::newRow("free practice") << "Prática livre" << "freePracticePage" << "typingField";
-        QTest::newRow("koch") << "Cópia (Koch)" << "kochPage" << "";
+        QTest::newRow("free practice") << "Prática livre"
+                                       << "freePracticePage"
+                                       << "typingField";
+        QTest::newRow("koch") << "Cópia (Koch)"
+                              << "kochPage"
+                              << "";
         // The exam opens locked: its main button then is the one that opens it.
-        QTest::newRow("exam") << "Prova final" << "examPage" << "unlockExamButton";
+        QTest::newRow("exam") << "Prova final"
+                              << "examPage"
+                              << "unlockExamButton";
     }
     void aSidebarChoiceHandsTheFocusToTheScreen() {
         QFETCH(QString, entry);
@@ -153,8 +161,8 @@ private slots:
             QVERIFY2(within(focused(), currentPage()), qPrintable(accessibleName(focused())));
         }
         QCOMPARE(focused(), button);
-        qInfo().noquote() << entry << ": Tabs from the sidebar choice to"
-                          << accessibleName(button) << "=" << tabs;
+        qInfo().noquote() << entry << ": Tabs from the sidebar choice to" << accessibleName(button)
+                          << "=" << tabs;
         QVERIFY(tabs <= 12);
 
         if (!main.isEmpty())
@@ -278,8 +286,7 @@ private slots:
         // A click on a sidebar entry, behind the scrim, goes nowhere.
         QQuickItem* ranking = buttonNamed(child("sidebar"), "Ranking");
         QVERIFY(ranking);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          sceneRect(ranking).center().toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {}, sceneRect(ranking).center().toPoint());
         QCoreApplication::processEvents();
         QCOMPARE(currentPage()->objectName(), QStringLiteral("freePracticePage"));
         QVERIFY(within(focused(), survey) || focused() == child("surveyLayer"));
@@ -298,8 +305,9 @@ private slots:
             {.status = QString("available"),
              .info = about::UpdateOffer{"0.8.0", "0.7.1", "- Novidades", std::nullopt}});
         QQuickItem* holder = child("updateCardHolder");
-        QTRY_VERIFY(qobject_cast<QQuickItem*>(holder->property("item").value<QObject*>()) &&
-                    qobject_cast<QQuickItem*>(holder->property("item").value<QObject*>())->isVisible());
+        QTRY_VERIFY(
+            qobject_cast<QQuickItem*>(holder->property("item").value<QObject*>()) &&
+            qobject_cast<QQuickItem*>(holder->property("item").value<QObject*>())->isVisible());
         QQuickItem* card = qobject_cast<QQuickItem*>(holder->property("item").value<QObject*>());
         const QRectF area = sceneRect(child("contentArea"));
         const QRectF box = sceneRect(card);
@@ -321,8 +329,7 @@ private slots:
         probe->setZ(1000);
         QTest::mouseClick(window, Qt::LeftButton, {}, (box.topLeft() + QPointF(6, 6)).toPoint());
         QCOMPARE(probe->property("presses").toInt(), 0);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          (box.topLeft() - QPointF(40, 40)).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {}, (box.topLeft() - QPointF(40, 40)).toPoint());
         QCOMPARE(probe->property("presses").toInt(), 1);
     }
 };
