@@ -95,7 +95,7 @@ Item {
                     // start rather than to the top of the window.
                     onClicked: {
                         intro.viewModel.unlockExam()
-                        Qt.callLater(() => startButton.forceActiveFocus(Qt.TabFocusReason))
+                        startButton.forceActiveFocus(Qt.TabFocusReason)
                     }
                 }
                 AppButton {

@@ -38,12 +38,16 @@ Item {
     // After every navigation the focus is on the new screen, so that Enter presses its default
     // button and the next Tab reaches its first control; the survey keeps it while it shows.
     function focusScreen() {
-        if (!surveyLayer.visible)
-            (content.currentPage.item ?? content.currentPage).forceActiveFocus(Qt.OtherFocusReason)
+        if (surveyLayer.visible)
+            return
+        (content.currentPage.item ?? content.currentPage).forceActiveFocus(Qt.OtherFocusReason)
+        main.handedFocus = main.Window.activeFocusItem
     }
+    // Where focusScreen left the focus (the screen, or the part of it that takes the focus).
+    property Item handedFocus: null
     Connections {
         target: main.frame
-        function onNavigated() { Qt.callLater(main.focusScreen) }
+        function onNavigated() { main.focusScreen() }
     }
 
     // The first Tab stop under `item` in Tab order (the order of the item tree), or null.
@@ -60,16 +64,12 @@ Item {
         }
         return null
     }
-    // Tab from the screen itself (or from a part of it that is no Tab stop), where a
-    // navigation leaves the focus, goes to its first control; Qt would start over from the top
-    // of the window.
+    // Tab from where a navigation left the focus, when that is no Tab stop, goes to the
+    // screen's first control; Qt would start over from the top of the window.
     Keys.onTabPressed: (event) => {
         const focused = main.Window.activeFocusItem
-        const page = content.currentPage
-        let inPage = false
-        for (let up = focused; up && !inPage; up = up.parent)
-            inPage = up === page
-        const first = inPage && !focused.activeFocusOnTab ? main.firstTabStopIn(page) : null
+        const first = focused && focused === main.handedFocus && !focused.activeFocusOnTab
+                      ? main.firstTabStopIn(content.currentPage) : null
         if (first)
             first.forceActiveFocus(Qt.TabFocusReason)
         event.accepted = first !== null
@@ -186,8 +186,8 @@ Item {
         Component.onCompleted: {
             if (!visible)
                 return
+            takeFocus()
             holding = true
-            Qt.callLater(takeFocus)
         }
         onVisibleChanged: {
             if (visible) {
