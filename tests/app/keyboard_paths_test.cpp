@@ -5,6 +5,7 @@
 
 #include "app/app_composition.h"
 #include "audio/device/null_output.h"
+#include "drill_widgets/qml/send_target_view_model.h"
 #include "shell/qml/default_action_filter.h"
 
 #include <QAccessible>
@@ -237,6 +238,49 @@ private slots:
         // From the strip, the next Tab stop is no other character.
         QTest::keyClick(window, Qt::Key_Tab);
         QVERIFY(!inStrip());
+    }
+
+    // After a pointer click elsewhere on the stage, which takes the focus out of the learning
+    // cards, Enter still turns to the next card rather than pressing a button of the stage.
+    void theLearningCardsKeepEnterAfterAClick() {
+        QVERIFY(choose("As letras"));
+        QQuickItem* cards = child("learnCards");
+        QVERIFY(cards && cards->isVisible());
+        QObject* deck = cards->property("viewModel").value<QObject*>();
+        QVERIFY(deck);
+        QCOMPARE(deck->property("index").toInt(), 0);
+        // The phase already shown, clicked: a control outside the cards had the pointer.
+        QQuickItem* phase = buttonNamed(currentPage(), "1 · Conhecer");
+        QVERIFY(phase && !within(phase, cards));
+        QTest::mouseClick(window, Qt::LeftButton, {}, sceneRect(phase).center().toPoint());
+        QVERIFY(!within(focused(), cards));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(deck->property("index").toInt(), 1);
+        QCOMPARE(currentPage()->objectName(), QStringLiteral("stagePage"));
+    }
+
+    // Backspace and Delete take back the last character sent wherever the focus is on the
+    // sending screen, after a click too; a text field keeps its own.
+    void backspaceErasesInTheSendTargetWithoutFocus() {
+        QVERIFY(choose("Transmissão"));
+        QQuickItem* target = child("sendTarget");
+        QVERIFY(target && target->isVisible());
+        auto* attempt = qobject_cast<drill_widgets::SendTargetViewModel*>(
+            target->property("attempt").value<QObject*>());
+        QVERIFY(attempt);
+        const QString text = attempt->text();
+        QVERIFY(text.size() >= 2);
+        attempt->accept(text.left(1));
+        QCOMPARE(attempt->sentCount(), 1);
+        QVERIFY(!target->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QCOMPARE(attempt->sentCount(), 0);
+
+        attempt->accept(text.left(1));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          (sceneRect(currentPage()).topLeft() + QPointF(4, 4)).toPoint());
+        QTest::keyClick(window, Qt::Key_Delete);
+        QCOMPARE(attempt->sentCount(), 0);
     }
 
     // Enter on a focused paddle-key button starts its capture, as Space does.
