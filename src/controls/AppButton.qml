@@ -5,7 +5,7 @@ import Ritmora.Theme
 //
 // look: "primary" (amber, the screen's main action), "secondary" (outlined), "ghost" (text
 // only, for minor actions) or "danger" (destructive actions).
-// enterPriority: 0 for none; 1 or 2 marks the button as a default action of its screen. The
+// enterPriority: 0 for none; 1 to 3 marks the button as a default action of its screen. The
 // window's Enter key, when nothing else takes it, presses the visible, enabled button with the
 // highest priority.
 Pressable {

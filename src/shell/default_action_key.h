@@ -1,6 +1,6 @@
 #pragma once
 // Enter presses the current screen's default button. Screens mark their default buttons with
-// a priority (1 and 2 are in use); the frame decides here whether a key press asks for one
+// a priority (1 to 3 are in use); the frame decides here whether a key press asks for one
 // and which of the marked buttons it presses. Whether a screen has already handled the press
 // itself, by the next turn of the event loop, is the frame's part.
 

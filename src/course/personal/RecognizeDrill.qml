@@ -8,8 +8,9 @@ import Ritmora.DrillWidgets
 import Ritmora.Personal
 
 // Was it the learner's own call? The call or a look-alike is played, faster with every right
-// answer in a row. S or Left says yes, N or Right says no, Space plays it again.
-Item {
+// answer in a row. S or Left says yes, N or Right says no, Space plays it again. A focus scope:
+// a click on one of its buttons gives the keys back to the drill, not to the window.
+FocusScope {
     id: drill
 
     required property LearnerStateBridge learner

@@ -216,6 +216,9 @@ FocusScope {
                 iconName: "arrowRight"
                 text: "Próximo"
                 enabled: !deck.last
+                // Enter wherever the focus is, even after a click: above the stage's own
+                // default buttons while the cards show.
+                enterPriority: 3
                 onClicked: deck.step(1)
             }
         }
@@ -301,6 +304,8 @@ FocusScope {
                 iconName: "ear"
                 iconAfter: true
                 text: "Testar o ouvido"
+                // From the last card Enter goes on to the test.
+                enterPriority: deck.last ? 3 : 0
                 onClicked: cards.next()
             }
         }

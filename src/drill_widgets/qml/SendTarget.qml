@@ -41,6 +41,14 @@ FocusScope {
         }
     }
 
+    // Wherever the focus is on the screen, after a click too: a text field keeps its own
+    // Backspace and Delete.
+    Shortcut {
+        sequences: ["Backspace", "Delete"]
+        enabled: sendTarget.visible && !sendTarget.activeFocus
+        onActivated: sendTarget.erase()
+    }
+
     Connections {
         target: sendTarget.attempt
         function onJudged() { announcer.say(sendTarget.attempt.spokenVerdict) }

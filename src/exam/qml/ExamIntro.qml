@@ -78,6 +78,8 @@ Item {
             Row {
                 spacing: 12
                 AppButton {
+                    id: startButton
+                    objectName: "startExamButton"
                     visible: intro.unlocked
                     text: "Começar a prova"
                     keyHint: "Enter"
@@ -86,9 +88,15 @@ Item {
                 }
                 AppButton {
                     visible: !intro.unlocked
+                    objectName: "unlockExamButton"
                     text: "Já sei CW: liberar a prova"
                     look: "secondary"
-                    onClicked: intro.viewModel.unlockExam()
+                    // This button hides once the exam opens: the focus goes on to the exam's
+                    // start rather than to the top of the window.
+                    onClicked: {
+                        intro.viewModel.unlockExam()
+                        startButton.forceActiveFocus(Qt.TabFocusReason)
+                    }
                 }
                 AppButton {
                     visible: intro.viewModel.hasCertificate

@@ -150,6 +150,15 @@ Item {
                     }
                 }
                 Accessible.name: "Sua cópia"
+                // A copy has no tabs: Tab and Shift+Tab leave the field as they leave any other.
+                Keys.onTabPressed: (event) => {
+                    nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    event.accepted = true
+                }
+                Keys.onBacktabPressed: (event) => {
+                    nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                    event.accepted = true
+                }
             }
         }
 

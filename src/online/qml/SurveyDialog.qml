@@ -23,6 +23,12 @@ Rectangle {
     Accessible.role: Accessible.Dialog
     Accessible.name: "Sua opinião"
 
+    // "Agora não": the question comes back another day.
+    function putOff() {
+        if (!prompt.submitted)
+            prompt.dismiss()
+    }
+
     SurveyPrompt {
         id: prompt
         learner: dialog.learner
@@ -103,6 +109,15 @@ Rectangle {
                 font.pixelSize: 15
                 background: Rectangle { radius: 10; color: Theme.surface; border.color: Theme.border }
                 Accessible.name: prompt.followUp
+                // Tab and Shift+Tab move on rather than type a tab into the comment.
+                Keys.onTabPressed: (event) => {
+                    nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    event.accepted = true
+                }
+                Keys.onBacktabPressed: (event) => {
+                    nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                    event.accepted = true
+                }
                 onTextChanged: {
                     if (text.length > 1000)
                         text = text.slice(0, 1000)

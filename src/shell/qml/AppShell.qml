@@ -84,11 +84,11 @@ Item {
         }
     }
 
-    // Enter presses the default button of the screen shown.
+    // Enter presses the default button of the screen shown, or of the survey over it.
     Binding {
         target: shell.defaultActionKey
         property: "scope"
         value: frameModel.onboarding ? (onboardingFrame.item as OnboardingFrame)?.screen ?? null
-                                     : (mainFrame.item as MainFrame)?.currentPage ?? null
+                                     : (mainFrame.item as MainFrame)?.enterScope ?? null
     }
 }

@@ -31,12 +31,55 @@ Item {
 
     // The screen shown in the content area.
     readonly property Item currentPage: content.currentPage
+    // Where Enter looks for the default button: the survey while it shows, else the screen.
+    readonly property Item enterScope: surveyLayer.visible ? survey : currentPage
+
+    // After every navigation the focus is on the new screen, so that Enter presses its default
+    // button and the next Tab reaches its first control; the survey keeps it while it shows.
+    function focusScreen() {
+        if (surveyLayer.visible)
+            return
+        (content.currentPage.item ?? content.currentPage).forceActiveFocus(Qt.OtherFocusReason)
+        main.handedFocus = main.Window.activeFocusItem
+    }
+    // Where focusScreen left the focus (the screen, or the part of it that takes the focus).
+    property Item handedFocus: null
+    Connections {
+        target: main.frame
+        function onNavigated() { main.focusScreen() }
+    }
+
+    // The first Tab stop under `item` in Tab order (the order of the item tree), or null.
+    function firstTabStopIn(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || !child.enabled)
+                continue
+            if (child.activeFocusOnTab)
+                return child
+            const inner = main.firstTabStopIn(child)
+            if (inner)
+                return inner
+        }
+        return null
+    }
+    // Tab from where a navigation left the focus, when that is no Tab stop, goes to the
+    // screen's first control; Qt would start over from the top of the window.
+    Keys.onTabPressed: (event) => {
+        const focused = main.Window.activeFocusItem
+        const first = focused && focused === main.handedFocus && !focused.activeFocusOnTab
+                      ? main.firstTabStopIn(content.currentPage) : null
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+        event.accepted = first !== null
+    }
 
     Sidebar {
         id: sidebar
         objectName: "sidebar"
         width: main.width < 1180 ? 264 : 288
         height: main.height
+        enabled: !surveyLayer.holding
         frame: main.frame
         paddles: main.paddles
         updateVersion: main.updateVersion
@@ -49,6 +92,7 @@ Item {
         y: strip.height
         width: main.width - x
         height: main.height - y
+        enabled: !surveyLayer.holding
         frame: main.frame
         learner: main.learner
         audio: main.audio
@@ -61,16 +105,27 @@ Item {
         online: main.online
     }
 
-    // Overlays above all screens. The update card goes in the first, the satisfaction survey
-    // prompt in the second; each slot takes the size of what it holds.
+    // Overlays above all screens: the update card in the bottom-right corner, then the
+    // satisfaction survey, modal over the whole frame.
     Item {
         id: updateCardSlot
         objectName: "updateCardSlot"
-        anchors.top: content.top
+        enabled: !surveyLayer.holding
+        anchors.bottom: content.bottom
         anchors.right: content.right
         anchors.margins: 24
         width: childrenRect.width
         height: childrenRect.height
+
+        // The card is solid: no press, wheel or hover reaches the screen under it.
+        MouseArea {
+            width: updateCard.width
+            height: updateCard.height
+            visible: updateCard.item?.visible ?? false
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => wheel.accepted = true
+        }
 
         LazyItem {
             id: updateCard
@@ -85,16 +140,103 @@ Item {
             }
         }
     }
-    Item {
-        id: surveyPromptSlot
-        objectName: "surveyPromptSlot"
-        anchors.bottom: content.bottom
-        anchors.right: content.right
-        anchors.margins: 24
-        width: childrenRect.width
-        height: childrenRect.height
+
+    // While the survey shows, it alone answers: a scrim over the sidebar and the screens takes
+    // every press, Tab and Shift+Tab go round the survey's own controls, Escape puts it off and
+    // Enter presses its default button (see enterScope).
+    FocusScope {
+        id: surveyLayer
+        objectName: "surveyLayer"
+        anchors.fill: parent
+        visible: main.online.surveyVisible
+
+        // What had the focus when the survey came, to give it back when it goes.
+        property Item focusBefore: null
+        // While the survey holds the frame, the sidebar and the screens are disabled: no Tab
+        // stop, press or key reaches them, and they keep their state for afterwards.
+        property bool holding: false
+
+        function inSurvey(item) {
+            for (let up = item; up; up = up.parent)
+                if (up === survey)
+                    return true
+            return false
+        }
+        // The next of the survey's controls in Tab order from `from`, going round.
+        function stepFrom(from, forward) {
+            let next = from
+            for (let steps = 0; steps < 1000; ++steps) {
+                next = next.nextItemInFocusChain(forward)
+                if (!next || next === from)
+                    return null
+                if (inSurvey(next))
+                    return next
+            }
+            return null
+        }
+
+        // The survey itself takes the focus, not its first control (which closes it): Enter
+        // then waits for a score, and Tab reaches the controls.
+        function takeFocus() {
+            focusBefore = main.Window.activeFocusItem
+            surveyLayer.forceActiveFocus(Qt.OtherFocusReason)
+        }
+
+        Component.onCompleted: {
+            if (!visible)
+                return
+            takeFocus()
+            holding = true
+        }
+        onVisibleChanged: {
+            if (visible) {
+                takeFocus()
+                holding = true
+                return
+            }
+            holding = false
+            if (focusBefore && focusBefore.visible) {
+                focusBefore.forceActiveFocus(Qt.OtherFocusReason)
+                focusBefore = null
+            } else {
+                focusBefore = null
+                main.focusScreen()
+            }
+        }
+
+        Keys.onTabPressed: (event) => {
+            stepFrom(main.Window.activeFocusItem ?? survey, true)?.forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+        }
+        Keys.onBacktabPressed: (event) => {
+            stepFrom(main.Window.activeFocusItem ?? survey, false)?.forceActiveFocus(Qt.BacktabFocusReason)
+            event.accepted = true
+        }
+        // No screen's shortcut acts behind the survey: its keys are the survey's.
+        Keys.onShortcutOverride: (event) => event.accepted = true
+        Keys.onEscapePressed: (event) => {
+            survey.putOff()
+            event.accepted = true
+        }
+
+        MouseArea {
+            objectName: "surveyScrim"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => wheel.accepted = true
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.55)
+            Accessible.ignored: true
+        }
 
         SurveyDialog {
+            id: survey
+            objectName: "surveyDialog"
+            x: content.x + (content.width - width) / 2
+            y: content.y + Math.max(24, (content.height - height) / 2)
             learner: main.learner
             online: main.online
         }

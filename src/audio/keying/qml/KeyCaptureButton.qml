@@ -23,6 +23,27 @@ AbstractButton {
 
     onClicked: capture.toggle()
 
+    // Enter starts the capture as Space does, on release, so that the Enter key itself is not
+    // taken for the new binding.
+    property bool enterHeld: false
+    function isPlainEnter(event) {
+        return (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+               && (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) === 0
+    }
+    Keys.onPressed: (event) => {
+        event.accepted = isPlainEnter(event)
+        if (event.accepted && !event.isAutoRepeat)
+            enterHeld = true
+    }
+    Keys.onReleased: (event) => {
+        event.accepted = isPlainEnter(event)
+        if (event.accepted && enterHeld && !event.isAutoRepeat) {
+            enterHeld = false
+            capture.toggle()
+        }
+    }
+    onActiveFocusChanged: if (!activeFocus) enterHeld = false
+
     KeyCaptureController {
         id: capture
         paddles: control.paddles
