@@ -40,15 +40,7 @@ BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
             player_->stop();
     };
     connect(target_, &drill_widgets::SendTargetViewModel::result, this,
-            [this](const drill_widgets::SendResult& r) {
-                QStringList sent;
-                QStringList expected;
-                for (const morse::Token& token : r.sent)
-                    sent << QString::fromStdString(token);
-                for (const morse::Token& token : r.expected)
-                    expected << QString::fromStdString(token);
-                sendResult(r.ok, sent, expected);
-            });
+            &BlockPracticeViewModel::sendResult);
     // The target follows the entry of the sending mode and hears the paddle only then.
     connect(this, &BlockPracticeViewModel::changed, this, [this] {
         target_->setText(sending_ ? entry() : QString());
@@ -316,28 +308,31 @@ void BlockPracticeViewModel::check() {
     emit resultShown(lastRight_);
 }
 
-void BlockPracticeViewModel::sendResult(bool ok, const QStringList& sent,
-                                        const QStringList& expected) {
+void BlockPracticeViewModel::sendResult(const drill_widgets::SendResult& result) {
     if (!entry_ || !sending_)
         return;
     if (learner_) {
         std::vector<state::AlignedResult> characters;
-        characters.reserve(std::size_t(expected.size()));
-        for (qsizetype i = 0; i < expected.size(); ++i)
-            characters.push_back(
-                {expected[i].toStdString(), i < sent.size() && sent[i] == expected[i]});
+        characters.reserve(result.expected.size());
+        for (std::size_t i = 0; i < result.expected.size(); ++i)
+            characters.push_back({result.expected[i],
+                                  i < result.sent.size() && result.sent[i] == result.expected[i]});
         state::recordAlignment(learner_->progress()->store(), characters, state::Direction::Tx);
     }
+    const bool ok = result.ok;
     ++answers_;
     if (ok)
         ++right_;
-    chars_ += int(expected.size());
+    chars_ += int(result.expected.size());
     if (ok) {
         sendResult_ = QStringLiteral("Perfeito! Próximo.");
         newEntry();
     } else {
-        sendResult_ =
-            QStringLiteral("Você enviou %1 — tente de novo").arg(shownText(sent.join(QString())));
+        std::string sent;
+        for (const morse::Token& token : result.sent)
+            sent += token;
+        sendResult_ = QStringLiteral("Você enviou %1 — tente de novo")
+                          .arg(shownText(QString::fromStdString(sent)));
         showGuide_ = true;
     }
     emit changed();

@@ -144,7 +144,8 @@ public:
     Q_INVOKABLE void replay();
     // "Modelo": the entry at the keyer speed.
     Q_INVOKABLE void model();
-    Q_INVOKABLE void sendResult(bool ok, const QStringList& sent, const QStringList& expected);
+    // A judged sending from the send target.
+    void sendResult(const drill_widgets::SendResult& result);
     Q_INVOKABLE void close();
 
 signals:

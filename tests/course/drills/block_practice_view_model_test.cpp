@@ -158,22 +158,22 @@ private slots:
         const QString entry = vm->entry();
         QVERIFY(!entry.isEmpty());
         QVERIFY(!vm->showGuide());
-        QStringList expected;
+        std::vector<morse::Token> expected;
         for (const QChar c : entry)
-            expected << QString(c);
-        QStringList sent = expected;
-        sent[0] = QStringLiteral("*");
-        vm->sendResult(false, sent, expected);
+            expected.push_back(QString(c).toStdString());
+        std::vector<morse::Token> sent = expected;
+        sent[0] = "*";
+        vm->sendResult({false, sent, expected});
         QVERIFY(vm->showGuide());
         QCOMPARE(vm->entry(), entry);
-        QCOMPARE(vm->chars(), expected.size());
+        QCOMPARE(vm->chars(), int(expected.size()));
         QVERIFY(vm->sendResultText().endsWith(QStringLiteral(" — tente de novo")));
-        vm->sendResult(true, expected, expected);
+        vm->sendResult({true, expected, expected});
         QCOMPARE(vm->sendResultText(), QStringLiteral("Perfeito! Próximo."));
         QVERIFY(vm->entry() != entry);
         QCOMPARE(vm->right(), 1);
-        QCOMPARE(vm->chars(), 2 * expected.size());
-        QCOMPARE(learner->character(expected[0].toStdString()).txTotal >= 2, true);
+        QCOMPARE(vm->chars(), 2 * int(expected.size()));
+        QCOMPARE(learner->character(expected[0]).txTotal >= 2, true);
 
         vm->setMode(QStringLiteral("copiar")); // no entry until "Começar"
         QVERIFY(vm->entry().isEmpty());
@@ -244,7 +244,7 @@ private slots:
         vm->start();
         copy(*vm, QStringLiteral("E"));
         vm->setMode(QStringLiteral("transmitir"));
-        vm->sendResult(true, {QStringLiteral("E")}, {QStringLiteral("E")});
+        vm->sendResult({true, {"E"}, {"E"}});
         vm->model();
         QCOMPARE(int(played.size()), playedBefore);
         QCOMPARE(vm->answers(), 0);
