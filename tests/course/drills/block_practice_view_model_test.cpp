@@ -162,7 +162,7 @@ private slots:
         for (const QChar c : entry)
             expected.push_back(QString(c).toStdString());
         std::vector<morse::Token> sent = expected;
-        sent[0] = "*";
+        sent[0] = morse::Token(1, '*');
         vm->sendResult({false, sent, expected});
         QVERIFY(vm->showGuide());
         QCOMPARE(vm->entry(), entry);
