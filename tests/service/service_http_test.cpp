@@ -78,7 +78,9 @@ TEST(ServiceHttp, RefusedBodiesGetA4xxJsonErrorAndChangeNothing) {
 }
 
 TEST(ServiceHttp, TheStatisticsOpenOnlyToTheAdministratorKey) {
-    RunningService service{ServiceConfig{}};
+    ServiceConfig config;
+    config.adminPerAddress = RateLimit{1, 7};
+    RunningService service{config};
     auto client = service.client();
     ASSERT_EQ(postJson(*client, "/ping", pingBody(id, "\"py2abc\""))->status, 200);
     for (const std::string& key :
@@ -94,6 +96,8 @@ TEST(ServiceHttp, TheStatisticsOpenOnlyToTheAdministratorKey) {
     const auto stats = statistics(*client);
     EXPECT_EQ(stats["totals"]["online"], 1);
     EXPECT_EQ(stats["people"][0]["callsign"], "PY2ABC");
+    // Guessing is slowed to a few tries a minute, the right key included.
+    EXPECT_EQ(postJson(*client, "/admin/stats", "{}", adminKey)->status, 429);
 }
 
 TEST(ServiceHttp, OnlineMeansAPingWithinTwoMinutes) {
