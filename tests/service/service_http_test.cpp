@@ -79,7 +79,7 @@ TEST(ServiceHttp, RefusedBodiesGetA4xxJsonErrorAndChangeNothing) {
 
 TEST(ServiceHttp, TheStatisticsOpenOnlyToTheAdministratorKey) {
     ServiceConfig config;
-    config.adminPerAddress = RateLimit{1, 7};
+    config.adminPerAddress = RateLimit{1, 6};
     RunningService service{config};
     auto client = service.client();
     ASSERT_EQ(postJson(*client, "/ping", pingBody(id, "\"py2abc\""))->status, 200);
