@@ -28,7 +28,9 @@ httplib::Result post(httplib::Client& client, const std::string& path, const onl
 class ProgramContract : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ProgramContract, TheProgramsBodiesAreTakenAndItsReadersTakeTheAnswers) {
-    if (!makeTestDatabase(GetParam()))
+    if (!databaseAvailable(GetParam()) && postgresRequired())
+        FAIL() << skipReason(GetParam());
+    if (!databaseAvailable(GetParam()))
         GTEST_SKIP() << skipReason(GetParam());
     RunningService service{ServiceConfig{}, GetParam()};
     auto client = service.client();

@@ -70,13 +70,25 @@ std::unique_ptr<TestDatabase> makeTestDatabase(const std::string& kind) {
     return std::make_unique<PostgresTestDatabase>(server);
 }
 
+bool databaseAvailable(const std::string& kind) {
+    const char* server = std::getenv(postgresVariable);
+    return kind == "sqlite" || (server && *server);
+}
+
 std::string skipReason(const std::string& kind) {
     return kind + ": no PostgreSQL server named: set " + postgresVariable +
            " to a connection address (CI starts one: tests/service/throwaway_postgres.sh)";
 }
 
+bool postgresRequired() {
+    const char* required = std::getenv("RITMORA_REQUIRE_POSTGRES");
+    return required && std::string(required) == "1";
+}
+
 void StoreTest::SetUp() {
     database = makeTestDatabase(GetParam());
+    if (!database && postgresRequired())
+        FAIL() << skipReason(GetParam()) << "; RITMORA_REQUIRE_POSTGRES=1 makes it a failure";
     if (!database)
         GTEST_SKIP() << skipReason(GetParam());
     connection = openConnection(database->address());

@@ -24,6 +24,12 @@ std::unique_ptr<TestDatabase> makeTestDatabase(const std::string& kind);
 
 std::string skipReason(const std::string& kind);
 
+// Whether makeTestDatabase can make one of the kind.
+bool databaseAvailable(const std::string& kind);
+
+// Whether a missing PostgreSQL is a failure (RITMORA_REQUIRE_POSTGRES=1, as in CI).
+bool postgresRequired();
+
 // Parameterised by "sqlite" and "postgresql"; a migrated connection to a new database.
 class StoreTest : public ::testing::TestWithParam<std::string> {
 protected:

@@ -73,6 +73,8 @@ std::string installId(int n) {
 
 TEST(ServiceTwoInstances, AlternatingRequestsGiveTheSameRankingAndStatisticsFromBoth) {
     auto database = makeTestDatabase("postgresql");
+    if (!database && postgresRequired())
+        FAIL() << skipReason("postgresql");
     if (!database)
         GTEST_SKIP() << skipReason("postgresql");
     ASSERT_TRUE(startSodium());
