@@ -29,9 +29,11 @@ bool RateLimiter::take(std::string_view key, Clock::time_point now) {
     Bucket& bucket = it->second;
     bucket.tokens = refilled(bucket, now);
     bucket.at = std::max(bucket.at, now);
-    if (bucket.tokens < 1.0)
+    // Refills added a bit at a time may fall short of a whole token by a rounding error.
+    constexpr double roundingSlack = 1e-9;
+    if (bucket.tokens < 1.0 - roundingSlack)
         return false;
-    bucket.tokens -= 1.0;
+    bucket.tokens = std::max(0.0, bucket.tokens - 1.0);
     return true;
 }
 

@@ -10,11 +10,11 @@ using RankingPost = std::variant<RankingUpload, RankingRemoval>;
 
 const std::string id = "0b5c3a1e-8d7f-4c2a-9e1b-3f4d5a6b7c8d";
 
+// A copy: the reading is often a temporary.
 template <typename Request>
-const BodyProblem& problemOf(const Reading<Request>& reading) {
-    static const BodyProblem none{0, "it was read"};
+BodyProblem problemOf(const Reading<Request>& reading) {
     const auto* problem = std::get_if<BodyProblem>(&reading);
-    return problem ? *problem : none;
+    return problem ? *problem : BodyProblem{0, "it was read"};
 }
 
 TEST(ServiceRequestReading, ReadsThePingTheProgramSends) {
@@ -58,7 +58,7 @@ TEST(ServiceRequestReading, RefusesEveryMalformedPingWithItsReason) {
         {R"({"installId":")" + id + R"(","version":"","os":"linux"})", 400, "version must be"},
     };
     for (const auto& c : cases) {
-        const BodyProblem& problem = problemOf(readPing(c.body));
+        const BodyProblem problem = problemOf(readPing(c.body));
         EXPECT_EQ(problem.status, c.status) << c.body.substr(0, 80);
         EXPECT_NE(problem.message.find(c.says), std::string::npos)
             << c.body.substr(0, 80) << " → " << problem.message;
@@ -109,7 +109,7 @@ TEST(ServiceRequestReading, RefusesRankingFiguresOutOfRange) {
          "name must be"},
     };
     for (const auto& c : cases) {
-        const BodyProblem& problem = problemOf(readRankingPost(c.body));
+        const BodyProblem problem = problemOf(readRankingPost(c.body));
         EXPECT_EQ(problem.status, 400) << c.body;
         EXPECT_NE(problem.message.find(c.says), std::string::npos)
             << c.body << " → " << problem.message;
