@@ -41,6 +41,8 @@ public:
         return c;
     }
 
+    int port() const { return server_->port(); }
+
     std::atomic<UnixSeconds> now{1798770600}; // 2027-01-01T02:30:00Z
 
 private:

@@ -2,7 +2,10 @@
 
 #include "running_service.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ritmora::service::testing {
 namespace {
@@ -148,6 +151,33 @@ TEST(ServiceHttp, ADownloadLinkCountsAClickAndRedirectsToTheFile) {
     EXPECT_EQ(stats["totals"]["downloads"], 1);
     EXPECT_EQ(stats["downloads"][0]["label"], "linux");
     EXPECT_EQ(stats["series"][29]["downloads"], 1);
+}
+
+TEST(ServiceHttp, ServesHttpsWithTheCertificateItIsGiven) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("ritmora-service-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string certificate = (folder / "chain.pem").string();
+    const std::string privateKey = (folder / "key.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "
+                             "/CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                             privateKey + " -out " + certificate + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+    ServiceConfig config;
+    config.certificate = certificate;
+    config.privateKey = privateKey;
+    {
+        RunningService service{config};
+        httplib::SSLClient client("127.0.0.1", service.port());
+        client.set_ca_cert_path(certificate.c_str());
+        client.enable_server_certificate_verification(true);
+        const auto result = client.Post("/api/ping", pingBody(id), "application/json");
+        ASSERT_TRUE(result) << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, 200);
+        // Plain HTTP reaches nothing there.
+        EXPECT_FALSE(service.client()->Get("/api/health"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
