@@ -7,6 +7,10 @@
 set -euo pipefail
 command=${1:?start or stop}
 dir=${2:?a folder for the cluster}
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+# The cluster's user may not enter the caller's folder.
+cd /
 bin=${PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
 [ -x "$bin/initdb" ] || { echo "no PostgreSQL server binaries (install postgresql)" >&2; exit 1; }
 
@@ -16,7 +20,6 @@ as_owner() {
 
 case "$command" in
   start)
-    mkdir -p "$dir"
     [ "$(id -u)" = 0 ] && chown nobody "$dir"
     chmod 700 "$dir"
     as_owner "$bin/initdb" --pgdata="$dir/data" --username=ritmora --auth=trust \
