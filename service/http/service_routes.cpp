@@ -102,7 +102,9 @@ void ServiceRoutes::install(httplib::Server& server) {
     server.Get("/api/ranking", route(&ServiceRoutes::getRanking));
     server.Post("/api/nps", route(&ServiceRoutes::postSurvey));
     server.Post("/api/admin/stats", route(&ServiceRoutes::adminStatistics));
+    // The maker's site links to either spelling: under /api with the rest, or at the root.
     server.Get(R"(/api/download/([a-z0-9_-]{1,32}))", route(&ServiceRoutes::download));
+    server.Get(R"(/download/([a-z0-9_-]{1,32}))", route(&ServiceRoutes::download));
     server.Get("/api/health", route(&ServiceRoutes::health));
     // Whatever else: unknown paths, bodies over the cap, and failures of the server itself.
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {

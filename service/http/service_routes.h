@@ -1,9 +1,10 @@
 #pragma once
 // The service's HTTP interface, under /api: POST /ping, POST /ranking, GET /ranking?id=,
-// POST /nps, POST /admin/stats (Authorization: Bearer KEY), GET /download/{platform} and
-// GET /health. Every answer is JSON (but the download's redirect); a refused request gets a
-// 4xx status with {"error": "…"} and changes nothing. Handlers run on the server's worker
-// threads; all they share is the connection pool and the rate limiters, both thread safe.
+// POST /nps, POST /admin/stats (Authorization: Bearer KEY), GET /download/{platform} (also
+// at the root, /download/{platform}) and GET /health. Every answer is JSON (but the download's
+// redirect); a refused request gets a 4xx status with {"error": "…"} and changes nothing. Handlers
+// run on the server's worker threads; all they share is the connection pool and the rate limiters,
+// both thread safe.
 
 #include "http/service_config.h"
 #include "rules/calendar.h"

@@ -144,13 +144,16 @@ TEST(ServiceHttp, ADownloadLinkCountsAClickAndRedirectsToTheFile) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 302);
     EXPECT_EQ(result->get_header_value("Location"), config.downloads["linux"]);
+    const auto atTheRoot = client->Get("/download/linux");
+    ASSERT_TRUE(atTheRoot);
+    EXPECT_EQ(atTheRoot->status, 302);
     const auto unknown = client->Get("/api/download/amiga");
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
     const auto stats = statistics(*client);
-    EXPECT_EQ(stats["totals"]["downloads"], 1);
+    EXPECT_EQ(stats["totals"]["downloads"], 2);
     EXPECT_EQ(stats["downloads"][0]["label"], "linux");
-    EXPECT_EQ(stats["series"][29]["downloads"], 1);
+    EXPECT_EQ(stats["series"][29]["downloads"], 2);
 }
 
 TEST(ServiceHttp, ServesHttpsWithTheCertificateItIsGiven) {
