@@ -10,11 +10,12 @@
 #   5. every test again under AddressSanitizer + UndefinedBehaviorSanitizer, less the second
 #      pass of the desktop-session chain (the accessible trees and the end-to-end runs): of
 #      those, the keyed end-to-end run stays
-#   (from 3 on, a throwaway PostgreSQL cluster runs for ritmora-service's tests, started here as
-#   an unprivileged user in a temporary folder and stopped when the checks end)
 #   6. the audio, state, setup and progress tests under ThreadSanitizer (clang), less the setup screens' and the
 #      progress report's QML tests: they run no thread of ours, and the QML engine's own threads
 #      (Qt is not built for the sanitizer) are reported there as races between Qt's allocations
+# From 2 on, a throwaway PostgreSQL cluster serves ritmora-service's tests: started after step 1
+# as an unprivileged user in a temporary folder (tests/service/throwaway_postgres.sh), stopped
+# when the checks end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI=${CI:-true}
