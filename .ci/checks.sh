@@ -11,6 +11,8 @@
 #   5. every test again under AddressSanitizer + UndefinedBehaviorSanitizer, less the second
 #      pass of the desktop-session chain (the accessible trees and the end-to-end runs): of
 #      those, the keyed end-to-end run stays
+#   (from 3 on, a throwaway PostgreSQL cluster runs for ritmora-service's tests, started here as
+#   an unprivileged user in a temporary folder and stopped when the checks end)
 #   6. the audio, state, setup and progress tests under ThreadSanitizer (clang), less the setup screens' and the
 #      progress report's QML tests: they run no thread of ours, and the QML engine's own threads
 #      (Qt is not built for the sanitizer) are reported there as races between Qt's allocations
@@ -24,6 +26,14 @@ step() { printf '\n==== %s (at %d s)\n' "$1" "$SECONDS"; }
 step "dependencies (bash scripts/install-deps.sh --test)"
 bash scripts/install-deps.sh --test
 command -v ccache >/dev/null && ccache --zero-stats >/dev/null
+
+step "a throwaway PostgreSQL cluster for ritmora-service's tests"
+postgres_dir=$(mktemp -d /tmp/ritmora-postgres.XXXXXX)
+trap 'bash tests/service/throwaway_postgres.sh stop "$postgres_dir" || true' EXIT
+RITMORA_TEST_POSTGRES=$(bash tests/service/throwaway_postgres.sh start "$postgres_dir")
+# The PostgreSQL cases fail, instead of skipping, if the address is lost on the way.
+export RITMORA_TEST_POSTGRES RITMORA_REQUIRE_POSTGRES=1
+echo "PostgreSQL at $RITMORA_TEST_POSTGRES"
 
 step "format"
 bash scripts/check-format.sh

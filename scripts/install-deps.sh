@@ -25,6 +25,8 @@ packages=(
   ccache
   # ritmora-cw's compressed formats: MP3, Opus, Ogg Vorbis
   libmp3lame-dev libopusenc-dev libvorbis-dev
+  # ritmora-service: HTTP(S), SQLite and PostgreSQL's client library, the key hash
+  libcpp-httplib-dev libssl-dev libpq-dev libsodium-dev
 )
 # Node.js may come from elsewhere than Debian; only its absence needs Debian's packages.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
@@ -40,6 +42,8 @@ if $with_tests; then
     dbus-daemon at-spi2-core python3-pyatspi
     # the online tests' HTTPS server on loopback, and the certificates made for it
     libcpp-httplib-dev libssl-dev openssl
+    # ritmora-service's tests on a throwaway PostgreSQL cluster (tests/service)
+    postgresql
     # the exported certificate checked as a PDF reader would
     qpdf poppler-utils
     # updates signed at test time and served over HTTPS on loopback; the QR Code read back

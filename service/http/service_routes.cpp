@@ -200,7 +200,6 @@ void ServiceRoutes::adminStatistics(const httplib::Request& request, httplib::Re
     // Guessing the key costs a hash of 64 MiB each time and few tries a minute.
     if (!admitAddress(request, response, adminPerAddress_))
         return;
-    // Held here: the key is a view into it.
     const std::string authorization = request.get_header_value("Authorization");
     const auto key = bearerKey(authorization);
     if (!key || !adminKeyMatches(config_.adminKeyHash, *key)) {
