@@ -142,10 +142,11 @@ private slots:
     void cleanup() { service.reset(); }
 
     void aNewLearnerIsSeenByTheService() {
-        Program p(*service);
-        // The online schedules' minutes pass by hand; the wall clock is today's.
+        // The online schedules' minutes pass by hand; the wall clock is today's. Made first,
+        // so that the program's waits go before them.
         testing::ManualTimers minutes;
         minutes.setWallStart(std::chrono::system_clock::now());
+        Program p(*service);
         p.c.onlineServices().context().timers = &minutes;
         QVERIFY(p.show());
 
