@@ -166,22 +166,22 @@ StatisticsFacts ServiceStore::statistics(const StatisticsWindow& window) {
     return inTransaction(connection_, false, [&] {
         StatisticsFacts facts;
         InstallationTotals& t = facts.totals;
-        const auto counts = connection_.query(
-            "SELECT COUNT(*), "
-            "COALESCE(SUM(CASE WHEN last_ping >= $1 THEN 1 ELSE 0 END), 0), "
-            "COALESCE(SUM(CASE WHEN first_ping >= $2 THEN 1 ELSE 0 END), 0), "
-            "COALESCE(SUM(CASE WHEN last_ping >= $3 THEN 1 ELSE 0 END), 0), "
-            "COALESCE(SUM(CASE WHEN last_ping >= $2 THEN 1 ELSE 0 END), 0), "
-            "COALESCE(SUM(CASE WHEN last_ping >= $4 THEN 1 ELSE 0 END), 0) "
-            "FROM installations WHERE last_ping IS NOT NULL",
-            {window.onlineSince, window.weekStart, window.todayStart, window.monthStart});
-        const SqlRow& c = counts.front();
-        t.installs = c.integer(0);
-        t.online = c.integer(1);
-        t.new7d = c.integer(2);
-        t.activeToday = c.integer(3);
-        t.active7d = c.integer(4);
-        t.active30d = c.integer(5);
+        // Each count a range of one index, rather than one pass over every installation.
+        const auto count = [&](const char* where, UnixSeconds since) {
+            return connection_
+                .query(std::string("SELECT COUNT(*) FROM installations WHERE ") + where, {since})
+                .front()
+                .integer(0);
+        };
+        t.installs =
+            connection_.query("SELECT COUNT(*) FROM installations WHERE last_ping IS NOT NULL", {})
+                .front()
+                .integer(0);
+        t.online = count("last_ping >= $1", window.onlineSince);
+        t.new7d = count("first_ping >= $1", window.weekStart);
+        t.activeToday = count("last_ping >= $1", window.todayStart);
+        t.active7d = count("last_ping >= $1", window.weekStart);
+        t.active30d = count("last_ping >= $1", window.monthStart);
         t.callsigns = connection_
                           .query("SELECT COUNT(DISTINCT callsign) FROM installations "
                                  "WHERE last_ping IS NOT NULL AND callsign IS NOT NULL",
@@ -216,16 +216,20 @@ StatisticsFacts ServiceStore::statistics(const StatisticsWindow& window) {
              connection_.query("SELECT platform, SUM(clicks) FROM downloads GROUP BY platform", {}))
             facts.downloads.push_back({row.optionalText(0), row.integer(1)});
 
-        // One line per callsign: how many installations use it, the version and platform of
-        // the one seen last, the first and the last ping of any.
+        // One line per callsign: how many installations use it, the first and the last ping of
+        // any, and the version and platform of the one seen last. The callsigns are picked
+        // first, so that only their installations are read again.
         for (const SqlRow& row : connection_.query(
+                 "WITH recent AS (SELECT callsign, COUNT(*) AS installs, "
+                 "MIN(first_ping) AS first_seen, MAX(last_ping) AS last_seen "
+                 "FROM installations WHERE callsign IS NOT NULL AND last_ping IS NOT NULL "
+                 "GROUP BY callsign ORDER BY last_seen DESC, callsign LIMIT $1) "
                  "SELECT callsign, installs, first_seen, last_seen, version, os FROM ("
-                 "SELECT callsign, version, os, COUNT(*) OVER (PARTITION BY callsign) AS installs, "
-                 "MIN(first_ping) OVER (PARTITION BY callsign) AS first_seen, "
-                 "MAX(last_ping) OVER (PARTITION BY callsign) AS last_seen, "
-                 "ROW_NUMBER() OVER (PARTITION BY callsign ORDER BY last_ping DESC, id) AS nth "
-                 "FROM installations WHERE callsign IS NOT NULL AND last_ping IS NOT NULL"
-                 ") people WHERE nth = 1 ORDER BY last_seen DESC, callsign LIMIT $1",
+                 "SELECT r.callsign, r.installs, r.first_seen, r.last_seen, i.version, i.os, "
+                 "ROW_NUMBER() OVER (PARTITION BY r.callsign ORDER BY i.id) AS nth "
+                 "FROM recent r JOIN installations i "
+                 "ON i.callsign = r.callsign AND i.last_ping = r.last_seen) people "
+                 "WHERE nth = 1 ORDER BY last_seen DESC, callsign",
                  {std::int64_t(peopleShown)}))
             facts.people.push_back({row.text(0), row.integer(1), row.optionalText(4),
                                     row.optionalText(5), row.integer(2), row.integer(3)});

@@ -1,10 +1,32 @@
 #include "store/sqlite_connection.h"
 
+#include <filesystem>
+#include <map>
 #include <sqlite3.h>
 
 namespace ritmora::service {
 
-SqliteConnection::SqliteConnection(const std::string& path) {
+namespace {
+
+std::shared_ptr<std::mutex> writersOf(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<std::mutex>> files;
+    std::error_code ignored;
+    const std::string key = std::filesystem::weakly_canonical(path, ignored).string();
+    const std::lock_guard lock(guard);
+    std::shared_ptr<std::mutex> writers = files[key].lock();
+    if (!writers) {
+        writers = std::make_shared<std::mutex>();
+        files[key] = writers;
+    }
+    return writers;
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path)
+    : writers_(writersOf(path))
+    , writing_(*writers_, std::defer_lock) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -117,7 +139,13 @@ void SqliteConnection::runScript(const std::string& sql) {
 }
 
 void SqliteConnection::beginWrite() {
-    runScript("BEGIN IMMEDIATE");
+    writing_.lock();
+    try {
+        runScript("BEGIN IMMEDIATE");
+    } catch (...) {
+        writing_.unlock();
+        throw;
+    }
 }
 
 void SqliteConnection::beginRead() {
@@ -126,9 +154,19 @@ void SqliteConnection::beginRead() {
 
 void SqliteConnection::commit() {
     runScript("COMMIT");
+    if (writing_.owns_lock())
+        writing_.unlock();
 }
 
 void SqliteConnection::rollback() {
+    // Unlocked whether or not the rollback works: the connection is dropped after a failure.
+    struct Unlock {
+        std::unique_lock<std::mutex>& lock;
+        ~Unlock() {
+            if (lock.owns_lock())
+                lock.unlock();
+        }
+    } unlock{writing_};
     runScript("ROLLBACK");
 }
 

@@ -5,6 +5,7 @@
 #include "store/sql_connection.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -36,6 +37,12 @@ private:
     [[noreturn]] void fail(const std::string& what) const;
 
     sqlite3* db_ = nullptr;
+    // Writers of this process to the same file take turns here: SQLite lets one write at a
+    // time anyway, and a writer waiting on its busy handler sleeps for whole milliseconds,
+    // while this wakes it the moment the other commits. Other processes still meet the busy
+    // handler.
+    std::shared_ptr<std::mutex> writers_;
+    std::unique_lock<std::mutex> writing_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
