@@ -5,8 +5,9 @@
 #   2. clang-format over every C++ file
 #   3. the README's test command (scripts/test.sh): the build, warnings as errors, and every
 #      test, qmllint over every QML file among them (qml.lint)
-#   4. the Debian package of the tested build: checked by lintian and appstreamcli, installed,
-#      run and removed (scripts/check-package.sh build)
+#   4. the Debian packages of the tested build, the program's and the service's: checked by
+#      lintian, appstreamcli and systemd-analyze, installed, run and removed
+#      (scripts/check-package.sh build)
 #   5. every test again under AddressSanitizer + UndefinedBehaviorSanitizer, less the second
 #      pass of the desktop-session chain (the accessible trees and the end-to-end runs): of
 #      those, the keyed end-to-end run stays
@@ -41,7 +42,7 @@ bash scripts/check-format.sh
 step "build, warnings as errors, and every test (bash scripts/test.sh)"
 bash scripts/test.sh
 
-step "Debian package of the tested build (bash scripts/check-package.sh build)"
+step "Debian packages of the tested build (bash scripts/check-package.sh build)"
 bash scripts/check-package.sh build
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"

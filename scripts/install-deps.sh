@@ -53,8 +53,9 @@ if $with_tests; then
     # CI: the format check, the ThreadSanitizer build and its symbolizer (the suppressions
     # name functions, so a report must be symbolized to be matched)
     clang-format clang libclang-rt-14-dev llvm
-    # CI: the Debian package built and checked (scripts/package.sh, scripts/check-package.sh)
-    dpkg-dev file lintian appstream desktop-file-utils
+    # CI: the Debian packages built and checked (scripts/package.sh, scripts/check-package.sh),
+    # the service's systemd unit among them (systemd-analyze)
+    dpkg-dev file lintian appstream desktop-file-utils systemd
     # CI: the fresh Debian 12 root in which the test command runs (.ci/fresh-root.sh)
     debootstrap
   )
