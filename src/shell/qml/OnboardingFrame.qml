@@ -37,6 +37,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 22
+        makerName: onboarding.frame.publisherName
         versionLabel: onboarding.frame.versionLabel
         updateVersion: onboarding.updateVersion
         onVersionActivated: onboarding.frame.openAbout()

@@ -1,13 +1,13 @@
 import QtQuick
 import Ritmora.Theme
-import Ritmora.Controls
 
-// A key's label drawn as a key cap, for texts that name the paddle keys. The text around it
-// carries the meaning for screen readers, so the cap itself is not read.
+// A key drawn as a key cap, in a line of instructions or beside a button's text. A screen
+// reader reads it as the key's name: `keyName`, or the cap's text when that is already a word.
 Rectangle {
     id: cap
 
     property string text: ""
+    property string keyName: text
     property real fontSize: 14
 
     implicitWidth: Math.max(implicitHeight, label.implicitWidth + 14)
@@ -15,7 +15,9 @@ Rectangle {
     radius: Theme.radiusSmall
     color: Theme.surfaceRaised
     border.color: Theme.borderStrong
-    Accessible.ignored: true
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "Tecla " + keyName
 
     // The darker lower edge of a real key.
     Rectangle {
