@@ -14,7 +14,7 @@ import Ritmora.Theme
 T.TextField {
     id: field
 
-    enum Verdict { Unjudged, Right, Wrong }
+    enum Verdict { Unjudged, Correct, Incorrect }
 
     property string label: ""
     property bool monospace: false
@@ -84,7 +84,7 @@ T.TextField {
         focused: field.activeFocus
         hovered: field.hovered
         judged: field.verdict !== AppTextField.Unjudged
-        correct: field.verdict === AppTextField.Right
+        correct: field.verdict === AppTextField.Correct
         opacity: field.enabled ? 1 : 0.6
     }
 

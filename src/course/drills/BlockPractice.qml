@@ -163,7 +163,7 @@ FocusScope {
                     placeholderText: "Digite o que ouviu"
                     readOnly: practiceModel.checked
                     verdict: !practiceModel.checked ? AppTextField.Unjudged
-                             : practiceModel.lastRight ? AppTextField.Right : AppTextField.Wrong
+                             : practiceModel.lastRight ? AppTextField.Correct : AppTextField.Incorrect
                     text: practiceModel.answer
                     onTextEdited: {
                         practiceModel.answer = text
