@@ -2,7 +2,7 @@ import QtQuick
 
 // A vertical Flickable that scrolls the item with the keyboard focus into view whenever the
 // focus moves onto one of its items, so Tab never leaves the focus out of sight. Of an item
-// taller than the view it shows the top. It looks again once the layout has settled after the
+// taller than the view it shows the top, unless the item already fills the view. It looks again once the layout has settled after the
 // move, and after the view changes height, as what is around the focus may still be growing.
 Flickable {
     id: flick
@@ -23,8 +23,13 @@ Flickable {
     }
 
     function reveal(item: Item) {
-        const top = item.mapToItem(flick.contentItem, 0, 0).y - revealMargin
-        const bottom = top + item.height + 2 * revealMargin
+        const itemTop = item.mapToItem(flick.contentItem, 0, 0).y
+        const itemBottom = itemTop + item.height
+        // An item that fills the whole view is in sight however far it is scrolled.
+        if (itemTop <= flick.contentY && itemBottom >= flick.contentY + flick.height)
+            return
+        const top = itemTop - revealMargin
+        const bottom = itemBottom + revealMargin
         const lowest = Math.max(0, flick.contentHeight - flick.height)
         if (top < flick.contentY || bottom - top > flick.height)
             flick.contentY = Math.max(0, Math.min(lowest, top))
@@ -38,13 +43,21 @@ Flickable {
             flick.reveal(item)
     }
 
-    onHeightChanged: Qt.callLater(flick.revealFocus)
+    onHeightChanged: settled.restart()
+
+    // Fires once, on the next turn of the event loop, after a move of the focus or a change of
+    // height: never on its own.
+    Timer {
+        id: settled
+        interval: 0
+        onTriggered: flick.revealFocus()
+    }
 
     Connections {
         target: flick.Window.window
         function onActiveFocusItemChanged() {
             flick.revealFocus()
-            Qt.callLater(flick.revealFocus)
+            settled.restart()
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
