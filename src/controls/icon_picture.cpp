@@ -9,7 +9,8 @@
 
 namespace ritmora::controls {
 
-IconPicture::IconPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
+IconPicture::IconPicture(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
     setAntialiasing(true);
 }
 
