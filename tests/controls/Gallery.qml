@@ -119,67 +119,6 @@ Rectangle {
         }
     }
 
-    component Panel: Rectangle {
-        id: panel
-        property string title: ""
-        default property alias body: bodyColumn.data
-        width: parent ? (parent.width - 24) / 2 : 520
-        implicitHeight: bodyColumn.implicitHeight + 56
-        radius: Theme.radiusLarge
-        color: Theme.surface
-        border.color: Theme.border
-
-        Column {
-            id: bodyColumn
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 28
-            spacing: 22
-
-            AppText {
-                text: panel.title
-                kind: "heading"
-            }
-        }
-    }
-
-    component SettingRow: Item {
-        id: settingRow
-        property string title: ""
-        property string hint: ""
-        default property alias control: slot.data
-        width: parent ? parent.width : 0
-        implicitHeight: Math.max(texts.implicitHeight, slot.childrenRect.height)
-
-        Column {
-            id: texts
-            anchors.left: parent.left
-            anchors.right: slot.left
-            anchors.rightMargin: 24
-            spacing: 4
-            AppText {
-                width: parent.width
-                text: settingRow.title
-                kind: "label"
-            }
-            AppText {
-                width: parent.width
-                visible: settingRow.hint.length > 0
-                text: settingRow.hint
-                kind: "caption"
-                color: Theme.textFaint
-            }
-        }
-        Item {
-            id: slot
-            anchors.right: parent.right
-            anchors.verticalCenter: texts.verticalCenter
-            width: childrenRect.width
-            height: childrenRect.height
-        }
-    }
-
     Column {
         id: content
         x: 56
@@ -212,6 +151,7 @@ Rectangle {
             spacing: 24
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Velocidade"
 
                 Slider {
@@ -247,6 +187,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Paddle"
 
                 SettingRow {
@@ -292,6 +233,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Progresso"
 
                 Row {
@@ -332,6 +274,13 @@ Rectangle {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        MiniRing { value: 0.1 }
+                        MiniRing { value: 0.45 }
+                        MiniRing { value: 1 }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 14
                         Row {
                             spacing: 10
@@ -357,6 +306,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Botões"
 
                 Flow {
@@ -388,11 +338,13 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Dicas e teclas"
 
                 // Room above for the tooltips, which stand over their items.
                 Row {
                     topPadding: 100
+                    leftPadding: 90
                     spacing: 150
                     AppButton {
                         id: tipped
@@ -429,6 +381,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Rolagem que segue o foco"
 
                 AppText {
