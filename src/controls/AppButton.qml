@@ -94,7 +94,7 @@ Pressable {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: face.keyHint.length > 0
                     hint: true
-                    onAmber: face.amberFace
+                    amberFace: face.amberFace
                     text: face.keyHint
                     // The button's description says the shortcut.
                     Accessible.ignored: true

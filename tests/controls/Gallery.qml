@@ -377,6 +377,7 @@ Rectangle {
                     KeyCap { text: "Espaço" }
                     KeyCap { text: "Enter"; fontSize: 13 }
                     KeyCap { text: "Z"; fontSize: 18 }
+                    KeyCap { text: "Esc"; hint: true }
                 }
             }
 
