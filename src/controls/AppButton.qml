@@ -90,25 +90,14 @@ Pressable {
                     Accessible.ignored: true
                 }
 
-                Rectangle {
+                KeyCap {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: face.keyHint.length > 0
-                    width: hint.implicitWidth + 10
-                    height: hint.implicitHeight + 4
-                    radius: 4
-                    color: face.amberFace ? Qt.rgba(0.11, 0.07, 0.02, 0.14) : Theme.track
-                    border.color: face.amberFace ? Qt.rgba(0.11, 0.07, 0.02, 0.25) : Theme.borderStrong
-
-                    AppText {
-                        id: hint
-                        anchors.centerIn: parent
-                        text: face.keyHint
-                        kind: "mono"
-                        font.pixelSize: 11
-                        color: face.amberFace ? Theme.inkOnAmber : Theme.textMuted
-                        opacity: face.amberFace ? 0.75 : 1
-                        Accessible.ignored: true
-                    }
+                    hint: true
+                    amberFace: face.amberFace
+                    text: face.keyHint
+                    // The button's description says the shortcut.
+                    Accessible.ignored: true
                 }
             }
         }

@@ -2,15 +2,20 @@ import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
 
-// A small tooltip above the item it is declared in, shown while `shown`. Its text is always
-// plain: a callsign, a version or a typed answer is shown as it is, never read as markup.
+// The program's tooltip: small, above the item it is declared in (or the `parent` it is
+// given), shown while `shown`. Its text is always plain: a callsign, a version or a typed answer
+// is shown as it is, never read as markup. Decoration for screen readers: the item itself
+// carries the same words in its description.
+// instant: shown at once rather than after a short rest of the pointer, as for the keyboard
+// focus, which does not wander over items as a pointer does.
 T.ToolTip {
     id: tip
 
     property bool shown: false
+    property bool instant: false
 
     visible: shown && text.length > 0
-    delay: 300
+    delay: instant ? 0 : 450
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: -height - 8
     implicitWidth: Math.min(360, Math.max(implicitBackgroundWidth,

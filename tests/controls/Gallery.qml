@@ -7,7 +7,7 @@ import Ritmora.Controls
 Rectangle {
     id: page
     width: 1440
-    height: Math.max(sidebar.implicitHeight, content.implicitHeight + 96)
+    height: content.implicitHeight + 96
     color: Theme.page
 
     // Working values, so that the controls can be tried.
@@ -18,207 +18,110 @@ Rectangle {
     property bool shareUsage: false
     property string mode: "B"
     property real ring: 0.68
+    property string callsign: "PY2XYZ"
 
-    component Panel: Rectangle {
-        id: panel
-        property string title: ""
-        default property alias body: bodyColumn.data
-        width: parent ? (parent.width - 24) / 2 : 520
-        implicitHeight: bodyColumn.implicitHeight + 56
-        radius: Theme.radiusLarge
-        color: Theme.surface
+    // The keyboard focus goes round a few controls, each shown as the Tab key would leave it;
+    // the first is what a grab of the page shows.
+    QtObject {
+        id: focusTargets
+        property int next: 0
+        function step() {
+            const items = [fieldsOnPanel.typed, focusedButton, fieldsOnPanel.copy]
+            const item = items[next % items.length]
+            if (item)
+                item.forceActiveFocus(Qt.TabFocusReason)
+            ++next
+        }
+    }
+    Timer {
+        interval: 200
+        running: true
+        onTriggered: {
+            focusTargets.step()
+            interval = 2000
+            repeat = true
+            restart()
+        }
+    }
+
+    // Every state of the text fields, on one backdrop.
+    component FieldSet: Rectangle {
+        id: backdrop
+        property alias typed: typedField
+        property alias copy: copyArea
+        width: parent ? parent.width : 0
+        implicitHeight: fields.implicitHeight + 40
+        radius: Theme.radius
         border.color: Theme.border
 
-        Column {
-            id: bodyColumn
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 28
-            spacing: 22
+        Flow {
+            id: fields
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 16
 
-            AppText {
-                text: panel.title
-                kind: "heading"
+            AppTextField {
+                width: 300
+                label: "Nome"
+                placeholderText: "Como os colegas te chamam no ar"
             }
-        }
-    }
-
-    component SettingRow: Item {
-        id: settingRow
-        property string title: ""
-        property string hint: ""
-        default property alias control: slot.data
-        width: parent ? parent.width : 0
-        implicitHeight: Math.max(texts.implicitHeight, slot.childrenRect.height)
-
-        Column {
-            id: texts
-            anchors.left: parent.left
-            anchors.right: slot.left
-            anchors.rightMargin: 24
-            spacing: 4
-            AppText {
-                width: parent.width
-                text: settingRow.title
-                kind: "label"
-            }
-            AppText {
-                width: parent.width
-                visible: settingRow.hint.length > 0
-                text: settingRow.hint
-                kind: "caption"
-                color: Theme.textFaint
-            }
-        }
-        Item {
-            id: slot
-            anchors.right: parent.right
-            anchors.verticalCenter: texts.verticalCenter
-            width: childrenRect.width
-            height: childrenRect.height
-        }
-    }
-
-    // The sidebar's pieces, as the frame will stack them.
-    Rectangle {
-        id: sidebar
-        width: 296
-        height: page.height
-        implicitHeight: sidebarColumn.implicitHeight + footerBox.height + 64
-        color: "#080b10"
-
-        Rectangle {
-            anchors.right: parent.right
-            width: 1
-            height: parent.height
-            color: Theme.border
-        }
-
-        Column {
-            id: sidebarColumn
-            x: 16
-            y: 28
-            width: parent.width - 32
-            spacing: 4
-
-            Row {
-                spacing: 12
-                bottomPadding: 22
-                leftPadding: 6
-                Rectangle {
-                    width: 40
-                    height: 40
-                    radius: 11
-                    color: Theme.amber
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 4
-                        Rectangle { width: 7; height: 7; radius: 3.5; color: Theme.inkOnAmber }
-                        Rectangle { width: 17; height: 7; radius: 3.5; color: Theme.inkOnAmber }
-                    }
-                }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    AppText { text: "Ritmora"; kind: "heading"; font.family: Theme.serif; font.pixelSize: 21 }
-                    AppText { text: "PY2XYZ"; kind: "mono"; font.pixelSize: 12; color: Theme.textMuted }
-                }
-            }
-
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
-                label: "Ranking"
-                hint: "3º de 128"
-                iconName: "trophy"
-                featured: true
-            }
-
-            AppText {
-                text: "Trilha"
-                kind: "eyebrow"
-                font.pixelSize: 11
-                color: Theme.textFaint
-                topPadding: 18
-                bottomPadding: 6
-                leftPadding: 10
-            }
-
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
-                label: "Mapa da trilha"
-                iconName: "map"
-            }
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
-                label: "Alfabeto I"
-                iconName: "check"
-            }
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
-                label: "Alfabeto II"
-                iconText: "2"
-                active: true
-                trailing: MiniRing { value: 0.45 }
-            }
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
-                label: "Números"
-                iconText: "3"
-                trailing: MiniRing { value: 0.1 }
-            }
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
+            AppTextField {
+                id: typedField
+                width: 300
+                monospace: true
                 label: "Seu indicativo"
-                iconName: "lock"
-                locked: true
+                text: page.callsign
+                onTextEdited: page.callsign = text.toUpperCase()
             }
-            SidebarEntry {
-                width: parent.width
-                edgeInset: 16
-                label: "Prova final"
-                iconName: "medal"
-                locked: true
+            AppTextField {
+                width: 300
+                label: "Nome no certificado"
+                text: "Campo desligado"
+                enabled: false
             }
-
-            AppText {
-                text: "Prática"
-                kind: "eyebrow"
-                font.pixelSize: 11
-                color: Theme.textFaint
-                topPadding: 18
-                bottomPadding: 6
-                leftPadding: 10
+            AppTextField {
+                width: 300
+                monospace: true
+                label: "Sua resposta"
+                text: "PARIS"
+                readOnly: true
+                verdict: AppTextField.Correct
             }
-            SidebarEntry { width: parent.width; edgeInset: 16; label: "Prática livre"; iconName: "pulse" }
-            SidebarEntry { width: parent.width; edgeInset: 16; label: "Cópia (Koch)"; iconName: "ear" }
-            SidebarEntry { width: parent.width; edgeInset: 16; label: "Transmissão"; iconName: "telegraphKey" }
-            SidebarEntry { width: parent.width; edgeInset: 16; label: "Ajustes"; iconName: "gear" }
-        }
-
-        Item {
-            id: footerBox
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 24
-            width: parent.width
-            height: footer.implicitHeight
-            CreditsFooter {
-                id: footer
-                anchors.horizontalCenter: parent.horizontalCenter
-                versionLabel: "v0.7.1"
-                updateVersion: "0.8.0"
+            AppTextField {
+                width: 300
+                monospace: true
+                label: "Sua resposta"
+                text: "PARTS"
+                readOnly: true
+                verdict: AppTextField.Incorrect
+            }
+            AppTextField {
+                width: 300
+                label: "Senha de administrador"
+                echoMode: TextInput.Password
+                text: "segredo"
+            }
+            AppTextArea {
+                id: copyArea
+                width: 460
+                minimumHeight: 96
+                monospace: true
+                label: "Sua cópia"
+                placeholderText: "Digite aqui o que ouvir…"
+            }
+            AppTextArea {
+                width: 460
+                minimumHeight: 96
+                label: "Comentário"
+                text: "Gostei muito das lições de números. Faltou só um modo noturno mais escuro."
             }
         }
     }
 
     Column {
         id: content
-        x: sidebar.width + 56
+        x: 56
         y: 48
         width: page.width - x - 56
         spacing: 36
@@ -248,6 +151,7 @@ Rectangle {
             spacing: 24
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Velocidade"
 
                 Slider {
@@ -283,6 +187,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Paddle"
 
                 SettingRow {
@@ -328,6 +233,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Progresso"
 
                 Row {
@@ -368,6 +274,13 @@ Rectangle {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        MiniRing { value: 0.1 }
+                        MiniRing { value: 0.45 }
+                        MiniRing { value: 1 }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 14
                         Row {
                             spacing: 10
@@ -393,6 +306,7 @@ Rectangle {
             }
 
             Panel {
+                width: (parent.width - 24) / 2
                 title: "Botões"
 
                 Flow {
@@ -404,19 +318,99 @@ Rectangle {
                     AppButton { look: "danger"; text: "Sim, apagar tudo"; iconName: "trash" }
                     AppButton { text: "Continuar"; enabled: false }
                     AppButton {
-                        id: focused
+                        id: focusedButton
                         look: "secondary"
                         text: "Com foco do teclado"
-                        // Shows the focus ring as the Tab key would leave it.
-                        Timer {
-                            interval: 200
-                            running: true
-                            onTriggered: focused.forceActiveFocus(Qt.TabFocusReason)
-                        }
                     }
                     AppButton { look: "secondary"; compact: true; text: "Copiar"; iconName: "copy" }
                     AppButton { look: "ghost"; compact: true; iconName: "close"; text: "Fechar"; iconOnly: true }
                     AppButton { look: "secondary"; iconName: "refresh"; text: "Recomeçar do zero" }
+                }
+            }
+
+            Panel {
+                width: parent.width
+                title: "Campos de texto"
+
+                // The same fields on the page's colour and on a panel's.
+                FieldSet { color: Theme.page }
+                FieldSet { id: fieldsOnPanel; color: Theme.surface }
+            }
+
+            Panel {
+                width: (parent.width - 24) / 2
+                title: "Dicas e teclas"
+
+                // Room above for the tooltips, which stand over their items.
+                Row {
+                    topPadding: 100
+                    leftPadding: 90
+                    spacing: 150
+                    AppButton {
+                        id: tipped
+                        look: "secondary"
+                        text: "Repetir"
+                        iconName: "refresh"
+                        HoverTip {
+                            shown: true
+                            instant: true
+                            text: "Toca o texto da fita sem parar"
+                        }
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 28
+                        radius: Theme.radiusSmall
+                        color: Theme.surfaceRaised
+                        HoverTip {
+                            shown: true
+                            text: "Uma dica longa, que passa da largura máxima e por isso quebra em mais de uma linha."
+                        }
+                    }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 10
+                    KeyCap { text: "." ; keyName: "ponto" }
+                    KeyCap { text: "-" ; keyName: "traço" }
+                    KeyCap { text: "Espaço" }
+                    KeyCap { text: "Enter"; fontSize: 13 }
+                    KeyCap { text: "Z"; fontSize: 18 }
+                    KeyCap { text: "Esc"; hint: true }
+                }
+            }
+
+            Panel {
+                width: (parent.width - 24) / 2
+                title: "Rolagem que segue o foco"
+
+                AppText {
+                    width: parent.width
+                    text: "Tab leva o foco aos botões abaixo da borda, e a área rola até eles."
+                    kind: "caption"
+                    color: Theme.textFaint
+                }
+                FocusFollowingFlickable {
+                    width: parent.width
+                    height: 150
+                    contentHeight: choices.implicitHeight
+                    revealMargin: 8
+
+                    Column {
+                        id: choices
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: 8
+                            delegate: AppButton {
+                                required property int index
+                                look: "secondary"
+                                compact: true
+                                text: "Item " + (index + 1)
+                            }
+                        }
+                    }
                 }
             }
 

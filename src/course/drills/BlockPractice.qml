@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
@@ -97,12 +96,9 @@ FocusScope {
             }
 
             HoverHandler { id: knownHover }
-            T.ToolTip {
-                visible: knownHover.hovered
+            HoverTip {
+                shown: knownHover.hovered
                 text: "O que você já conhece neste capítulo"
-                contentItem: AppText { text: "O que você já conhece neste capítulo"; kind: "caption" }
-                background: Rectangle { color: Theme.surfaceRaised; border.color: Theme.border; radius: 6 }
-                padding: 8
             }
         }
     }
@@ -157,23 +153,17 @@ FocusScope {
                 width: parent.width
                 spacing: 12
 
-                T.TextField {
+                AppTextField {
                     id: answerField
                     objectName: "answerField"
                     width: parent.width - submit.width - again.width - 24
                     height: 52
-                    leftPadding: 16
-                    rightPadding: 16
-                    verticalAlignment: TextInput.AlignVCenter
+                    monospace: true
+                    label: "Sua resposta"
                     placeholderText: "Digite o que ouviu"
-                    placeholderTextColor: Theme.textFaint
-                    color: Theme.text
-                    font.family: Theme.mono
-                    font.pixelSize: 20
-                    font.weight: Font.DemiBold
-                    font.letterSpacing: 2
                     readOnly: practiceModel.checked
-                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    verdict: !practiceModel.checked ? AppTextField.Unjudged
+                             : practiceModel.lastRight ? AppTextField.Correct : AppTextField.Incorrect
                     text: practiceModel.answer
                     onTextEdited: {
                         practiceModel.answer = text
@@ -182,21 +172,6 @@ FocusScope {
                     }
                     Keys.onReturnPressed: practiceModel.submit()
                     Keys.onEnterPressed: practiceModel.submit()
-                    Accessible.name: "Sua resposta"
-                    Accessible.description: placeholderText
-
-                    background: Rectangle {
-                        radius: Theme.radius
-                        color: "#080b11"
-                        border.color: practiceModel.checked
-                                      ? (practiceModel.lastRight ? Theme.success : Theme.danger)
-                                      : Theme.borderStrong
-                        FocusRing {
-                            shown: answerField.activeFocus
-                            innerRadius: parent.radius
-                            gap: 2
-                        }
-                    }
                 }
 
                 AppButton {
@@ -357,7 +332,7 @@ FocusScope {
                 visible: practiceModel.hasSendResult
                 text: practiceModel.sendResultText
                 kind: "body"
-                color: practiceModel.sendResultText.startsWith("Perfeito") ? Theme.success : Theme.text
+                color: practiceModel.sendSucceeded ? Theme.success : Theme.text
             }
         }
     }

@@ -324,6 +324,7 @@ void BlockPracticeViewModel::sendResult(const drill_widgets::SendResult& result)
     if (ok)
         ++right_;
     chars_ += int(result.expected.size());
+    sendSucceeded_ = ok;
     if (ok) {
         sendResult_ = QStringLiteral("Perfeito! Próximo.");
         newEntry();

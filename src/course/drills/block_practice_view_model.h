@@ -62,6 +62,8 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(bool showGuide READ showGuide WRITE setShowGuide NOTIFY changed)
     Q_PROPERTY(bool hasSendResult READ hasSendResult NOTIFY changed)
     Q_PROPERTY(QString sendResultText READ sendResultText NOTIFY changed)
+    // Whether the send the result speaks of was right (the result then shows as a success).
+    Q_PROPERTY(bool sendSucceeded READ sendSucceeded NOTIFY changed)
     Q_PROPERTY(int right READ right NOTIFY changed)
     Q_PROPERTY(int answers READ answers NOTIFY changed)
     Q_PROPERTY(int chars READ chars NOTIFY changed)
@@ -130,6 +132,7 @@ public:
     void setShowGuide(bool on);
     bool hasSendResult() const { return sendResult_.has_value(); }
     QString sendResultText() const { return sendResult_.value_or(QString()); }
+    bool sendSucceeded() const { return sendResult_.has_value() && sendSucceeded_; }
     int right() const { return right_; }
     int answers() const { return answers_; }
     int chars() const { return chars_; }
@@ -183,6 +186,7 @@ private:
     bool lastRight_ = false;
     bool showGuide_ = false;
     std::optional<QString> sendResult_;
+    bool sendSucceeded_ = false;
     int right_ = 0;
     int answers_ = 0;
     int chars_ = 0;

@@ -66,7 +66,7 @@ Rectangle {
         onClicked: menu.visible ? menu.close() : dock.openMenu()
 
         HoverHandler { id: resetHover }
-        CourseTip {
+        HoverTip {
             shown: resetHover.hovered && !menu.visible
             text: "Zerar uma lição ou a etapa"
         }
@@ -96,7 +96,7 @@ Rectangle {
         onActivated: (on) => dock.learner.settings.autoAdvance = on
 
         HoverHandler { id: switchHover }
-        CourseTip {
+        HoverTip {
             shown: switchHover.hovered
             text: "Ao concluir uma fase ou lição, segue sozinho para a próxima"
         }

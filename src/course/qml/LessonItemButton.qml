@@ -60,7 +60,7 @@ Pressable {
     }
 
     HoverHandler { id: hover }
-    CourseTip {
+    HoverTip {
         shown: hover.hovered
         text: "Ouvir " + button.itemText
     }

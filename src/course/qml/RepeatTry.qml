@@ -90,7 +90,7 @@ Rectangle {
                 }
 
                 HoverHandler { id: pipsHover }
-                CourseTip {
+                HoverTip {
                     shown: pipsHover.hovered
                     text: tries.pipsTip
                 }

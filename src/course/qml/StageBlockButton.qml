@@ -88,7 +88,7 @@ Pressable {
     }
 
     HoverHandler { id: hover }
-    CourseTip {
+    HoverTip {
         shown: hover.hovered
         text: button.row.tooltip
     }

@@ -53,7 +53,7 @@ Rectangle {
     }
 
     HoverHandler { id: hover }
-    CourseTip {
+    HoverTip {
         shown: hover.hovered
         text: chip.row.tooltip
     }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as QQC
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
@@ -113,27 +112,18 @@ Item {
                     text: "Nome no certificado"
                     kind: "label"
                 }
-                Rectangle {
+                AppTextField {
+                    id: nameField
+                    objectName: "certificateNameField"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 380
-                    height: 44
-                    radius: Theme.radius
-                    color: Theme.surfaceRaised
-                    border.color: nameField.activeFocus ? Theme.amber : Theme.border
-                    QQC.TextField {
-                        id: nameField
-                        objectName: "certificateNameField"
-                        anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        text: vm.name
-                        color: Theme.text
-                        font.family: Theme.sans
-                        font.pixelSize: 15
-                        background: null
-                        onTextEdited: vm.rename(text)
-                        Accessible.name: "Nome no certificado"
-                    }
+                    implicitHeight: 44
+                    leftPadding: 12
+                    rightPadding: 12
+                    font.pixelSize: 15
+                    label: "Nome no certificado"
+                    text: vm.name
+                    onTextEdited: vm.rename(text)
                 }
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter

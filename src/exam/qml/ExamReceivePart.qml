@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as QQC
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
@@ -120,44 +119,25 @@ Item {
             }
         }
 
-        Rectangle {
+        AppTextArea {
+            id: copyField
+            objectName: "copyField"
             width: parent.width
             height: 180
-            radius: Theme.radius
-            color: Theme.surface
-            border.color: copyField.activeFocus ? Theme.amber : Theme.border
-
-            QQC.TextArea {
-                id: copyField
-                objectName: "copyField"
-                anchors.fill: parent
-                anchors.margins: 14
-                wrapMode: TextEdit.Wrap
-                font.family: Theme.mono
-                font.pixelSize: 18
-                color: Theme.text
-                placeholderText: part.ready ? "Sua cópia aparece aqui. Clique em Iniciar recepção quando estiver pronto."
-                                            : "Escreva o que ouvir…"
-                placeholderTextColor: Theme.textFaint
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhUppercaseOnly
-                background: null
-                text: part.viewModel.rxCopy
-                onTextChanged: {
-                    if (text !== part.viewModel.rxCopy) {
-                        const at = cursorPosition
-                        part.viewModel.rxCopy = text
-                        cursorPosition = Math.min(at, length)
-                    }
-                }
-                Accessible.name: "Sua cópia"
-                // A copy has no tabs: Tab and Shift+Tab leave the field as they leave any other.
-                Keys.onTabPressed: (event) => {
-                    nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                    event.accepted = true
-                }
-                Keys.onBacktabPressed: (event) => {
-                    nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                    event.accepted = true
+            padding: 14
+            monospace: true
+            font.pixelSize: 18
+            font.letterSpacing: 0
+            label: "Sua cópia"
+            placeholderText: part.ready ? "Sua cópia aparece aqui. Clique em Iniciar recepção quando estiver pronto."
+                                        : "Escreva o que ouvir…"
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhUppercaseOnly
+            text: part.viewModel.rxCopy
+            onTextChanged: {
+                if (text !== part.viewModel.rxCopy) {
+                    const at = cursorPosition
+                    part.viewModel.rxCopy = text
+                    cursorPosition = Math.min(at, length)
                 }
             }
         }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as QQC
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
@@ -89,27 +88,17 @@ Item {
 
             Row {
                 spacing: 16
-                Rectangle {
+                AppTextField {
+                    id: nameField
+                    objectName: "certificateName"
                     width: 420
-                    height: 44
-                    radius: Theme.radius
-                    color: Theme.surfaceRaised
-                    border.color: nameField.activeFocus ? Theme.amber : Theme.border
-                    QQC.TextField {
-                        id: nameField
-                        objectName: "certificateName"
-                        anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        text: result.learner.settings.name
-                        placeholderText: "Seu nome completo para o certificado"
-                        placeholderTextColor: Theme.textFaint
-                        color: Theme.text
-                        font.family: Theme.sans
-                        font.pixelSize: 15
-                        background: null
-                        Accessible.name: "Nome no certificado"
-                    }
+                    implicitHeight: 44
+                    leftPadding: 12
+                    rightPadding: 12
+                    font.pixelSize: 15
+                    label: "Nome no certificado"
+                    text: result.learner.settings.name
+                    placeholderText: "Seu nome completo para o certificado"
                 }
                 AppButton {
                     text: "Emitir certificado"

@@ -57,25 +57,26 @@ Item {
         Flow {
             width: parent.width
             spacing: 6
-            // One text for a reader, which would otherwise hear the line in six pieces.
+            // One text for a reader, which would otherwise hear the line in six pieces; the
+            // key caps in it are left out of the reading for the same reason.
             Accessible.role: Accessible.StaticText
             Accessible.name: "Transmita a letra destacada com o paddle. Também vale o método da prova: "
                              + "teclas ponto e traço, com Espaço para fechar o caractere. "
                              + "Não há como voltar: se errar, siga para a próxima."
             AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
-            KeyCap { label: "." }
+            KeyCap { text: "."; Accessible.ignored: true }
             AppText { text: "e"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
             // The comma stays against its key, as in a sentence.
             Row {
                 spacing: 2
-                KeyCap { label: "-" }
+                KeyCap { text: "-"; Accessible.ignored: true }
                 AppText {
                     text: ","; kind: "body"; color: Theme.textMuted; anchors.bottom: parent.bottom
                     Accessible.ignored: true
                 }
             }
             AppText { text: "com"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
-            KeyCap { label: "Espaço" }
+            KeyCap { text: "Espaço"; Accessible.ignored: true }
             AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: "body"; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width); Accessible.ignored: true }
         }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.Online
@@ -55,37 +54,21 @@ Column {
             }
         }
 
-        T.TextField {
+        AppTextField {
             id: field
             width: parent.width
-            implicitHeight: 48
-            leftPadding: 16
-            rightPadding: 16
-            verticalAlignment: TextInput.AlignVCenter
             echoMode: TextInput.Password
-            color: Theme.text
-            selectionColor: Qt.rgba(1, 0.71, 0.28, 0.35)
-            selectedTextColor: Theme.text
-            font.family: Theme.mono
+            monospace: true
             font.pixelSize: 16
+            font.weight: Font.Normal
+            font.letterSpacing: 0
             enabled: !form.vm.checking
             // A secret: no completion, no prediction, nothing remembered by the input method.
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
                               | Qt.ImhNoAutoUppercase
-            Accessible.name: "Senha de administrador"
+            label: "Senha de administrador"
             Accessible.description: "Digite a senha e aperte Enter"
             onAccepted: form.submit()
-            background: Rectangle {
-                radius: Theme.radius
-                color: "#080b11"
-                border.width: 1
-                border.color: Theme.borderStrong
-                FocusRing {
-                    shown: field.activeFocus
-                    innerRadius: parent.radius
-                    gap: 2
-                }
-            }
         }
 
         AppText {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Ritmora.Theme
 import Ritmora.Controls
 import Ritmora.State
@@ -98,31 +97,16 @@ Rectangle {
                 textFormat: Text.StyledText
                 text: prompt.followUp + " <font color='" + Theme.textMuted + "'>(opcional)</font>"
             }
-            Basic.TextArea {
+            AppTextArea {
                 id: comment
                 visible: prompt.followUp !== ""
                 width: parent.width
                 height: 84
-                wrapMode: TextEdit.Wrap
-                color: Theme.text
-                font.family: "Inter"
-                font.pixelSize: 15
-                background: Rectangle { radius: 10; color: Theme.surface; border.color: Theme.border }
-                Accessible.name: prompt.followUp
-                // Tab and Shift+Tab move on rather than type a tab into the comment.
-                Keys.onTabPressed: (event) => {
-                    nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                    event.accepted = true
-                }
-                Keys.onBacktabPressed: (event) => {
-                    nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                    event.accepted = true
-                }
-                onTextChanged: {
-                    if (text.length > 1000)
-                        text = text.slice(0, 1000)
-                    prompt.comment = text
-                }
+                minimumHeight: 84
+                padding: 12
+                maximumLength: 1000
+                label: prompt.followUp
+                onTextChanged: prompt.comment = text
             }
             Row {
                 spacing: 12

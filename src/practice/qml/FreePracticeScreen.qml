@@ -76,11 +76,10 @@ Item {
                     Accessible.description: "Toca o texto da fita sem parar, com 3 segundos de pausa entre as repetições"
                     onClicked: vm.toggleLoop()
                     HoverHandler { id: loopHover }
-                    HintTip {
-                        target: loopButton
+                    HoverTip {
                         text: "Toca o texto da fita sem parar, com 3 segundos de pausa entre as repetições"
-                        hovered: loopHover.hovered
-                        focused: loopButton.visualFocus
+                        shown: loopHover.hovered || loopButton.visualFocus
+                        instant: loopButton.visualFocus
                     }
                 }
                 AppButton {
@@ -144,9 +143,17 @@ Item {
                             color: field.activeFocus ? Theme.amber : Theme.textMuted
                             size: 22
                         }
-                        TypingField {
+                        AppTextField {
                             id: field
                             objectName: "typingField"
+                            keyByKey: true
+                            monospace: true
+                            font.pixelSize: 18
+                            font.weight: Font.Normal
+                            font.letterSpacing: 0
+                            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                                              | Qt.ImhPreferUppercase
+                            label: "Digitar letras e palavras"
                             width: parent.width - 36 - hint.width - 2 * parent.spacing
                             placeholderText: "Digite letras e palavras aqui"
                             onTyped: (character) => vm.typeCharacter(character)
@@ -198,10 +205,9 @@ Item {
                                 Accessible.ignored: true
                             }
                             HoverHandler { id: badgeHover }
-                            HintTip {
-                                target: badge
+                            HoverTip {
                                 text: badge.modelData.tooltip
-                                hovered: badgeHover.hovered
+                                shown: badgeHover.hovered
                             }
                         }
                     }

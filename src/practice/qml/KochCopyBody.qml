@@ -37,9 +37,13 @@ Column {
         kind: "caption"
         wrapMode: Text.WordWrap
     }
-    CopyField {
+    AppTextArea {
         id: field
         objectName: "copyField"
+        minimumHeight: 140
+        monospace: true
+        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase | Qt.ImhNoAutoUppercase
+        label: "Sua cópia"
         width: parent.width
         placeholderText: "Digite aqui o que ouvir…"
         // The view model keeps the copy upper-cased. Its text is taken back only where it

@@ -62,9 +62,17 @@ Item {
             visible: vm.source === "livre"
             width: parent.width
             spacing: 12
-            OwnTextField {
+            AppTextField {
                 id: ownField
                 objectName: "ownTextField"
+                implicitWidth: 420
+                monospace: true
+                font.pixelSize: 18
+                font.weight: Font.Normal
+                font.letterSpacing: 1
+                // In capitals as typed.
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
+                label: "Seu texto"
                 width: Math.min(560, parent.width - useButton.width - parent.spacing)
                 text: vm.ownText
                 placeholderText: "Digite o texto para treinar"

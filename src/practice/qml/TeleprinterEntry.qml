@@ -63,11 +63,11 @@ Pressable {
     // Made only while wanted: a teleprinter holds hundreds of entries.
     Loader {
         active: hover.hovered || entry.visualFocus
-        sourceComponent: HintTip {
-            target: entry
+        sourceComponent: HoverTip {
+            parent: entry
             text: entry.tooltip
-            hovered: hover.hovered
-            focused: entry.visualFocus
+            shown: hover.hovered || entry.visualFocus
+            instant: entry.visualFocus
         }
     }
 }

@@ -131,7 +131,7 @@ Column {
             Accessible.ignored: true
         }
 
-        TextEntry {
+        AppTextField {
             id: callsignField
             objectName: "callsignField"
             width: parent.width
@@ -175,7 +175,7 @@ Column {
             }
         }
 
-        TextEntry {
+        AppTextField {
             id: nameField
             objectName: "nameField"
             width: parent.width

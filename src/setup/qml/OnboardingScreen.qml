@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 import Ritmora.Audio
 import Ritmora.Keying
 import Ritmora.State
@@ -72,14 +73,13 @@ Item {
         anchors.fill: parent
     }
 
-    Flickable {
+    FocusFollowingFlickable {
         id: flick
         anchors.fill: parent
         anchors.bottomMargin: screen.reservedBottom
         contentWidth: width
         contentHeight: Math.max(height, card.height + 2 * screen.cardMargin)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        revealMargin: 16
 
         // Shown while the card is taller than the window, so that what is below is found.
         T.ScrollBar.vertical: T.ScrollBar {
@@ -97,37 +97,6 @@ Item {
                 radius: width / 2
                 color: bar.pressed ? Qt.rgba(1, 1, 1, 0.34)
                                    : bar.hovered ? Qt.rgba(1, 1, 1, 0.26) : Qt.rgba(1, 1, 1, 0.16)
-            }
-        }
-
-        // Keeps the control with the keyboard focus in sight when the window is short; of
-        // something taller than the window, its top.
-        function revealFocus() {
-            const item = screen.Window.activeFocusItem
-            if (!item || !card.contains(card.mapFromItem(item, 0, 0)))
-                return
-            const margin = 16
-            const top = item.mapToItem(flick.contentItem, 0, 0).y - margin
-            const bottom = top + item.height + 2 * margin
-            if (top < contentY || bottom - top > height)
-                contentY = Math.max(0, Math.min(contentHeight - height, top))
-            else if (bottom > contentY + height)
-                contentY = Math.min(contentHeight - height, bottom - height)
-        }
-
-        // After the focus moves or the window changes size, once the layout has settled.
-        onHeightChanged: settled.restart()
-
-        Timer {
-            id: settled
-            interval: 0
-            onTriggered: flick.revealFocus()
-        }
-
-        Connections {
-            target: screen.Window.window
-            function onActiveFocusItemChanged() {
-                settled.restart()
             }
         }
 

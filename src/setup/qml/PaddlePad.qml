@@ -88,6 +88,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: pad.keyLabel
             fontSize: 13
+            // The pad's own name says its key.
+            Accessible.ignored: true
         }
     }
 

@@ -108,6 +108,8 @@ FocusScope {
                             visible: piece.modelData.key
                             text: piece.modelData.key ? piece.modelData.word : ""
                             fontSize: 13
+                            // The lead is read whole, keys and all.
+                            Accessible.ignored: true
                         }
                     }
                 }

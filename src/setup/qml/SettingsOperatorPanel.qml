@@ -21,7 +21,7 @@ Panel {
     spacing: 24
 
     // Accepts the filtered callsign into the field, keeping the cursor after what it had typed.
-    function takeCallsign(field: TextEntry) {
+    function takeCallsign(field: AppTextField) {
         const cursor = viewModel.filteredCursor(field.text, field.cursorPosition)
         viewModel.typedCallsign = field.text
         if (field.text !== viewModel.typedCallsign) {
@@ -66,7 +66,7 @@ Panel {
                 }
             }
         }
-        TextEntry {
+        AppTextField {
             id: callsignField
             objectName: "callsignField"
             width: parent.width
@@ -94,7 +94,7 @@ Panel {
             kind: "label"
             Accessible.ignored: true
         }
-        TextEntry {
+        AppTextField {
             id: nameField
             objectName: "nameField"
             width: parent.width

@@ -1,5 +1,4 @@
 import QtQuick
-import Ritmora.Controls
 import Ritmora.State
 import Ritmora.Audio
 import Ritmora.Keying
@@ -37,6 +36,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 22
+        makerName: onboarding.frame.publisherName
         versionLabel: onboarding.frame.versionLabel
         updateVersion: onboarding.updateVersion
         onVersionActivated: onboarding.frame.openAbout()

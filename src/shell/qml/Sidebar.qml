@@ -118,7 +118,8 @@ Rectangle {
 
         CreditsFooter {
             anchors.horizontalCenter: parent.horizontalCenter
-            versionLabel: sidebar.frame.versionLabel
+            makerName: sidebar.frame.publisherName
+        versionLabel: sidebar.frame.versionLabel
             updateVersion: sidebar.updateVersion
             onVersionActivated: sidebar.frame.openAbout()
         }

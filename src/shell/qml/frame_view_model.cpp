@@ -155,6 +155,10 @@ QString FrameViewModel::versionLabel() const {
     return QString::fromUtf8(build::versionLabel);
 }
 
+QString FrameViewModel::publisherName() const {
+    return QString::fromUtf8(build::publisher);
+}
+
 void FrameViewModel::activate(int row) {
     const std::vector<SidebarRow>& rows = sidebar_.rows();
     if (!learner_ || row < 0 || std::size_t(row) >= rows.size())

@@ -55,6 +55,7 @@ class FrameViewModel : public QObject {
     Q_PROPERTY(bool toolsGroupOpen READ toolsGroupOpen NOTIFY valuesChanged)
     Q_PROPERTY(ritmora::shell::SidebarModel* sidebar READ sidebar CONSTANT)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
+    Q_PROPERTY(QString publisherName READ publisherName CONSTANT)
 
 public:
     // The screens the content area can show, one per screen id; a stage shows the stage screen
@@ -97,6 +98,7 @@ public:
     bool toolsGroupOpen() const { return toolsOpen_; }
     SidebarModel* sidebar() { return &sidebar_; }
     QString versionLabel() const;
+    QString publisherName() const;
 
     // What the content area shows; its stages point into `stages()`.
     const Content& content() const { return content_; }

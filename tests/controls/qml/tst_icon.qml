@@ -44,7 +44,7 @@ Item {
                 const box = createTemporaryObject(iconComponent, page, {})
                 box.icon.name = name
                 box.icon.color = "white"
-                tryCompare(picture(box.icon), "status", Image.Ready, 5000, name)
+                verify(picture(box.icon).known, name)
                 let inked = 0
                 tryVerify(() => {
                     const image = grabImage(box)
@@ -79,8 +79,34 @@ Item {
 
         function test_unknown_name_draws_nothing() {
             const box = createTemporaryObject(iconComponent, page, {})
+            box.icon.color = "white"
             box.icon.name = "no such icon"
-            compare(picture(box.icon).source.toString(), "")
+            verify(!picture(box.icon).known)
+            waitForRendering(box)
+            const image = grabImage(box)
+            for (let y = 0; y < 48; y += 2)
+                for (let x = 0; x < 48; x += 2)
+                    verify(image.red(x, y) < 16, "ink at " + x + ", " + y)
+        }
+
+        // The same shape in another colour is the same drawing, tinted: the coverage matches.
+        function test_a_colour_only_tints_data() {
+            return [{ tag: "check" }, { tag: "gear" }, { tag: "heart" }]
+        }
+
+        function test_a_colour_only_tints(data) {
+            const box = createTemporaryObject(iconComponent, page, {})
+            box.icon.name = data.tag
+            box.icon.color = "#ffffff"
+            waitForRendering(box)
+            const white = grabImage(box)
+            box.icon.color = "#ff0000"
+            waitForRendering(box)
+            const red = grabImage(box)
+            for (let y = 0; y < 48; ++y)
+                for (let x = 0; x < 48; ++x)
+                    verify(Math.abs(white.red(x, y) - red.red(x, y)) <= 2 && red.green(x, y) <= 2,
+                           data.tag + " at " + x + ", " + y)
         }
 
         function test_hidden_from_assistive_technology() {

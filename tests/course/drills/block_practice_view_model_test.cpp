@@ -168,8 +168,10 @@ private slots:
         QCOMPARE(vm->entry(), entry);
         QCOMPARE(vm->chars(), int(expected.size()));
         QVERIFY(vm->sendResultText().endsWith(QStringLiteral(" — tente de novo")));
+        QVERIFY(!vm->sendSucceeded());
         vm->sendResult({true, expected, expected});
         QCOMPARE(vm->sendResultText(), QStringLiteral("Perfeito! Próximo."));
+        QVERIFY(vm->sendSucceeded());
         QVERIFY(vm->entry() != entry);
         QCOMPARE(vm->right(), 1);
         QCOMPARE(vm->chars(), 2 * int(expected.size()));
@@ -178,6 +180,7 @@ private slots:
         vm->setMode(QStringLiteral("copiar")); // no entry until "Começar"
         QVERIFY(vm->entry().isEmpty());
         QVERIFY(!vm->hasSendResult());
+        QVERIFY(!vm->sendSucceeded());
         QVERIFY(!vm->showGuide());
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Ritmora.Theme
+import Ritmora.Controls
 import Ritmora.Keying
 
 // Three lamps: the dit paddle, the dah paddle and the side tone, each with its caption.
@@ -34,18 +34,9 @@ Row {
             opacity: lamp.lit ? 1 : 0.6
 
             HoverHandler { id: hover }
-            ToolTip {
-                id: lampTip
-                visible: hover.hovered
+            HoverTip {
+                shown: hover.hovered
                 text: lamp.title
-                // A key name is shown as it is, never read as markup.
-                contentItem: Text {
-                    text: lampTip.text
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.sans
-                    font.pixelSize: 12
-                }
             }
         }
         Text {

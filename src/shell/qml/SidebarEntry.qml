@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // One entry of the sidebar: an icon tile, the label, an optional hint line under it and an
 // optional trailing item (a MiniRing, a check mark) at the right.

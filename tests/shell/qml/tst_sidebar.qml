@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ritmora.Controls
+import Ritmora.Shell
 import Ritmora.Testing
 
 // The sidebar's pieces: its entries and the credits footer.
@@ -38,6 +39,7 @@ Item {
         id: footerComponent
         CreditsFooter {
             property int opened: 0
+            makerName: "Olavo Quintreli"
             versionLabel: "v0.7.1"
             onVersionActivated: ++opened
         }

@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 
-// The maker's credit and the version button. With an update on offer (`updateVersion` set)
+// The publisher's credit and the version button. With an update on offer (`updateVersion` set)
 // the button carries a pulsing dot and says so in its tooltip. Activating the button reports
 // versionActivated() (the frame opens the about screen); after a pointer click no keyboard
 // focus stays on it.
 Row {
     id: footer
 
-    property string makerName: "Olavo Quintreli"
+    // From the build's settings, through the frame's view model.
+    required property string makerName
     // The program's version as shown, "v0.7.1".
     property string versionLabel: ""
     // The version on offer, without the "v"; empty when there is none.
@@ -115,34 +116,11 @@ Row {
             id: hover
         }
 
-        T.ToolTip {
-            id: tip
+        HoverTip {
             objectName: "versionTooltip"
-            parent: button
-            visible: hover.hovered || button.visualFocus
-            delay: button.visualFocus ? 0 : 450
+            shown: hover.hovered || button.visualFocus
+            instant: button.visualFocus
             text: footer.tooltipText
-            x: (button.width - width) / 2
-            y: -height - 8
-            implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
-            implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
-            padding: 8
-            leftPadding: 10
-            rightPadding: 10
-            closePolicy: T.Popup.NoAutoClose
-
-            contentItem: AppText {
-                text: tip.text
-                kind: "caption"
-                font.pixelSize: 12
-                color: Theme.text
-                Accessible.ignored: true
-            }
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                color: Theme.surfaceRaised
-                border.color: Theme.borderStrong
-            }
         }
     }
 }
