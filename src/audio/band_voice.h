@@ -46,6 +46,8 @@ class BandVoice {
 public:
     // Adds `frames` samples into `out`, keyed or not throughout.
     void render(float* out, int frames, bool keyed, const VoiceSound& sound);
+    // The fading's phase changed (new conditions): it is set afresh at the next sample.
+    void restartFade() { fadeSet_ = false; }
     // Nothing sounds and nothing will until it is keyed.
     bool silent() const { return gain_ == 0 && !on_; }
 

@@ -62,6 +62,9 @@ void CwProcessor::handle(const EngineMessage& m) {
         conditions_ = m.conditions;
         noise_.seed(m.conditions.seed);
         fadeSamples_ = 0;
+        played_.restartFade();
+        for (Station& s : stations_)
+            s.voice.restartFade();
         prepareConditions();
         break;
     case EngineMessageType::Interference: {
