@@ -511,6 +511,13 @@ TEST(BandConditions, APileupIsDoneWithItsLastStationAndPlaysEightAtMost) {
         EXPECT_NEAR(a, 0.3 * 0.1 * (i + 1), 0.002);
     }
     EXPECT_LT(amplitudeAt(x.samples, 0, x.samples.size(), 1300), 0.001);
+    // No click anywhere: no sample moves further than the stations' sines together can (their
+    // edges add a tenth at most).
+    double steepest = 0;
+    for (int i = 0; i < 8; ++i)
+        steepest += 0.3 * 0.1 * (i + 1) * twoPi * (500.0 + 100 * i) / rate;
+    for (std::size_t i = 1; i < x.samples.size(); ++i)
+        ASSERT_LE(std::abs(x.samples[i] - x.samples[i - 1]), steepest * 1.1) << i;
     // Clean: the samples once every tone has faded out are exactly silent (no noise).
     for (std::size_t i = atSecond(1.1); i < x.samples.size(); ++i)
         ASSERT_EQ(x.samples[i], 0.0f) << i;
