@@ -8,7 +8,6 @@
 namespace ritmora::audio {
 
 namespace {
-constexpr double twoPi = 2 * std::numbers::pi;
 // The bandwidth a signal-to-noise ratio is quoted in.
 constexpr double reportBandHz = 500;
 constexpr int runFrames = 256;
@@ -49,6 +48,7 @@ void BandNoise::seed(std::uint64_t seed) {
 
 void BandNoise::prepare(const BandConditions& conditions, double toneHz, double toneAmplitude,
                         double sampleRate) {
+    constexpr double twoPi = 2 * std::numbers::pi;
     const double nyquist = sampleRate / 2;
     // The band filter: two equal band-pass sections around the tone (0 dB at its centre).
     filtered_ = conditions.noiseBandHz > 0 && toneHz < nyquist;

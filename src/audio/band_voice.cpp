@@ -8,9 +8,6 @@
 namespace ritmora::audio {
 
 namespace {
-// Snaps the linear ramp onto its ends, as the shared tone does: at 48000 Hz an edge takes
-// exactly 240 samples.
-constexpr double rampSnap = 1e-9;
 // A glide below this (radians per sample, about 0.004 Hz at 48000 Hz) is over.
 constexpr double chirpOver = 5e-7;
 // The clock's places where the phasors are put back in shape.
@@ -25,12 +22,6 @@ const std::array<double, edgeSteps + 2> edgeTable = [] {
     t[edgeSteps + 1] = 1;
     return t;
 }();
-
-double ramp(double gain, bool up, double step) {
-    if (up)
-        return gain + step >= 1 - rampSnap ? 1 : gain + step;
-    return gain - step <= rampSnap ? 0 : gain - step;
-}
 } // namespace
 
 double edgeShape(double gain) {
@@ -58,7 +49,7 @@ void BandVoice::span(float* out, int from, int to, bool keyed, const VoiceSound&
     for (int i = from; i < to; ++i) {
         double envelope = 1;
         if (gain != target) {
-            gain = ramp(gain, keyed, v.rampStep);
+            gain = edgeRamp(gain, keyed, v.rampStep);
             envelope = edgeShape(gain);
             if (gain == 0) // faded out: it rests until it is keyed again
                 break;

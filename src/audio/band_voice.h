@@ -42,6 +42,16 @@ struct VoiceSound {
 // ends.
 double edgeShape(double gain);
 
+// Where along the linear edge ramp is one sample on, up or down. It snaps onto the ends so
+// that rounding in the repeated addition never costs an extra sample: at 48000 Hz an edge
+// takes exactly 240 samples either way.
+inline constexpr double edgeSnap = 1e-9;
+inline double edgeRamp(double gain, bool up, double step) {
+    if (up)
+        return gain + step >= 1 - edgeSnap ? 1 : gain + step;
+    return gain - step <= edgeSnap ? 0 : gain - step;
+}
+
 class BandVoice {
 public:
     // Adds `frames` samples into `out`, keyed or not throughout.

@@ -8,21 +8,12 @@ namespace ritmora::audio {
 
 namespace {
 constexpr double twoPi = 2 * std::numbers::pi;
-// Snaps the linear ramp onto its ends so that rounding in the repeated addition never costs
-// an extra sample: at 48000 Hz the ramp takes exactly 240 samples each way.
-constexpr double rampSnap = 1e-9;
 
 // How fast a chirp settles: its glide falls by e every this many seconds.
 constexpr double chirpSettleSeconds = 0.008;
 // The stations' fading starts spread over its cycle: each the golden ratio of a turn on from
 // the one before, so that no two dip together.
 constexpr double fadeSpread = 0.6180339887498949;
-
-double ramp(double gain, bool up, double step) {
-    if (up)
-        return gain + step >= 1 - rampSnap ? 1 : gain + step;
-    return gain - step <= rampSnap ? 0 : gain - step;
-}
 } // namespace
 
 CwProcessor::CwProcessor(double sampleRate, MessageChannel& channel)
@@ -302,7 +293,7 @@ void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played
         std::fill(bed, bed + frames, float(bedGain_));
     } else {
         for (int i = 0; i < frames; ++i) {
-            bedGain_ = ramp(bedGain_, playing, rampStep_);
+            bedGain_ = edgeRamp(bedGain_, playing, rampStep_);
             bed[i] = float(edgeShape(bedGain_));
         }
     }
@@ -383,10 +374,7 @@ float CwProcessor::sharedSample(bool keyed, std::uint64_t sample, double turnCos
         if (!keyed && gain_ == 0)
             return 0;
     }
-    if (keyed)
-        gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
-    else
-        gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
+    gain_ = edgeRamp(gain_, keyed, rampStep_);
     // Off the ramp the envelope is exactly 0 or 1: no cosine.
     const double s = gain_ == 0   ? 0
                      : gain_ == 1 ? 1
