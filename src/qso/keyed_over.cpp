@@ -171,6 +171,16 @@ KeyedOver readOver(std::string_view decoded) {
     return over;
 }
 
+bool endsOver(std::string_view decodedSoFar) {
+    if (!decodedSoFar.ends_with(' '))
+        return false;
+    const std::vector<std::string> words = splitWords(decodedSoFar);
+    if (words.empty())
+        return false;
+    const std::string& last = words.back();
+    return last == "K" || last == "KN" || last == "BK" || last == "AR" || last == "SK";
+}
+
 std::optional<std::string> learnerCallIn(const KeyedOver& over, std::string_view otherCall) {
     if (over.senderCall && *over.senderCall != otherCall)
         return over.senderCall;

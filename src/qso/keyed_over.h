@@ -39,6 +39,10 @@ struct KeyedOver {
 // "+", as the decoder gives them).
 KeyedOver readOver(std::string_view decoded);
 
+// Whether the text keyed so far ends an over: its last word, followed by a word space, is one
+// that hands the band over (K, KN, BK, AR or SK).
+bool endsOver(std::string_view decodedSoFar);
+
 // The learner's call among the over's calls: the one after "DE", else the last that is not
 // `otherCall`.
 std::optional<std::string> learnerCallIn(const KeyedOver& over, std::string_view otherCall);

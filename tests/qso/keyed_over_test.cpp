@@ -128,6 +128,15 @@ TEST(KeyedOver, ContestExchangeWithCutNumbers) {
     }
 }
 
+TEST(KeyedOver, AnOverEndsWithTheWordThatHandsTheBandOver) {
+    for (const char* text :
+         {"PY3XYZ DE PY2ABC K ", "HW? ( ", "HW? KN ", "73 <SK> ", "73 SK ", "NAME PEDRO + ", "BK "})
+        EXPECT_TRUE(endsOver(text)) << text;
+    // Not yet: no word space after it, or another word last ("K" inside "PY3XYZ K1A").
+    for (const char* text : {"PY3XYZ DE PY2ABC K", "PY3XYZ DE K1A ", "", " ", "PY3? "})
+        EXPECT_FALSE(endsOver(text)) << text;
+}
+
 TEST(KeyedOver, CqIsSeenAnywhere) {
     EXPECT_TRUE(readOver("CQ CQ DE PY2ABC PY2ABC K").cq);
     EXPECT_TRUE(readOver("CQ TEST PY2ABC").cq);

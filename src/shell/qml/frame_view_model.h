@@ -67,6 +67,7 @@ public:
         FreePracticePage,
         KochPage,
         SendingPracticePage,
+        QsoPage,
         ReferencePage,
         ProgressPage,
         SettingsPage,
