@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 
 namespace ritmora::audio {
@@ -13,22 +12,11 @@ constexpr double twoPi = 2 * std::numbers::pi;
 // an extra sample: at 48000 Hz the ramp takes exactly 240 samples each way.
 constexpr double rampSnap = 1e-9;
 
-// The bandwidth a signal-to-noise ratio is quoted in.
-constexpr double reportBandHz = 500;
 // How fast a chirp settles: its glide falls by e every this many seconds.
 constexpr double chirpSettleSeconds = 0.008;
-
-std::uint64_t splitMix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
-// The raised-cosine shape of a linear ramp, exactly 0 and 1 at its ends.
-double shape(double gain) {
-    return gain == 0 ? 0 : gain == 1 ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * gain);
-}
+// The stations' fading starts spread over its cycle: each the golden ratio of a turn on from
+// the one before, so that no two dip together.
+constexpr double fadeSpread = 0.6180339887498949;
 
 double ramp(double gain, bool up, double step) {
     if (up)
@@ -37,24 +25,27 @@ double ramp(double gain, bool up, double step) {
 }
 } // namespace
 
-double CwProcessor::Biquad::step(double x) {
-    const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-}
-
 CwProcessor::CwProcessor(double sampleRate, MessageChannel& channel)
     : sampleRate_(sampleRate)
     , channel_(channel)
     , keyer_(sampleRate, config_)
-    , rampStep_(1 / (0.005 * sampleRate)) {}
+    , rampStep_(1 / (0.005 * sampleRate)) {
+    prepareConditions();
+}
 
 void CwProcessor::send(const ProcessorMessage& m) {
     if (!channel_.fromProcessor.try_enqueue(m))
         channel_.dropped.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CwProcessor::sendTone(bool on, bool keyed, std::uint64_t sample) {
+    toneOn_ = on;
+    ProcessorMessage tone;
+    tone.type = ProcessorMessageType::Tone;
+    tone.on = on;
+    tone.keyed = keyed;
+    tone.sample = sample;
+    send(tone);
 }
 
 void CwProcessor::handle(const EngineMessage& m) {
@@ -69,7 +60,7 @@ void CwProcessor::handle(const EngineMessage& m) {
         break;
     case EngineMessageType::Conditions:
         conditions_ = m.conditions;
-        random_ = splitMix(m.conditions.seed) | 1; // xorshift's state must not be zero
+        noise_.seed(m.conditions.seed);
         fadePhase_ = 0;
         prepareConditions();
         break;
@@ -93,7 +84,10 @@ void CwProcessor::handle(const EngineMessage& m) {
         if (play_.list)
             finishPlay();
         play_ = {m.play, -1, 0};
-        throughBand_ = m.play && m.play->throughBand;
+        stationsPlay_ = m.play && !m.play->stations.empty();
+        throughBand_ = m.play && (m.play->throughBand || stationsPlay_);
+        if (stationsPlay_)
+            startStations(*m.play);
         break;
     }
     case EngineMessageType::Stop:
@@ -106,9 +100,32 @@ void CwProcessor::handle(const EngineMessage& m) {
     }
 }
 
+void CwProcessor::startStations(const PlayList& list) {
+    const std::size_t count = std::min(list.stations.size(), maxStations);
+    for (std::size_t i = 0; i < count; ++i) {
+        const StationPlay& play = list.stations[i];
+        Station& s = stations_[i];
+        // Its tone goes on from where it is: a station replaced mid-mark makes no click.
+        s.play = &play;
+        s.index = -1;
+        s.remaining = 0;
+        s.delay = play.startOffsetSamples;
+        s.keyed = false;
+        s.amplitude = std::clamp(play.amplitude, 0.0, 1.0);
+        const double w = twoPi * play.pitchHz / sampleRate_;
+        s.turnCos = std::cos(w);
+        s.turnSin = std::sin(w);
+        const double spread = double(i) * fadeSpread;
+        s.fadePhase = twoPi * (spread - std::floor(spread));
+    }
+}
+
 void CwProcessor::finishPlay() {
     const PlayList* list = play_.list;
     play_ = {};
+    // The stations' lists go with it; their tones fade out.
+    for (Station& s : stations_)
+        s.play = nullptr;
     release(list);
 }
 
@@ -125,9 +142,23 @@ void CwProcessor::release(const PlayList* list) {
     }
 }
 
+bool CwProcessor::bandSilent() const {
+    if (!played_.silent() || bedGain_ != 0 || !interferenceVoice_.silent())
+        return false;
+    return std::all_of(stations_.begin(), stations_.end(),
+                       [](const Station& s) { return s.voice.silent(); });
+}
+
+bool CwProcessor::banded() const {
+    return (stationsPlay_ && play_.list) || (conditions_.on && throughBand_);
+}
+
+bool CwProcessor::bandActive() const {
+    return (play_.list && banded()) || !bandSilent();
+}
+
 bool CwProcessor::quiet() const {
-    return !play_.list && !toneOn_ && gain_ == 0 && playedGain_ == 0 && bedGain_ == 0 &&
-           keyer_.resting();
+    return !play_.list && !toneOn_ && gain_ == 0 && bandSilent() && keyer_.resting();
 }
 
 bool CwProcessor::idle() const {
@@ -144,9 +175,7 @@ void CwProcessor::publish() {
     channel_.quietAfter.store(quiet() ? handled_ : MessageChannel::busy, std::memory_order_release);
 }
 
-bool CwProcessor::playerStep() {
-    if (!play_.list)
-        return false;
+bool CwProcessor::settlePlay() {
     const auto& segments = play_.list->segments;
     while (play_.remaining <= 0) {
         ++play_.index;
@@ -166,175 +195,269 @@ bool CwProcessor::playerStep() {
             send(mark);
         }
     }
+    return true;
+}
+
+bool CwProcessor::playerStep() {
+    if (!play_.list || !settlePlay())
+        return false;
     --play_.remaining;
-    return segments[std::size_t(play_.index)].on;
+    return play_.list->segments[std::size_t(play_.index)].on;
+}
+
+long CwProcessor::playerRun(long most, bool& on) {
+    on = false;
+    if (!play_.list)
+        return most;
+    if (stationsPlay_)
+        return stationsRun(most, on);
+    if (!settlePlay())
+        return most;
+    const long run = long(std::min<long long>(play_.remaining, most));
+    play_.remaining -= run;
+    on = play_.list->segments[std::size_t(play_.index)].on;
+    return run;
+}
+
+long CwProcessor::stationsRun(long most, bool& on) {
+    long run = most;
+    bool any = false;
+    for (Station& s : stations_) {
+        if (!s.play)
+            continue;
+        s.keyed = false;
+        if (s.delay > 0) {
+            any = true;
+            run = long(std::min<std::uint64_t>(std::uint64_t(run), s.delay));
+            continue;
+        }
+        const auto& segments = s.play->segments;
+        while (s.remaining <= 0 && s.play) {
+            if (++s.index >= long(segments.size()))
+                s.play = nullptr; // this one is done
+            else
+                s.remaining = std::llround(segments[std::size_t(s.index)].seconds * sampleRate_);
+        }
+        if (!s.play)
+            continue;
+        any = true;
+        run = long(std::min<long long>(run, s.remaining));
+        s.keyed = segments[std::size_t(s.index)].on;
+        on = on || s.keyed;
+    }
+    if (!any) {
+        finishPlay();
+        on = false;
+        return most;
+    }
+    for (Station& s : stations_) {
+        if (!s.play)
+            continue;
+        if (s.delay > 0)
+            s.delay -= std::uint64_t(run);
+        else
+            s.remaining -= run;
+    }
+    return run;
 }
 
 void CwProcessor::prepareConditions() {
-    const double nyquist = sampleRate_ / 2;
     const double toneAmplitude = config_.volume * 0.6;
     chirpDecay_ = std::exp(-1 / (chirpSettleSeconds * sampleRate_));
+    chirpTurn_ = twoPi * conditions_.chirpHz / sampleRate_;
     fadeStep_ =
         conditions_.qsbPeriodSeconds > 0 ? twoPi / (conditions_.qsbPeriodSeconds * sampleRate_) : 0;
     interferenceAmplitude_ = toneAmplitude * std::pow(10, conditions_.qrmLevelDb / 20);
+    const double w = twoPi * config_.toneHz / sampleRate_;
+    playedTurnCos_ = std::cos(w);
+    playedTurnSin_ = std::sin(w);
+    const double other = twoPi * (config_.toneHz + conditions_.qrmOffsetHz) / sampleRate_;
+    interferenceTurnCos_ = std::cos(other);
+    interferenceTurnSin_ = std::sin(other);
+    noise_.prepare(conditions_, config_.toneHz, toneAmplitude, sampleRate_);
+}
 
-    // The band filter: two equal band-pass sections around the tone (0 dB at its centre).
-    noiseFiltered_ = conditions_.noiseBandHz > 0 && config_.toneHz < nyquist;
-    if (noiseFiltered_) {
-        const double w0 = twoPi * config_.toneHz / sampleRate_;
-        const double q = std::max(0.1, config_.toneHz / conditions_.noiseBandHz);
-        const double alpha = std::sin(w0) / (2 * q);
-        for (Biquad& b : band_) {
-            b = {};
-            b.b0 = alpha / (1 + alpha);
-            b.b2 = -alpha / (1 + alpha);
-            b.a1 = -2 * std::cos(w0) / (1 + alpha);
-            b.a2 = (1 - alpha) / (1 + alpha);
-        }
+double CwProcessor::fadeAt(double phase) const {
+    return 1 - conditions_.qsbDepth * (0.5 - 0.5 * std::cos(phase));
+}
+
+// The fading over a run, read at its two ends and drawn straight between them (a run is a
+// few milliseconds of a cycle of seconds); the phase moves on while a text plays.
+void CwProcessor::fadeOver(double& phase, int frames, bool moving, VoiceSound& sound) const {
+    const double from = fadeAt(phase);
+    if (moving) {
+        phase += fadeStep_ * frames;
+        if (phase > twoPi)
+            phase -= twoPi;
     }
-    // White noise of variance s² has s² * 2 / rate of power per hertz; through the filter,
-    // what falls in the report band is s² * 2 / rate * the integral of |H|² over that band.
-    double bandPower = 0; // the integral over the report band, in hertz
-    const double low = std::max(0.0, config_.toneHz - reportBandHz / 2);
-    const double high = std::min(nyquist, config_.toneHz + reportBandHz / 2);
-    if (noiseFiltered_) {
-        constexpr int steps = 256;
-        const double df = (high - low) / steps;
-        for (int i = 0; i < steps; ++i) {
-            const double w = twoPi * (low + (i + 0.5) * df) / sampleRate_;
-            const std::complex<double> z = std::polar(1.0, -w);
-            const Biquad& b = band_[0];
-            const std::complex<double> h = (b.b0 + b.b2 * z * z) / (1.0 + b.a1 * z + b.a2 * z * z);
-            bandPower += std::norm(h) * std::norm(h) * df; // two sections
-        }
+    sound.fade = float(from);
+    sound.fadeStep = float((fadeAt(phase) - from) / frames);
+}
+
+void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played) {
+    const bool playing = conditions_.on && banded() && play_.list != nullptr;
+    // The band around the text: only while one plays, faded in and out like a tone.
+    if (bedGain_ == (playing ? 1 : 0)) {
+        std::fill(bed, bed + frames, float(bedGain_));
     } else {
-        bandPower = high - low;
+        for (int i = 0; i < frames; ++i) {
+            bedGain_ = ramp(bedGain_, playing, rampStep_);
+            bed[i] = float(edgeShape(bedGain_));
+        }
     }
-    const double tonePower = toneAmplitude * toneAmplitude / 2;
-    const double noiseInBand = tonePower / std::pow(10, conditions_.snrDb / 10);
-    noiseScale_ = bandPower > 0 ? std::sqrt(noiseInBand * sampleRate_ / (2 * bandPower)) : 0;
-}
-
-double CwProcessor::noiseSample() {
-    // Four uniform numbers summed: near enough to Gaussian, and cheap. Unit variance.
-    double sum = 0;
-    for (int i = 0; i < 4; ++i) {
-        random_ ^= random_ >> 12;
-        random_ ^= random_ << 25;
-        random_ ^= random_ >> 27;
-        sum += double((random_ * 0x2545f4914f6cdd1dULL) >> 11) * 0x1.0p-53;
-    }
-    return (sum - 2) * std::numbers::sqrt3;
-}
-
-bool CwProcessor::interferenceStep() {
-    if (!interference_.list)
-        return false;
-    const auto& segments = interference_.list->segments;
-    while (interference_.remaining <= 0) {
-        if (++interference_.index >= long(segments.size()))
-            interference_.index = 0; // it sends its text over and over
-        interference_.remaining =
-            std::llround(segments[std::size_t(interference_.index)].seconds * sampleRate_);
-    }
-    --interference_.remaining;
-    return segments[std::size_t(interference_.index)].on;
-}
-
-float CwProcessor::conditionedSample(bool played, bool playing) {
     const double a = config_.volume * 0.6;
-    // The text's own tone, with its chirp and fading.
-    if (played && !playedOn_)
-        chirpHz_ = conditions_.chirpHz;
-    playedOn_ = played;
-    playedGain_ = ramp(playedGain_, played, rampStep_);
-    playedPhase_ += twoPi * (config_.toneHz + chirpHz_) / sampleRate_;
-    if (playedPhase_ > twoPi)
-        playedPhase_ -= twoPi;
-    chirpHz_ *= chirpDecay_;
-    const double envelope = shape(playedGain_);
-    double out = 0;
-    if (envelope != 0) {
-        const double fade = conditions_.qsbDepth > 0
-                                ? 1 - conditions_.qsbDepth * (0.5 - 0.5 * std::cos(fadePhase_))
-                                : 1;
-        out = std::sin(playedPhase_) * envelope * a * fade;
-    }
+    VoiceSound sound;
+    sound.amplitude = a;
+    sound.chirpTurn = conditions_.on ? chirpTurn_ : 0;
+    sound.chirpDecay = chirpDecay_;
+    sound.rampStep = rampStep_;
 
-    // The band around it: only while a text plays, faded in and out like a tone.
-    bedGain_ = ramp(bedGain_, playing, rampStep_);
-    if (bedGain_ == 0)
-        return float(out);
-    if (playing) {
-        fadePhase_ += fadeStep_;
+    // The text's own tone, with its chirp and fading.
+    if (played || !played_.silent()) {
+        VoiceSound text = sound;
+        text.turnCos = playedTurnCos_;
+        text.turnSin = playedTurnSin_;
+        if (conditions_.qsbDepth > 0)
+            fadeOver(fadePhase_, frames, playing, text);
+        played_.render(band, frames, played, text);
+    } else if (playing && conditions_.qsbDepth > 0) {
+        fadePhase_ += fadeStep_ * frames;
         if (fadePhase_ > twoPi)
             fadePhase_ -= twoPi;
     }
-    const double bed = shape(bedGain_);
-    if (conditions_.noise) {
-        double n = noiseSample() * noiseScale_;
-        if (noiseFiltered_)
-            n = band_[1].step(band_[0].step(n));
-        out += n * bed;
+
+    // The stations, each on its own pitch, strength and fading.
+    const bool stationsFade = conditions_.on && conditions_.qsbDepth > 0;
+    for (Station& s : stations_) {
+        const bool keyed = s.play && s.keyed;
+        if (!keyed && s.voice.silent())
+            continue;
+        VoiceSound station = sound;
+        station.turnCos = s.turnCos;
+        station.turnSin = s.turnSin;
+        station.amplitude = a * s.amplitude;
+        if (stationsFade)
+            fadeOver(s.fadePhase, frames, playing, station);
+        s.voice.render(band, frames, keyed, station);
     }
-    if (interference_.list) {
-        const bool other = playing && interferenceStep();
-        interferenceGain_ = ramp(interferenceGain_, other, rampStep_);
-        interferencePhase_ += twoPi * (config_.toneHz + conditions_.qrmOffsetHz) / sampleRate_;
-        if (interferencePhase_ > twoPi)
-            interferencePhase_ -= twoPi;
-        out +=
-            std::sin(interferencePhase_) * shape(interferenceGain_) * interferenceAmplitude_ * bed;
+
+    // The second station, on its own clock, heard only while a text plays.
+    if (interference_.list || !interferenceVoice_.silent()) {
+        VoiceSound other = sound;
+        other.turnCos = interferenceTurnCos_;
+        other.turnSin = interferenceTurnSin_;
+        other.amplitude = interferenceAmplitude_;
+        other.chirpTurn = 0;
+        if (!playing || !interference_.list) {
+            other.bed = bed;
+            interferenceVoice_.render(band, frames, false, other);
+            return;
+        }
+        const auto& segments = interference_.list->segments;
+        for (int i = 0; i < frames;) {
+            while (interference_.remaining <= 0) {
+                if (++interference_.index >= long(segments.size()))
+                    interference_.index = 0; // it sends its text over and over
+                interference_.remaining =
+                    std::llround(segments[std::size_t(interference_.index)].seconds * sampleRate_);
+            }
+            const int run = int(std::min<long long>(interference_.remaining, frames - i));
+            interference_.remaining -= run;
+            other.bed = bed + i;
+            interferenceVoice_.render(band + i, run, segments[std::size_t(interference_.index)].on,
+                                      other);
+            i += run;
+        }
     }
-    return float(out);
+}
+
+float CwProcessor::sharedSample(bool keyed, std::uint64_t sample, double turnCos, double turnSin) {
+    if (keyed)
+        gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
+    else
+        gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
+    // Off the ramp the envelope is exactly 0 or 1: no cosine.
+    const double s = gain_ == 0   ? 0
+                     : gain_ == 1 ? 1
+                                  : 0.5 - 0.5 * std::cos(std::numbers::pi * gain_);
+    // Every 1024 samples of the processor's clock, not of the block, so that any block
+    // size renders the same samples. One Newton step towards length 1: what is left of
+    // the error is the square of the drift.
+    if ((sample & 1023) == 0) {
+        const double norm = 1.5 - 0.5 * (phaseCos_ * phaseCos_ + phaseSin_ * phaseSin_);
+        phaseCos_ *= norm;
+        phaseSin_ *= norm;
+    }
+    const double c = phaseCos_ * turnCos - phaseSin_ * turnSin;
+    phaseSin_ = phaseSin_ * turnCos + phaseCos_ * turnSin;
+    phaseCos_ = c;
+    return s == 0 ? 0.0f : float(phaseSin_ * s * config_.volume * 0.6);
 }
 
 template <bool withKeyer>
 void CwProcessor::render(float* out, unsigned long frames) {
     const double w = twoPi * config_.toneHz / sampleRate_;
     const double turnCos = std::cos(w), turnSin = std::sin(w);
-    const double a = config_.volume * 0.6;
     for (unsigned long i = 0; i < frames; ++i, ++sample_) {
         const bool k = withKeyer && keyer_.tick();
         const bool p = playerStep();
         const bool on = k || p;
-        // A play that ends keeps the band path while its noise fades out.
-        const bool banded = conditions_.on && throughBand_;
-        if (on != toneOn_) {
-            toneOn_ = on;
-            ProcessorMessage tone;
-            tone.type = ProcessorMessageType::Tone;
-            tone.on = on;
-            tone.keyed = on && k;
-            tone.sample = sample_;
-            send(tone);
+        if (on != toneOn_)
+            sendTone(on, on && k, sample_);
+        out[i] = sharedSample(on, sample_, turnCos, turnSin);
+    }
+}
+
+// The band path, a run of constant state at a time: the player's segments (or the
+// stations'), then every tone on the band, then the noise over the whole stretch. The shared
+// tone beside it carries the learner's sidetone, and the text itself when it leaves the band.
+void CwProcessor::renderBand(float* out, int frames, bool withKeyer) {
+    const double w = twoPi * config_.toneHz / sampleRate_;
+    const double turnCos = std::cos(w), turnSin = std::sin(w);
+    for (int from = 0; from < frames; from += bandRunFrames) {
+        const int n = std::min(bandRunFrames, frames - from);
+        float* o = out + from;
+        bool keyed[bandRunFrames];
+        bool plain[bandRunFrames]; // the text keys the shared tone
+        float band[bandRunFrames];
+        float bed[bandRunFrames];
+        std::fill(band, band + n, 0.0f);
+        bool shared = gain_ != 0;
+        for (int i = 0; i < n; ++i) {
+            keyed[i] = withKeyer && keyer_.tick();
+            shared = shared || keyed[i];
         }
-        // Under band conditions the shared tone is the sidetone alone.
-        const bool keyed = banded ? k : on;
-        if (keyed)
-            gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
-        else
-            gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
-        // Off the ramp the envelope is exactly 0 or 1: no cosine.
-        const double s = gain_ == 0   ? 0
-                         : gain_ == 1 ? 1
-                                      : 0.5 - 0.5 * std::cos(std::numbers::pi * gain_);
-        // Every 1024 samples of the processor's clock, not of the block, so that any block
-        // size renders the same samples. One Newton step towards length 1: what is left of
-        // the error is the square of the drift.
-        if ((sample_ & 1023) == 0) {
-            const double norm = 1.5 - 0.5 * (phaseCos_ * phaseCos_ + phaseSin_ * phaseSin_);
-            phaseCos_ *= norm;
-            phaseSin_ *= norm;
+        const std::uint64_t first = sample_;
+        bool anyBed = bedGain_ != 0;
+        for (int pos = 0; pos < n;) {
+            sample_ = first + std::uint64_t(pos);
+            bool p = false;
+            const int run = int(playerRun(n - pos, p));
+            if (withKeyer) {
+                for (int i = pos; i < pos + run; ++i)
+                    if (const bool on = keyed[i] || p; on != toneOn_)
+                        sendTone(on, on && keyed[i], first + std::uint64_t(i));
+            } else if (p != toneOn_) {
+                sendTone(p, false, sample_);
+            }
+            const bool onBand = banded();
+            std::fill(plain + pos, plain + pos + run, p && !onBand);
+            shared = shared || (p && !onBand);
+            renderBandRun(band + pos, bed + pos, run, onBand && p && !stationsPlay_);
+            anyBed = anyBed || bedGain_ != 0;
+            pos += run;
         }
-        const double c = phaseCos_ * turnCos - phaseSin_ * turnSin;
-        phaseSin_ = phaseSin_ * turnCos + phaseCos_ * turnSin;
-        phaseCos_ = c;
-        out[i] = s == 0 ? 0.0f : float(phaseSin_ * s * a);
-        // Leaving the band (conditions turned off, or a clean play next) fades its path out
-        // while the shared tone fades in: no step either way.
-        if (banded || playedGain_ != 0 || bedGain_ != 0)
-            out[i] += conditionedSample(banded && p, banded && play_.list != nullptr);
+        if (shared) {
+            for (int i = 0; i < n; ++i)
+                o[i] =
+                    sharedSample(keyed[i] || plain[i], first + std::uint64_t(i), turnCos, turnSin) +
+                    band[i];
+        } else {
+            std::copy(band, band + n, o);
+        }
+        sample_ = first + std::uint64_t(n);
+        if (anyBed && conditions_.noise)
+            noise_.add(o, n, bed);
     }
 }
 
@@ -348,12 +471,15 @@ bool CwProcessor::process(float* const* channels, int channelCount, unsigned lon
     float* out = channels[0];
     // Paddles reach the keyer only through messages, between blocks: a keyer resting now
     // rests through the whole block (an export never wakes it), so its ticks are skipped.
-    if (keyer_.resting()) {
+    const bool resting = keyer_.resting();
+    if (resting)
         keyer_.rest(frames);
+    if (bandActive())
+        renderBand(out, int(frames), !resting);
+    else if (resting)
         render<false>(out, frames);
-    } else {
+    else
         render<true>(out, frames);
-    }
     for (int c = 1; c < channelCount; ++c)
         std::copy(out, out + frames, channels[c]);
 

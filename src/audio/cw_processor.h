@@ -1,17 +1,22 @@
 #pragma once
 // The render processor: one soft-keyed sine tone, on while the iambic keyer OR the segment
 // player wants it. With band conditions on, played text that asks for them takes a path of its
-// own (noise, fading, a second station, chirp) and the keyer's sidetone stays clean. Called once
+// own (noise, fading, a second station, chirp) and the keyer's sidetone stays clean. Stations
+// heard at once (up to `maxStations`, each on its own pitch and strength) always take that
+// path, through whichever conditions are on. Called once
 // per block on the audio thread; talks to the interface side only through its message channel,
 // whose incoming messages it applies between blocks.
 //
 // Audio thread only (after construction). Never allocates, frees, locks or waits.
 
 #include "audio/band_conditions.h"
+#include "audio/band_noise.h"
+#include "audio/band_voice.h"
 #include "audio/cw_config.h"
 #include "audio/iambic_keyer.h"
 #include "audio/message_channel.h"
 
+#include <array>
 #include <cstdint>
 
 namespace ritmora::audio {
@@ -46,26 +51,45 @@ private:
         long long remaining = 0;
     };
 
-    // A two-pole section of the noise's band filter (direct form I).
-    struct Biquad {
-        double b0 = 1, b2 = 0, a1 = 0, a2 = 0;
-        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        double step(double x);
+    // One of the stations heard at once: where it is in its segments, and its tone.
+    struct Station {
+        const StationPlay* play = nullptr; // null once it has finished (or none)
+        long index = -1;
+        long long remaining = 0;
+        std::uint64_t delay = 0; // samples left before its first segment
+        bool keyed = false;      // over the current run
+        double amplitude = 1;
+        double turnCos = 1, turnSin = 0;
+        double fadePhase = 0;
+        BandVoice voice;
     };
 
+    // The most samples the band path renders in one go, on buffers of its own.
+    static constexpr int bandRunFrames = 256;
+
     void handle(const EngineMessage& m);
+    void startStations(const PlayList& list);
+    bool settlePlay();
     bool playerStep();
-    bool interferenceStep();
+    long playerRun(long most, bool& on);
+    long stationsRun(long most, bool& on);
     void finishPlay();
     void release(const PlayList* list);
     void prepareConditions();
-    double noiseSample();
-    float conditionedSample(bool played, bool playing);
     void send(const ProcessorMessage& m);
+    void sendTone(bool on, bool keyed, std::uint64_t sample);
     bool quiet() const;
+    bool bandSilent() const;
+    bool banded() const;
+    bool bandActive() const;
     void publish();
+    float sharedSample(bool keyed, std::uint64_t sample, double turnCos, double turnSin);
     template <bool withKeyer>
     void render(float* out, unsigned long frames);
+    void renderBand(float* out, int frames, bool withKeyer);
+    void renderBandRun(float* band, float* bed, int frames, bool played);
+    double fadeAt(double phase) const;
+    void fadeOver(double& phase, int frames, bool moving, VoiceSound& sound) const;
 
     double sampleRate_;
     MessageChannel& channel_;
@@ -80,25 +104,25 @@ private:
     bool toneOn_ = false;
     Play play_;
 
-    // Band conditions (see BandConditions); the state below is only used while they are on.
+    // Band conditions (see BandConditions); the state below is only used on the band path:
+    // while they are on for a play that asks for them, while stations play, and while what
+    // sounded there fades out.
     BandConditions conditions_;
-    bool throughBand_ = false; // the latest play asked for the conditions
-    double playedPhase_ = 0;
-    double playedGain_ = 0;
-    bool playedOn_ = false;
-    double chirpHz_ = 0;    // the glide left at this sample
+    bool throughBand_ = false;  // the latest play asked for the conditions
+    bool stationsPlay_ = false; // the latest play is of stations
+    BandVoice played_;          // the text's own tone
+    double playedTurnCos_ = 1, playedTurnSin_ = 0;
+    double chirpTurn_ = 0;  // a mark's glide at its start, radians per sample
     double chirpDecay_ = 1; // its factor per sample
     double bedGain_ = 0;    // noise and second station: up while a text plays
-    double noiseScale_ = 0; // the noise's standard deviation before the band filter
-    bool noiseFiltered_ = false;
-    Biquad band_[2];
-    std::uint64_t random_ = 0; // xorshift64* state
+    BandNoise noise_;
     double fadePhase_ = 0;
     double fadeStep_ = 0;
     Play interference_;
-    double interferencePhase_ = 0;
-    double interferenceGain_ = 0;
+    BandVoice interferenceVoice_;
+    double interferenceTurnCos_ = 1, interferenceTurnSin_ = 0;
     double interferenceAmplitude_ = 0;
+    std::array<Station, maxStations> stations_;
     std::uint64_t sample_ = 0;  // samples rendered before the current one
     std::uint64_t handled_ = 0; // messages applied so far
 };

@@ -255,21 +255,44 @@ int AudioEngine::play(std::vector<morse::Segment> segments, MarkCallback onMark,
                 onMark(m.index);
         });
     }
-    waiters_[id] = [done = std::move(done),
-                    unsubscribeMarks](const std::optional<std::string>& error) {
-        if (unsubscribeMarks)
-            unsubscribeMarks();
-        if (done)
-            done(error);
-    };
     auto list = std::make_unique<PlayList>();
     list->id = id;
     list->segments = std::move(segments);
     list->throughBand = route == PlayRoute::ThroughBand;
-    const PlayList* raw = list.get();
-    lists_.emplace(id, std::move(list));
-    post(EngineMessage::start(raw));
+    startPlay(std::move(list),
+              [done = std::move(done), unsubscribeMarks](const std::optional<std::string>& error) {
+                  if (unsubscribeMarks)
+                      unsubscribeMarks();
+                  if (done)
+                      done(error);
+              });
     return id;
+}
+
+int AudioEngine::playStations(std::vector<StationPlay> stations, Completion done) {
+    const int id = nextId_++;
+    if (!start()) {
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done), error = *startError_] { done(error); },
+            Qt::QueuedConnection);
+        return id;
+    }
+    if (stations.size() > maxStations)
+        stations.resize(maxStations);
+    auto list = std::make_unique<PlayList>();
+    list->id = id;
+    list->throughBand = true;
+    list->stations = std::move(stations);
+    // No station at all is an empty play: done at once, as an empty text is.
+    startPlay(std::move(list), std::move(done));
+    return id;
+}
+
+void AudioEngine::startPlay(std::unique_ptr<PlayList> list, Completion done) {
+    waiters_[list->id] = std::move(done);
+    const PlayList* raw = list.get();
+    lists_.emplace(list->id, std::move(list));
+    post(EngineMessage::start(raw));
 }
 
 int AudioEngine::playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,

@@ -13,6 +13,7 @@
 #include "audio/device/audio_output.h"
 #include "audio/listening_speeds.h"
 #include "audio/message_channel.h"
+#include "audio/station_play.h"
 #include "morse/element.h"
 #include "morse/segments.h"
 #include "util/subscriber_list.h"
@@ -90,6 +91,11 @@ public:
     // Returns the play's id.
     int play(std::vector<morse::Segment> segments, MarkCallback onMark, Completion done,
              PlayRoute route = PlayRoute::Clean);
+    // Plays the stations at once, each from its start offset, through the band conditions
+    // (whichever are on; each station fades on its own). Only the first `maxStations` sound.
+    // Like any play it replaces the one running and `stop` ends it; `done` is called once,
+    // when the last station has finished. Returns the play's id.
+    int playStations(std::vector<StationPlay> stations, Completion done);
     // Ends whatever play is running, whichever screen started it.
     Q_INVOKABLE void stop();
 
@@ -130,6 +136,8 @@ signals:
 
 private:
     void send(const EngineMessage& message);
+    // Hands the list to the processor; `done` is called when it gives it back.
+    void startPlay(std::unique_ptr<PlayList> list, Completion done);
     void wakeProcessor();
     void anchorClock(std::uint64_t sample);
     // Completes the plays, older than `belowId`, whose "done" the processor left in their
