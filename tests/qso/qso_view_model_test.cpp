@@ -44,10 +44,12 @@ class QsoViewModelTest : public QObject {
         patterns.push_back(" ");
         audio->key(patterns);
     }
-    // Every station's over to its end.
-    void hearAll() {
+    // Every station's over to its end; the seconds of sound rendered.
+    double hearAll() {
+        int blocks = 0;
         while (audio->engine().playsInFlight() > 0)
-            audio->playOut();
+            blocks += audio->playOut();
+        return blocks * testing::PumpedEngine::framesPerBlock / testing::PumpedEngine::sampleRate;
     }
     // What the stations sent last, through "Revelar".
     QString revealed(QsoViewModel& vm) {
@@ -94,7 +96,12 @@ private slots:
         QCOMPARE(said.takeFirst().at(0).toString(), QString("Uma estação chama CQ."));
         QVERIFY(vm->stationSending());
         QVERIFY(vm->revealedText().isEmpty()); // not on screen while it is copied
-        hearAll();
+        QVERIFY(!vm->canReveal()); // nor before it has been heard
+        vm->reveal();
+        QVERIFY(vm->revealedText().isEmpty());
+        // "CQ CQ DE PY3XYZ PY3XYZ K" at about 30 WPM: some seconds of sound, then silence.
+        const double cqSeconds = hearAll();
+        QVERIFY2(cqSeconds > 4 && cqSeconds < 15, qPrintable(QString::number(cqSeconds)));
         QVERIFY(!vm->stationSending());
         const QString call = after(revealed(*vm), "^CQ CQ DE (\\S+) ");
         QVERIFY(!call.isEmpty());

@@ -4,6 +4,7 @@
 #include "qso/station_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ritmora::qso {
 
@@ -27,36 +28,30 @@ void OnAirPlayer::play(const std::vector<StationOver>& overs, double effectiveWp
             done();
         return;
     }
-    // One after the other, in the order they start: each over its own speed.
-    std::vector<StationOver> ordered = overs;
-    std::stable_sort(
-        ordered.begin(), ordered.end(),
-        [](const StationOver& a, const StationOver& b) { return a.delayMs < b.delayMs; });
-    std::vector<morse::Segment> segments;
-    int previousDelay = 0;
-    for (const StationOver& over : ordered) {
-        segments.push_back({std::max(0, over.delayMs - previousDelay) / 1000.0, false, {}});
-        previousDelay = over.delayMs;
-        const std::vector<morse::Segment> own = morse::buildSegments(
-            playableText(over.text), over.station.wpm, std::min(effectiveWpm, over.station.wpm));
-        for (morse::Segment segment : own) {
-            segment.mark.reset();
-            segments.push_back(segment);
-        }
+    // The output's rate once it runs; before, the rate it is about to open at.
+    const double rate = engine_->output() ? engine_->output()->sampleRate() : 48000.0;
+    std::vector<audio::StationPlay> stations;
+    stations.reserve(overs.size());
+    for (const StationOver& over : overs) {
+        audio::StationPlay station;
+        station.segments = morse::buildSegments(playableText(over.text), over.station.wpm,
+                                                std::min(effectiveWpm, over.station.wpm));
+        station.pitchHz = over.station.pitchHz;
+        station.amplitude = std::pow(10.0, over.station.strengthDb / 20);
+        station.startOffsetSamples = std::uint64_t(std::max(0, over.delayMs) * rate / 1000);
+        stations.push_back(std::move(station));
     }
     playing_ = true;
     const int generation = ++generation_;
-    playId_ = engine_->play(
-        std::move(segments), {},
-        [this, alive = alive_, generation,
-         done = std::move(done)](const std::optional<std::string>&) {
-            if (!*alive || generation != generation_)
-                return;
-            playing_ = false;
-            if (done)
-                done();
-        },
-        audio::PlayRoute::ThroughBand);
+    playId_ = engine_->playStations(std::move(stations),
+                                    [this, alive = alive_, generation,
+                                     done = std::move(done)](const std::optional<std::string>&) {
+                                        if (!*alive || generation != generation_)
+                                            return;
+                                        playing_ = false;
+                                        if (done)
+                                            done();
+                                    });
 }
 
 void OnAirPlayer::stop() {

@@ -4,6 +4,7 @@
 // thread only; the engine mixes the stations on the audio thread.
 
 #include "audio/facade/audio_engine.h"
+#include "audio/station_play.h"
 #include "qso/qso_flow.h"
 
 #include <QPointer>

@@ -115,7 +115,8 @@ public:
     QString pending() const;
     // Whether a keyed-text session is attached to the keyer now.
     bool listening() const { return session_ != nullptr; }
-    bool canReveal() const { return !lastOver_.isEmpty() && !revealed_; }
+    // Once the over has been heard to its end.
+    bool canReveal() const { return !lastOver_.isEmpty() && !revealed_ && !player_.playing(); }
     QString revealedText() const { return revealed_ ? lastOver_ : QString(); }
     QString copyCall() const { return copy_.call; }
     void setCopyCall(const QString& text);
