@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(said.takeFirst().at(0).toString(), QString("Uma estação chama CQ."));
         QVERIFY(vm->stationSending());
         QVERIFY(vm->revealedText().isEmpty()); // not on screen while it is copied
-        QVERIFY(!vm->canReveal()); // nor before it has been heard
+        QVERIFY(!vm->canReveal());             // nor before it has been heard
         vm->reveal();
         QVERIFY(vm->revealedText().isEmpty());
         // "CQ CQ DE PY3XYZ PY3XYZ K" at about 30 WPM: some seconds of sound, then silence.
