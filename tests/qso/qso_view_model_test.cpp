@@ -133,10 +133,12 @@ private slots:
         QCOMPARE(row.rstReceived, report);
         QVERIFY(row.copiedRight);
         QCOMPARE(vm->copyAccuracy(), QString("100%"));
+        QVERIFY(vm->timePerQso() != QString("—"));
         QCOMPARE(vm->sendingAccuracy(), QString("100%"));
         QVERIFY(vm->copyCall().isEmpty()); // the form is ready for the next contact
 
         // After the 73 has sounded, the next station calls.
+        QCOMPARE(vm->prompt(), QString("Aguarde: outra estação vai chamar CQ."));
         hearAll();
         timers->advance(QsoViewModel::nextStationMs);
         QCOMPARE(said.last().at(0).toString(), QString("Uma estação chama CQ."));

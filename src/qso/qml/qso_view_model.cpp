@@ -331,6 +331,7 @@ void QsoViewModel::handleStep(const FlowStep& step) {
     scores_.oversKeyed = flow_->oversKeyed();
     scores_.oversRead = flow_->oversRead();
     scores_.stationErrors = flow_->errors();
+    scores_.seconds = (timers_->nowMs() - startedMs_) / 1000;
     if (step.completed)
         logContact(*step.completed);
     if (!step.overs.empty()) {
@@ -410,6 +411,8 @@ void QsoViewModel::logContact(const CompletedQso& contact) {
 QString QsoViewModel::prompt() const {
     if (!flow_)
         return QStringLiteral("Escolha o modo e toque em \"Entrar no ar\".");
+    if (stationWaiting_ || nextStation_)
+        return QStringLiteral("Aguarde: outra estação vai chamar CQ.");
     return qs(phasePrompt(flow_->phase(), flow_->mode()));
 }
 
