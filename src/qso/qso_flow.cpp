@@ -44,7 +44,9 @@ FlowStep QsoFlow::start() {
 }
 
 FlowStep QsoFlow::take(const KeyedOver& over) {
-    if (over.empty())
+    // Nothing keyed, or keyed between a closing and the next CQ: nobody is listening, and it
+    // counts for nothing.
+    if (over.empty() || (phase_ == FlowPhase::AwaitingCall && !partner_))
         return {FlowEvent::NoAnswer, {}, std::nullopt};
     ++oversKeyed_;
     FlowStep step;
@@ -86,8 +88,6 @@ FlowStep QsoFlow::take(const KeyedOver& over) {
 }
 
 FlowStep QsoFlow::answerCqStep(const KeyedOver& over) {
-    if (!partner_)
-        return {FlowEvent::NoAnswer, {}, std::nullopt};
     if (over.asksRepeat)
         return repeatLast();
     const Station& station = *partner_;

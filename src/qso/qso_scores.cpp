@@ -42,6 +42,14 @@ bool sameCopy(std::string_view copied, std::string_view sent) {
     return normalised(copied) == normalised(sent);
 }
 
+bool copiedRight(QsoMode mode, const CopiedFields& copy, const Station& station) {
+    if (!sameCopy(copy.call, station.call) || !sameCopy(copy.report, station.reportSent))
+        return false;
+    if (mode == QsoMode::Contest)
+        return sameCopy(copy.exchange, std::to_string(station.serial));
+    return sameCopy(copy.name, station.name) && sameCopy(copy.city, station.city);
+}
+
 void scoreContact(QsoScores& scores, QsoMode mode, const CopiedFields& copy,
                   const Station& station) {
     ++scores.qsos;

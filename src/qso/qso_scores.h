@@ -55,6 +55,9 @@ struct QsoScores {
 // keyed as "5NN" is "599", a number with zeros in front is the number.
 bool sameCopy(std::string_view copied, std::string_view sent);
 
+// Whether every field the mode asks for was copied right.
+bool copiedRight(QsoMode mode, const CopiedFields& copy, const Station& station);
+
 // Adds one completed contact: the fields the mode asks for, compared with the station's.
 void scoreContact(QsoScores& scores, QsoMode mode, const CopiedFields& copy,
                   const Station& station);

@@ -49,6 +49,11 @@ TEST(QsoFlow, AnsweringACqRunsToTheClosing) {
     EXPECT_EQ(flow.oversKeyed(), 2);
     EXPECT_EQ(flow.oversRead(), 2);
 
+    // Keyed before the next CQ: nobody hears it, and it counts for nothing.
+    EXPECT_EQ(key(flow, "CQ CQ").event, FlowEvent::NoAnswer);
+    EXPECT_EQ(flow.oversKeyed(), 2);
+    EXPECT_EQ(flow.errors(), 0);
+
     // The next station calls with a new call.
     const FlowStep next = flow.start();
     EXPECT_EQ(next.event, FlowEvent::StationCalls);

@@ -33,6 +33,25 @@ TEST(QsoScores, CopiesCompareAsAnOperatorWouldRead) {
         EXPECT_EQ(sameCopy(c.copied, c.sent), c.same) << c.copied << " / " << c.sent;
 }
 
+TEST(QsoScores, AContactIsCopiedRightWhenEveryFieldOfItsModeIs) {
+    struct Case {
+        QsoMode mode;
+        CopiedFields copy;
+        bool right;
+    };
+    const Case cases[] = {
+        {QsoMode::AnswerCq, {"PY3XYZ", "579", "JOAO", "PORTO ALEGRE", ""}, true},
+        {QsoMode::AnswerCq, {"PY3XYZ", "579", "JOAO", "PORTO", ""}, false},
+        {QsoMode::CallCq, {"PY3XYS", "579", "JOAO", "PORTO ALEGRE", ""}, false},
+        // A contest asks for no name or city, only the number.
+        {QsoMode::Contest, {"PY3XYZ", "57N", "", "", "007"}, true},
+        {QsoMode::Contest, {"PY3XYZ", "57N", "", "", "70"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(copiedRight(c.mode, c.copy, station()), c.right)
+            << c.copy.city << c.copy.exchange;
+}
+
 TEST(QsoScores, FieldsOfEachModeAndTheFigures) {
     QsoScores scores;
     EXPECT_FALSE(scores.copyAccuracy());

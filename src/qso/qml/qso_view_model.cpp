@@ -49,8 +49,7 @@ QString utcTime(std::chrono::system_clock::time_point when) {
            QStringLiteral(" UTC");
 }
 
-// Stations the learner cannot tell apart by their overs' text alone are still told by the
-// moment they start; the text itself stays off the screen until revealed.
+// One line per station heard, as "Revelar" shows them.
 QString oversText(const std::vector<StationOver>& overs) {
     QStringList texts;
     for (const StationOver& over : overs)
@@ -100,6 +99,8 @@ void QsoViewModel::setActive(bool active) {
     if (!active) {
         // Leaving ends the session as "Sair do ar" does: recorded, and nothing left running.
         endSession();
+        lastOver_.clear();
+        revealed_ = false;
         log_.clear();
         rows_.clear();
         scores_ = {};
@@ -377,12 +378,8 @@ void QsoViewModel::logContact(const CompletedQso& contact) {
     }
     CopiedFields copied{upper(copy_.call), entry.rstReceived, entry.name, entry.city,
                         upper(copy_.exchange)};
-    const int wrongBefore = scores_.errors();
     scoreContact(scores_, flow_->mode(), copied, contact.station);
-    const bool right =
-        scores_.errors() == wrongBefore &&
-        (flow_->mode() == QsoMode::Contest || (sameCopy(copied.name, contact.station.name) &&
-                                               sameCopy(copied.city, contact.station.city)));
+    const bool right = copiedRight(flow_->mode(), copied, contact.station);
     log_.push_back(entry);
 
     LogRow row;
