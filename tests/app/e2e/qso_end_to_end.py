@@ -73,6 +73,14 @@ def press(session, name):
         raise Failed(f'"{name}": {refused}')
 
 
+def wait_heard(session, what, timeout=90):
+    """Until "Revelar" is available: the stations' over has sounded to its end (a long answer
+    at 30 WPM takes most of a minute)."""
+    spec = {"role": "push button", "name": "Revelar", "description": ""}
+    if not session.wait(lambda t: at.find_node(t, spec) is not None, timeout):
+        raise Failed(what)
+
+
 def station_text(tree):
     """The revealed station's over: the showing text in the code's face that a reveal adds."""
     for node, _ in at.walk(tree):
@@ -94,8 +102,10 @@ def main():
                            "no CQ was announced")
         if at.has_text(session.tree(), {"contains": "CQ CQ DE"}):
             raise Failed("the CQ is on the screen while it is being copied")
-        scenario.wait_node(session, {"role": "push button", "name": "Revelar",
-                                     "states": ["enabled"]}, "the CQ did not end")
+        if at.find_node(session.tree(), {"role": "push button", "name": "Revelar",
+                                         "description": "indisponível"}) is None:
+            raise Failed("Revelar is available while the CQ is sounding")
+        wait_heard(session, "the CQ did not end")
         press(session, "Revelar")
         got = {}
 
@@ -114,8 +124,7 @@ def main():
         session.keys(text_commands(f"{call} DE PY2ABC K"))
         scenario.wait_node(session, {"role": "alert", "name": "A estação responde."},
                            f"keying {call} DE PY2ABC K brought no answer")
-        scenario.wait_node(session, {"role": "push button", "name": "Revelar",
-                                     "states": ["enabled"]}, "the answer did not end")
+        wait_heard(session, "the answer did not end")
         session.keys(text_commands("R 599 K"))
         scenario.wait_node(session, {"role": "alert",
                                      "name": "Contato registrado no log. A estação se despede."},
