@@ -265,7 +265,10 @@ private slots:
     void aContestEndsAfterItsMinutes() {
         auto vm = open("concurso");
         vm->setContestMinutes(2);
+        timers->setWallStart(std::chrono::sys_days{std::chrono::year{2027} / 1 / 3} +
+                             std::chrono::hours{21});
         vm->start();
+        QCOMPARE(vm->contestEndsAt(), QString("O concurso termina às 21:02 UTC."));
         key("CQ TEST PY2ABC");
         timers->advance(QsoViewModel::overPauseMs);
         hearAll();
@@ -286,6 +289,7 @@ private slots:
 
         timers->advance(2 * 60000);
         QVERIFY(!vm->onAir());
+        QVERIFY(vm->contestEndsAt().isEmpty());
         QCOMPARE(vm->rate(), QString("30"));
         QCOMPARE(qsoSessions().at(0).detail, std::string("Concurso"));
     }

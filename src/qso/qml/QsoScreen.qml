@@ -104,6 +104,13 @@ Item {
                     wrapMode: Text.WordWrap
                 }
                 AppText {
+                    objectName: "contestEndsText"
+                    visible: vm.contestEndsAt.length > 0
+                    width: parent.width
+                    text: vm.contestEndsAt
+                    color: Theme.amber
+                }
+                AppText {
                     objectName: "promptText"
                     width: parent.width
                     text: vm.prompt

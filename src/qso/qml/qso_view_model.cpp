@@ -201,6 +201,10 @@ void QsoViewModel::start() {
     keyedChars_ = 0;
     startedMs_ = timers_->nowMs();
     if (mode_ == QsoMode::Contest)
+        contestEndsAt_ =
+            QStringLiteral("O concurso termina às %1.")
+                .arg(utcTime(timers_->wallNow() + std::chrono::minutes(contestMinutes_)));
+    if (mode_ == QsoMode::Contest)
         contestEnd_ = timers_->after(contestMinutes_ * 60000, [this] {
             say(QStringLiteral("Fim do concurso: %1 contatos.").arg(scores_.qsos));
             endSession();
@@ -227,6 +231,7 @@ void QsoViewModel::endSession() {
     nextStation_.reset();
     contestEnd_.reset();
     stationWaiting_ = false;
+    contestEndsAt_.clear();
     scores_.seconds = (timers_->nowMs() - startedMs_) / 1000;
     recordSession();
     flow_.reset();

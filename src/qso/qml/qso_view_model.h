@@ -56,6 +56,8 @@ class QsoViewModel : public QObject {
     // What is happening and what the learner keys next.
     Q_PROPERTY(QString status READ status NOTIFY stateChanged)
     Q_PROPERTY(QString prompt READ prompt NOTIFY stateChanged)
+    // In a contest on the air: "O concurso termina às 21:45 UTC."; else "".
+    Q_PROPERTY(QString contestEndsAt READ contestEndsAt NOTIFY stateChanged)
     // The learner's own over so far, prosigns spelled out, and the pattern being keyed.
     Q_PROPERTY(QString keyedText READ keyedText NOTIFY keyedChanged)
     Q_PROPERTY(QString pending READ pending NOTIFY keyedChanged)
@@ -111,6 +113,7 @@ public:
     bool stationSending() const { return player_.playing(); }
     QString status() const { return status_; }
     QString prompt() const;
+    QString contestEndsAt() const { return contestEndsAt_; }
     QString keyedText() const;
     QString pending() const;
     // Whether a keyed-text session is attached to the keyer now.
@@ -204,6 +207,7 @@ private:
     std::unique_ptr<timing::Wait> contestEnd_;
     bool stationWaiting_ = false; // the next CQ follows the closing
     QString status_;
+    QString contestEndsAt_;
     QString lastOver_;
     bool revealed_ = false;
     Copy copy_;
