@@ -4,7 +4,7 @@
 // text as "text playing", asking for the conditions: each condition alone, then all of them
 // (band-limited noise, fading, a second station and chirp), so the figures side by side are
 // the cost of each. The pileup plays eight stations at once, at their own pitches, speeds and
-// strengths, under all the conditions.
+// strengths, under all the conditions (the second station too), over and over.
 
 #include "audio/cw_processor.h"
 #include "morse/segments.h"
@@ -29,6 +29,7 @@ enum Mode : int {
     FadingOnly,
     SecondStationOnly,
     ChirpOnly,
+    Pileup,
 };
 
 const char* label(int mode) {
@@ -49,6 +50,8 @@ const char* label(int mode) {
         return "text with a second station only";
     case ChirpOnly:
         return "text with chirp only";
+    case Pileup:
+        return "pileup of eight stations under all band conditions";
     }
     return "";
 }
@@ -56,16 +59,16 @@ const char* label(int mode) {
 BandConditions conditionsFor(int mode) {
     BandConditions band;
     band.on = true;
-    if (mode == AllConditions || mode == NoiseOnly) {
+    if (mode == AllConditions || mode == NoiseOnly || mode == Pileup) {
         band.noise = true;
         band.snrDb = 0;
         band.noiseBandHz = 500;
     }
-    if (mode == AllConditions || mode == FadingOnly) {
+    if (mode == AllConditions || mode == FadingOnly || mode == Pileup) {
         band.qsbDepth = 0.6;
         band.qsbPeriodSeconds = 8;
     }
-    if (mode == AllConditions || mode == ChirpOnly)
+    if (mode == AllConditions || mode == ChirpOnly || mode == Pileup)
         band.chirpHz = slightChirpHz;
     return band;
 }
@@ -98,26 +101,34 @@ void renderOneSecond(benchmark::State& state) {
     const bool banded = mode >= AllConditions;
     const PlayList text{1, ritmora::morse::buildSegments("CQ CQ DE PY2XYZ PY2XYZ K", 20), banded};
     const PlayList other{2, ritmora::morse::buildSegments("TEST DE PY3ZZ PY3ZZ K", 17)};
+    // Eight callers answering at once, each at its own speed, pitch, strength and start.
+    PlayList pileup{3, {}, true};
+    const char* calls[] = {"PY2AB", "PU3XYZ", "PP5K", "ZV1AA", "PT7QQ", "PR8Z", "PS2OK", "W1AW"};
+    for (int i = 0; i < 8; ++i)
+        pileup.stations.push_back(
+            {ritmora::morse::buildSegments(std::string(calls[i]) + " " + calls[i], 18.0 + 2 * i),
+             450.0 + 40 * i, 0.3 + 0.1 * (i % 7), std::uint64_t(2400 * i)});
+    const PlayList* played = mode == Pileup ? &pileup : &text;
     if (banded) {
         channel.toProcessor.enqueue(EngineMessage::conditionsOf(conditionsFor(mode)));
-        if (mode == AllConditions || mode == SecondStationOnly)
+        if (mode == AllConditions || mode == SecondStationOnly || mode == Pileup)
             channel.toProcessor.enqueue(EngineMessage::interference(&other));
     }
     if (mode == Text || banded)
-        channel.toProcessor.enqueue(EngineMessage::start(&text));
+        channel.toProcessor.enqueue(EngineMessage::start(played));
     if (mode == Keyer) {
         channel.toProcessor.enqueue(EngineMessage::paddle(ritmora::morse::Element::Dit, true));
         channel.toProcessor.enqueue(EngineMessage::paddle(ritmora::morse::Element::Dah, true));
     }
     renderSeconds(state, processor, channel, [&](const ProcessorMessage& m) {
-        if (m.type == ProcessorMessageType::Done && m.id == 1) // start the text again
-            channel.toProcessor.enqueue(EngineMessage::start(&text));
+        if (m.type == ProcessorMessageType::Done && m.id == played->id) // again
+            channel.toProcessor.enqueue(EngineMessage::start(played));
     });
     state.SetLabel(label(mode));
 }
 
 } // namespace
 
-BENCHMARK(renderOneSecond)->DenseRange(Silence, ChirpOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(renderOneSecond)->DenseRange(Silence, Pileup)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

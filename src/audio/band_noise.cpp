@@ -8,7 +8,6 @@
 namespace ritmora::audio {
 
 namespace {
-constexpr double twoPi = 2 * std::numbers::pi;
 // The bandwidth a signal-to-noise ratio is quoted in.
 constexpr double reportBandHz = 500;
 constexpr int runFrames = 256;
@@ -49,6 +48,7 @@ void BandNoise::seed(std::uint64_t seed) {
 
 void BandNoise::prepare(const BandConditions& conditions, double toneHz, double toneAmplitude,
                         double sampleRate) {
+    constexpr double twoPi = 2 * std::numbers::pi;
     const double nyquist = sampleRate / 2;
     // The band filter: two equal band-pass sections around the tone (0 dB at its centre).
     filtered_ = conditions.noiseBandHz > 0 && toneHz < nyquist;
@@ -86,12 +86,29 @@ void BandNoise::prepare(const BandConditions& conditions, double toneHz, double 
     scale_ = bandPower > 0 ? std::sqrt(noiseInBand * sampleRate / (2 * bandPower)) : 0;
 }
 
-void BandNoise::add(float* out, int frames, const float* bed) {
+void BandNoise::add(float* out, int frames, const float* bed, std::uint64_t sample) {
+    // Drawn only where the bed is up: how many numbers a stretch takes does not depend on
+    // how it is cut into runs.
+    for (int i = 0; i < frames;) {
+        while (i < frames && bed[i] == 0)
+            ++i;
+        int end = i;
+        while (end < frames && bed[end] != 0)
+            ++end;
+        if (end > i)
+            addUp(out + i, end - i, bed + i, sample + std::uint64_t(i));
+        i = end;
+    }
+}
+
+void BandNoise::addUp(float* out, int frames, const float* bed, std::uint64_t sample) {
     float n[runFrames];
     for (int from = 0; from < frames; from += runFrames) {
         const int count = std::min(runFrames, frames - from);
         const auto scale = float(scale_);
         int i = 0;
+        if ((sample + std::uint64_t(from)) % 2 == 1)
+            n[i++] = gaussianish(next(random_[1])) * scale;
         for (; i + 1 < count; i += 2) {
             n[i] = gaussianish(next(random_[0])) * scale;
             n[i + 1] = gaussianish(next(random_[1])) * scale;
@@ -99,19 +116,22 @@ void BandNoise::add(float* out, int frames, const float* bed) {
         if (i < count)
             n[i] = gaussianish(next(random_[0])) * scale;
         if (filtered_) {
-            for (Section& s : band_) {
-                double x1 = s.x1, x2 = s.x2, y1 = s.y1, y2 = s.y2;
-                for (int k = 0; k < count; ++k) {
-                    const double x = n[k];
-                    const double y = s.b0 * (x - x2) - s.a1 * y1 - s.a2 * y2;
-                    x2 = x1;
-                    x1 = x;
-                    y2 = y1;
-                    y1 = y;
-                    n[k] = float(y);
-                }
-                s.x1 = x1, s.x2 = x2, s.y1 = y1, s.y2 = y2;
+            // Both sections in one pass: each one's feedback is a chain of its own, and the
+            // two chains overlap.
+            Section& f = band_[0];
+            Section& g = band_[1];
+            double fx1 = f.x1, fx2 = f.x2, fy1 = f.y1, fy2 = f.y2;
+            double gx1 = g.x1, gx2 = g.x2, gy1 = g.y1, gy2 = g.y2;
+            for (int k = 0; k < count; ++k) {
+                const double x = n[k];
+                const double y = (f.b0 * (x - fx2) - f.a2 * fy2) - f.a1 * fy1;
+                fx2 = fx1, fx1 = x, fy2 = fy1, fy1 = y;
+                const double z = (g.b0 * (y - gx2) - g.a2 * gy2) - g.a1 * gy1;
+                gx2 = gx1, gx1 = y, gy2 = gy1, gy1 = z;
+                n[k] = float(z);
             }
+            f.x1 = fx1, f.x2 = fx2, f.y1 = fy1, f.y2 = fy2;
+            g.x1 = gx1, g.x2 = gx2, g.y1 = gy1, g.y2 = gy2;
         }
         float* o = out + from;
         const float* b = bed + from;

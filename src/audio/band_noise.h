@@ -19,13 +19,16 @@ public:
                  double sampleRate);
     // Starts the random sequence again from `seed`.
     void seed(std::uint64_t seed);
-    // Adds `frames` samples of noise into `out`, each times its `bed` gain.
-    void add(float* out, int frames, const float* bed);
+    // Adds `frames` samples of noise into `out`, each times its `bed` gain; `sample` is the
+    // first one's place on the processor's clock (which sequence draws it).
+    void add(float* out, int frames, const float* bed, std::uint64_t sample);
 
     // The noise's standard deviation before the band filter.
     double scale() const { return scale_; }
 
 private:
+    void addUp(float* out, int frames, const float* bed, std::uint64_t sample);
+
     // A two-pole band-pass section (direct form I; its b1 is 0 and its b2 is -b0).
     struct Section {
         double b0 = 1, a1 = 0, a2 = 0;
@@ -35,7 +38,8 @@ private:
     double scale_ = 0;
     bool filtered_ = false;
     Section band_[2];
-    // Two xorshift64* sequences taking turns, so that one's steps overlap the other's.
+    // Two xorshift64* sequences taking turns, even samples and odd ones, so that one's steps
+    // overlap the other's.
     std::uint64_t random_[2] = {1, 2};
 };
 

@@ -1,5 +1,6 @@
 #include "audio/band_voice.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -7,11 +8,10 @@
 namespace ritmora::audio {
 
 namespace {
-// Snaps the linear ramp onto its ends, as the shared tone does: at 48000 Hz an edge takes
-// exactly 240 samples.
-constexpr double rampSnap = 1e-9;
 // A glide below this (radians per sample, about 0.004 Hz at 48000 Hz) is over.
 constexpr double chirpOver = 5e-7;
+// The clock's places where the phasors are put back in shape.
+constexpr std::uint64_t settleEvery = 1024;
 
 constexpr int edgeSteps = 1024;
 // The raised cosine at edgeSteps + 1 points, read between them: within 1e-6 of the cosine.
@@ -22,42 +22,6 @@ const std::array<double, edgeSteps + 2> edgeTable = [] {
     t[edgeSteps + 1] = 1;
     return t;
 }();
-
-double ramp(double gain, bool up, double step) {
-    if (up)
-        return gain + step >= 1 - rampSnap ? 1 : gain + step;
-    return gain - step <= rampSnap ? 0 : gain - step;
-}
-
-// Adds the steady tone (the edge done, fully up) from sample `i` on.
-template <bool withBed, bool withChirp>
-int addSteady(float* out, int i, int frames, double& c, double& s, double& chirp,
-              const VoiceSound& v) {
-    const double tc = v.turnCos, ts = v.turnSin;
-    for (; i < frames; ++i) {
-        double turnC = tc, turnS = ts;
-        if constexpr (withChirp) {
-            if (chirp < chirpOver) {
-                chirp = 0;
-                break;
-            }
-            // The glide's own small turn, to the fourth order of its angle.
-            const double x2 = chirp * chirp;
-            const double gc = 1 - x2 * (0.5 - x2 / 24), gs = chirp * (1 - x2 / 6);
-            turnC = tc * gc - ts * gs;
-            turnS = ts * gc + tc * gs;
-            chirp *= v.chirpDecay;
-        }
-        const double nc = c * turnC - s * turnS;
-        s = s * turnC + c * turnS;
-        c = nc;
-        float g = float(s * v.amplitude) * (v.fade + v.fadeStep * float(i));
-        if constexpr (withBed)
-            g *= v.bed[i];
-        out[i] += g;
-    }
-    return i;
-}
 } // namespace
 
 double edgeShape(double gain) {
@@ -71,47 +35,86 @@ double edgeShape(double gain) {
     return edgeTable[k] + (edgeTable[k + 1] - edgeTable[k]) * f;
 }
 
-void BandVoice::render(float* out, int frames, bool keyed, const VoiceSound& v) {
-    if (keyed && !on_)
-        chirp_ = v.chirpTurn; // every mark starts with its glide
-    on_ = keyed;
-    if (!keyed && gain_ == 0)
-        return;
-    double c = cos_, s = sin_;
+void BandVoice::setFade(const VoiceSound& v, int at) {
+    const double phase = v.fadePhase + v.fadeStep * at;
+    fadeCos_ = std::cos(phase);
+    fadeSin_ = std::sin(phase);
+}
+
+template <bool withBed, bool withFade>
+void BandVoice::span(float* out, int from, int to, bool keyed, const VoiceSound& v) {
     const double target = keyed ? 1 : 0;
-    int i = 0;
-    // Along an edge: the ramp and the glide per sample.
-    for (; i < frames && gain_ != target; ++i) {
-        gain_ = ramp(gain_, keyed, v.rampStep);
+    double c = cos_, s = sin_, fc = fadeCos_, fs = fadeSin_, chirp = chirp_, gain = gain_;
+    const double depth = v.fadeDepth * 0.5;
+    for (int i = from; i < to; ++i) {
+        double envelope = 1;
+        if (gain != target) {
+            gain = edgeRamp(gain, keyed, v.rampStep);
+            envelope = edgeShape(gain);
+            if (gain == 0) // faded out: it rests until it is keyed again
+                break;
+        }
         double turnC = v.turnCos, turnS = v.turnSin;
-        if (chirp_ != 0) {
-            const double x2 = chirp_ * chirp_;
-            const double gc = 1 - x2 * (0.5 - x2 / 24), gs = chirp_ * (1 - x2 / 6);
+        if (chirp != 0) {
+            // The glide's own small turn, to the fourth order of its angle.
+            const double x2 = chirp * chirp;
+            const double gc = 1 - x2 * (0.5 - x2 / 24), gs = chirp * (1 - x2 / 6);
             turnC = v.turnCos * gc - v.turnSin * gs;
             turnS = v.turnSin * gc + v.turnCos * gs;
-            chirp_ = chirp_ * v.chirpDecay < chirpOver ? 0 : chirp_ * v.chirpDecay;
+            chirp = chirp * v.chirpDecay < chirpOver ? 0 : chirp * v.chirpDecay;
         }
         const double nc = c * turnC - s * turnS;
         s = s * turnC + c * turnS;
         c = nc;
-        float g = float(s * edgeShape(gain_) * v.amplitude) * (v.fade + v.fadeStep * float(i));
-        if (v.bed)
+        double g = s * envelope * v.amplitude;
+        if constexpr (withFade) {
+            g *= 1 - depth + depth * fc;
+            const double nfc = fc * v.fadeTurnCos - fs * v.fadeTurnSin;
+            fs = fs * v.fadeTurnCos + fc * v.fadeTurnSin;
+            fc = nfc;
+        }
+        if constexpr (withBed)
             g *= v.bed[i];
-        out[i] += g;
+        out[i] += float(g);
     }
-    if (gain_ != 0) {
-        if (chirp_ != 0)
-            i = v.bed ? addSteady<true, true>(out, i, frames, c, s, chirp_, v)
-                      : addSteady<false, true>(out, i, frames, c, s, chirp_, v);
+    cos_ = c, sin_ = s, fadeCos_ = fc, fadeSin_ = fs, chirp_ = chirp, gain_ = gain;
+}
+
+void BandVoice::render(float* out, int frames, bool keyed, const VoiceSound& v) {
+    if (keyed && !on_)
+        chirp_ = v.chirpTurn; // every mark starts with its glide
+    on_ = keyed;
+    if (!keyed && gain_ == 0) {
+        fadeSet_ = false;
+        return;
+    }
+    const bool fading = v.fadeDepth > 0;
+    if (fading && !fadeSet_) {
+        setFade(v, 0);
+        fadeSet_ = true;
+    }
+    for (int i = 0; i < frames && gain_ + (keyed ? 1 : 0) != 0;) {
+        const std::uint64_t at = v.sample + std::uint64_t(i);
+        if (at % settleEvery == 0) {
+            // One Newton step back to length 1; the fading is set afresh.
+            const double norm = 1.5 - 0.5 * (cos_ * cos_ + sin_ * sin_);
+            cos_ *= norm;
+            sin_ *= norm;
+            if (fading)
+                setFade(v, i);
+        }
+        const int to = int(std::min<std::uint64_t>(
+            std::uint64_t(frames), std::uint64_t(i) + settleEvery - at % settleEvery));
         if (v.bed)
-            addSteady<true, false>(out, i, frames, c, s, chirp_, v);
+            fading ? span<true, true>(out, i, to, keyed, v)
+                   : span<true, false>(out, i, to, keyed, v);
         else
-            addSteady<false, false>(out, i, frames, c, s, chirp_, v);
+            fading ? span<false, true>(out, i, to, keyed, v)
+                   : span<false, false>(out, i, to, keyed, v);
+        i = to;
     }
-    // One Newton step back to length 1 per run: far more often than its rounding needs.
-    const double norm = 1.5 - 0.5 * (c * c + s * s);
-    cos_ = c * norm;
-    sin_ = s * norm;
+    if (gain_ == 0 && !keyed)
+        fadeSet_ = false;
 }
 
 } // namespace ritmora::audio

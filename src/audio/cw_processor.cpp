@@ -8,21 +8,12 @@ namespace ritmora::audio {
 
 namespace {
 constexpr double twoPi = 2 * std::numbers::pi;
-// Snaps the linear ramp onto its ends so that rounding in the repeated addition never costs
-// an extra sample: at 48000 Hz the ramp takes exactly 240 samples each way.
-constexpr double rampSnap = 1e-9;
 
 // How fast a chirp settles: its glide falls by e every this many seconds.
 constexpr double chirpSettleSeconds = 0.008;
 // The stations' fading starts spread over its cycle: each the golden ratio of a turn on from
 // the one before, so that no two dip together.
 constexpr double fadeSpread = 0.6180339887498949;
-
-double ramp(double gain, bool up, double step) {
-    if (up)
-        return gain + step >= 1 - rampSnap ? 1 : gain + step;
-    return gain - step <= rampSnap ? 0 : gain - step;
-}
 } // namespace
 
 CwProcessor::CwProcessor(double sampleRate, MessageChannel& channel)
@@ -61,7 +52,10 @@ void CwProcessor::handle(const EngineMessage& m) {
     case EngineMessageType::Conditions:
         conditions_ = m.conditions;
         noise_.seed(m.conditions.seed);
-        fadePhase_ = 0;
+        fadeSamples_ = 0;
+        played_.restartFade();
+        for (Station& s : stations_)
+            s.voice.restartFade();
         prepareConditions();
         break;
     case EngineMessageType::Interference: {
@@ -116,7 +110,7 @@ void CwProcessor::startStations(const PlayList& list) {
         s.turnCos = std::cos(w);
         s.turnSin = std::sin(w);
         const double spread = double(i) * fadeSpread;
-        s.fadePhase = twoPi * (spread - std::floor(spread));
+        s.fadeOffset = twoPi * (spread - std::floor(spread));
     }
 }
 
@@ -267,6 +261,8 @@ void CwProcessor::prepareConditions() {
     chirpTurn_ = twoPi * conditions_.chirpHz / sampleRate_;
     fadeStep_ =
         conditions_.qsbPeriodSeconds > 0 ? twoPi / (conditions_.qsbPeriodSeconds * sampleRate_) : 0;
+    fadeTurnCos_ = std::cos(fadeStep_);
+    fadeTurnSin_ = std::sin(fadeStep_);
     interferenceAmplitude_ = toneAmplitude * std::pow(10, conditions_.qrmLevelDb / 20);
     const double w = twoPi * config_.toneHz / sampleRate_;
     playedTurnCos_ = std::cos(w);
@@ -277,21 +273,17 @@ void CwProcessor::prepareConditions() {
     noise_.prepare(conditions_, config_.toneHz, toneAmplitude, sampleRate_);
 }
 
-double CwProcessor::fadeAt(double phase) const {
-    return 1 - conditions_.qsbDepth * (0.5 - 0.5 * std::cos(phase));
-}
-
-// The fading over a run, read at its two ends and drawn straight between them (a run is a
-// few milliseconds of a cycle of seconds); the phase moves on while a text plays.
-void CwProcessor::fadeOver(double& phase, int frames, bool moving, VoiceSound& sound) const {
-    const double from = fadeAt(phase);
+// The fading over a run: where its cycle is at the run's first sample, and whether it moves
+// on over the run (while a text plays). The phase comes from the count of samples played, so
+// that it never depends on how the samples were cut into runs.
+void CwProcessor::fadeOver(double offset, bool moving, VoiceSound& sound) const {
+    sound.fadeDepth = conditions_.qsbDepth;
+    sound.fadePhase = std::fmod(offset + fadeStep_ * double(fadeSamples_), twoPi);
     if (moving) {
-        phase += fadeStep_ * frames;
-        if (phase > twoPi)
-            phase -= twoPi;
+        sound.fadeStep = fadeStep_;
+        sound.fadeTurnCos = fadeTurnCos_;
+        sound.fadeTurnSin = fadeTurnSin_;
     }
-    sound.fade = float(from);
-    sound.fadeStep = float((fadeAt(phase) - from) / frames);
 }
 
 void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played) {
@@ -301,12 +293,13 @@ void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played
         std::fill(bed, bed + frames, float(bedGain_));
     } else {
         for (int i = 0; i < frames; ++i) {
-            bedGain_ = ramp(bedGain_, playing, rampStep_);
+            bedGain_ = edgeRamp(bedGain_, playing, rampStep_);
             bed[i] = float(edgeShape(bedGain_));
         }
     }
     const double a = config_.volume * 0.6;
     VoiceSound sound;
+    sound.sample = sample_;
     sound.amplitude = a;
     sound.chirpTurn = conditions_.on ? chirpTurn_ : 0;
     sound.chirpDecay = chirpDecay_;
@@ -318,12 +311,8 @@ void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played
         text.turnCos = playedTurnCos_;
         text.turnSin = playedTurnSin_;
         if (conditions_.qsbDepth > 0)
-            fadeOver(fadePhase_, frames, playing, text);
+            fadeOver(0, playing, text);
         played_.render(band, frames, played, text);
-    } else if (playing && conditions_.qsbDepth > 0) {
-        fadePhase_ += fadeStep_ * frames;
-        if (fadePhase_ > twoPi)
-            fadePhase_ -= twoPi;
     }
 
     // The stations, each on its own pitch, strength and fading.
@@ -337,7 +326,7 @@ void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played
         station.turnSin = s.turnSin;
         station.amplitude = a * s.amplitude;
         if (stationsFade)
-            fadeOver(s.fadePhase, frames, playing, station);
+            fadeOver(s.fadeOffset, playing, station);
         s.voice.render(band, frames, keyed, station);
     }
 
@@ -351,31 +340,41 @@ void CwProcessor::renderBandRun(float* band, float* bed, int frames, bool played
         if (!playing || !interference_.list) {
             other.bed = bed;
             interferenceVoice_.render(band, frames, false, other);
-            return;
+        } else {
+            renderInterference(band, bed, frames, other);
         }
-        const auto& segments = interference_.list->segments;
-        for (int i = 0; i < frames;) {
-            while (interference_.remaining <= 0) {
-                if (++interference_.index >= long(segments.size()))
-                    interference_.index = 0; // it sends its text over and over
-                interference_.remaining =
-                    std::llround(segments[std::size_t(interference_.index)].seconds * sampleRate_);
-            }
-            const int run = int(std::min<long long>(interference_.remaining, frames - i));
-            interference_.remaining -= run;
-            other.bed = bed + i;
-            interferenceVoice_.render(band + i, run, segments[std::size_t(interference_.index)].on,
-                                      other);
-            i += run;
+    }
+    if (playing)
+        fadeSamples_ += std::uint64_t(frames);
+}
+
+// The second station's segments over a run, a piece of constant keying at a time.
+void CwProcessor::renderInterference(float* band, const float* bed, int frames, VoiceSound& other) {
+    const auto& segments = interference_.list->segments;
+    for (int i = 0; i < frames;) {
+        while (interference_.remaining <= 0) {
+            if (++interference_.index >= long(segments.size()))
+                interference_.index = 0; // it sends its text over and over
+            interference_.remaining =
+                std::llround(segments[std::size_t(interference_.index)].seconds * sampleRate_);
         }
+        const int run = int(std::min<long long>(interference_.remaining, frames - i));
+        interference_.remaining -= run;
+        other.bed = bed + i;
+        other.sample = sample_ + std::uint64_t(i);
+        interferenceVoice_.render(band + i, run, segments[std::size_t(interference_.index)].on,
+                                  other);
+        i += run;
     }
 }
 
+template <bool rests>
 float CwProcessor::sharedSample(bool keyed, std::uint64_t sample, double turnCos, double turnSin) {
-    if (keyed)
-        gain_ = gain_ + rampStep_ >= 1 - rampSnap ? 1 : gain_ + rampStep_;
-    else
-        gain_ = gain_ - rampStep_ <= rampSnap ? 0 : gain_ - rampStep_;
+    if constexpr (rests) {
+        if (!keyed && gain_ == 0)
+            return 0;
+    }
+    gain_ = edgeRamp(gain_, keyed, rampStep_);
     // Off the ramp the envelope is exactly 0 or 1: no cosine.
     const double s = gain_ == 0   ? 0
                      : gain_ == 1 ? 1
@@ -404,7 +403,7 @@ void CwProcessor::render(float* out, unsigned long frames) {
         const bool on = k || p;
         if (on != toneOn_)
             sendTone(on, on && k, sample_);
-        out[i] = sharedSample(on, sample_, turnCos, turnSin);
+        out[i] = sharedSample<false>(on, sample_, turnCos, turnSin);
     }
 }
 
@@ -449,15 +448,15 @@ void CwProcessor::renderBand(float* out, int frames, bool withKeyer) {
         }
         if (shared) {
             for (int i = 0; i < n; ++i)
-                o[i] =
-                    sharedSample(keyed[i] || plain[i], first + std::uint64_t(i), turnCos, turnSin) +
-                    band[i];
+                o[i] = sharedSample<true>(keyed[i] || plain[i], first + std::uint64_t(i), turnCos,
+                                          turnSin) +
+                       band[i];
         } else {
             std::copy(band, band + n, o);
         }
         sample_ = first + std::uint64_t(n);
         if (anyBed && conditions_.noise)
-            noise_.add(o, n, bed);
+            noise_.add(o, n, bed, first);
     }
 }
 

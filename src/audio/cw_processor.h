@@ -60,7 +60,7 @@ private:
         bool keyed = false;      // over the current run
         double amplitude = 1;
         double turnCos = 1, turnSin = 0;
-        double fadePhase = 0;
+        double fadeOffset = 0; // its fading's phase ahead of the text's
         BandVoice voice;
     };
 
@@ -83,13 +83,16 @@ private:
     bool banded() const;
     bool bandActive() const;
     void publish();
+    // The shared tone's next sample. `rests`: it does not turn while silent (on the band
+    // path, where it may skip whole runs of silence).
+    template <bool rests>
     float sharedSample(bool keyed, std::uint64_t sample, double turnCos, double turnSin);
     template <bool withKeyer>
     void render(float* out, unsigned long frames);
     void renderBand(float* out, int frames, bool withKeyer);
     void renderBandRun(float* band, float* bed, int frames, bool played);
-    double fadeAt(double phase) const;
-    void fadeOver(double& phase, int frames, bool moving, VoiceSound& sound) const;
+    void renderInterference(float* band, const float* bed, int frames, VoiceSound& other);
+    void fadeOver(double offset, bool moving, VoiceSound& sound) const;
 
     double sampleRate_;
     MessageChannel& channel_;
@@ -116,8 +119,10 @@ private:
     double chirpDecay_ = 1; // its factor per sample
     double bedGain_ = 0;    // noise and second station: up while a text plays
     BandNoise noise_;
-    double fadePhase_ = 0;
+    // The fading moves on while a text plays: its phase is this many samples of its cycle.
+    std::uint64_t fadeSamples_ = 0;
     double fadeStep_ = 0;
+    double fadeTurnCos_ = 1, fadeTurnSin_ = 0;
     Play interference_;
     BandVoice interferenceVoice_;
     double interferenceTurnCos_ = 1, interferenceTurnSin_ = 0;

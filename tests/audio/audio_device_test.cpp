@@ -325,3 +325,58 @@ TEST(CwProcessorAllocations, NoneUnderBandConditions) {
     EXPECT_EQ(alloc::audioThreadFrees.load(), freesBefore);
     EXPECT_GT(processor.samplesRendered(), 0u);
 }
+
+// A pileup of eight stations (and a ninth, which is not played) under every condition: their
+// start, a replacement by another pileup, a stop mid-tone and the fading out, all without an
+// allocation on the audio thread.
+TEST(CwProcessorAllocations, NoneForAPileupOfEightUnderBandConditions) {
+    MessageChannel channel;
+    CwProcessor processor(48000, channel);
+    std::vector<float> left(256), right(256);
+    float* channels[] = {left.data(), right.data()};
+    const char* calls[] = {"PY2AB", "PU3XYZ", "PP5K", "ZV1AA", "PT7QQ",
+                           "PR8Z",  "PS2OK",  "W1AW", "DL1X"};
+    PlayList pileup{1, {}, true};
+    PlayList again{2, {}, true};
+    for (int i = 0; i < 9; ++i) {
+        pileup.stations.push_back({ritmora::morse::buildSegments(calls[i], 18.0 + 2 * i),
+                                   450.0 + 40 * i, 0.2 + 0.1 * (i % 8), std::uint64_t(1000 * i)});
+        again.stations.push_back(
+            {ritmora::morse::buildSegments("TU", 25), 500.0 + 30 * i, 0.5, std::uint64_t(500 * i)});
+    }
+    const PlayList qrm{3, ritmora::morse::buildSegments("TEST DE PY3", 30)};
+    BandConditions band;
+    band.on = true;
+    band.noise = true;
+    band.snrDb = 3;
+    band.noiseBandHz = 500;
+    band.qsbDepth = 0.6;
+    band.qsbPeriodSeconds = 3;
+    band.chirpHz = slightChirpHz;
+    const auto block = [&] {
+        alloc::countAllocations = true;
+        processor.process(channels, 2, 256);
+        alloc::countAllocations = false;
+        ProcessorMessage m;
+        while (channel.fromProcessor.try_dequeue(m)) {
+        }
+    };
+    const std::uint64_t before = alloc::audioThreadAllocations.load();
+    const std::uint64_t freesBefore = alloc::audioThreadFrees.load();
+    channel.toProcessor.enqueue(EngineMessage::conditionsOf(band));
+    channel.toProcessor.enqueue(EngineMessage::interference(&qrm));
+    channel.toProcessor.enqueue(EngineMessage::start(&pileup));
+    for (int i = 0; i < 300; ++i)
+        block();
+    channel.toProcessor.enqueue(EngineMessage::start(&again));
+    channel.toProcessor.enqueue(EngineMessage::paddle(Element::Dit, true));
+    for (int i = 0; i < 50; ++i)
+        block();
+    channel.toProcessor.enqueue(EngineMessage::paddle(Element::Dit, false));
+    channel.toProcessor.enqueue(EngineMessage::stop());
+    for (int i = 0; i < 200; ++i)
+        block();
+    EXPECT_EQ(alloc::audioThreadAllocations.load(), before);
+    EXPECT_EQ(alloc::audioThreadFrees.load(), freesBefore);
+    EXPECT_TRUE(processor.idle());
+}

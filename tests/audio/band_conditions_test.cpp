@@ -96,10 +96,13 @@ double amplitudeAt(const std::vector<float>& x, std::size_t from, std::size_t to
     return 2 * std::abs(sum) / double(to - from);
 }
 
-// A small receiver for one pitch: mixes the signal down, averages over 4 ms, thresholds the
-// magnitude at half its peak, and reads the marks and gaps back as text with the code table.
-std::string decodeAt(const std::vector<float>& x, double hz, double wpm) {
-    const std::size_t window = std::size_t(0.004 * rate);
+// A small receiver for one pitch: mixes the signal down, averages over `windowSeconds`,
+// thresholds the magnitude around half its peak (a tenth of it either way, so that neither
+// noise nor a neighbour's edge makes it chatter), and reads the marks and gaps back as text
+// with the code table.
+std::string decodeAt(const std::vector<float>& x, double hz, double wpm,
+                     double windowSeconds = 0.004) {
+    const std::size_t window = std::size_t(windowSeconds * rate);
     std::vector<double> level(x.size());
     std::complex<double> running = 0;
     std::vector<std::complex<double>> mixed(x.size());
@@ -110,13 +113,13 @@ std::string decodeAt(const std::vector<float>& x, double hz, double wpm) {
             running -= mixed[i - window];
         level[i] = std::abs(running);
     }
-    const double threshold = *std::max_element(level.begin(), level.end()) / 2;
+    const double peak = *std::max_element(level.begin(), level.end());
     const double unit = 1.2 / wpm * rate;
     std::string text, pattern;
     bool on = false;
     std::size_t since = 0;
     for (std::size_t i = 0; i < level.size(); ++i) {
-        const bool now = level[i] > threshold;
+        const bool now = on ? level[i] > 0.4 * peak : level[i] > 0.6 * peak;
         if (now == on)
             continue;
         const double units = double(i - since) / unit;
@@ -399,4 +402,196 @@ TEST(BandConditions, SecondStationListIsGivenBackAndTheProcessorRestsAfterThePla
     EXPECT_TRUE(r.processor().idle());
     const std::vector<float> after = r.render(1024);
     EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](float s) { return s == 0; }));
+}
+
+namespace {
+
+struct Rendered {
+    std::vector<float> samples;
+    std::vector<ProcessorMessage> messages;
+};
+
+// Renders stations heard at once, in blocks of the given sizes taken in turn, for `seconds`.
+Rendered renderStations(const std::vector<StationPlay>& stations, const BandSetup& band,
+                        double seconds, std::vector<unsigned long> blocks = {128}) {
+    OfflineRenderer r(rate, 1, 64);
+    PlayList list{1, {}, true, stations};
+    PlayList other{2, band.interference};
+    r.post(EngineMessage::configure(tone()));
+    r.post(EngineMessage::conditionsOf(band.conditions));
+    if (!other.segments.empty())
+        r.post(EngineMessage::interference(&other));
+    r.post(EngineMessage::start(&list));
+    Rendered out;
+    const auto total = std::size_t(seconds * rate);
+    for (std::size_t i = 0; out.samples.size() < total; ++i) {
+        const unsigned long frames = blocks[i % blocks.size()];
+        r.renderBlock(frames);
+        out.samples.insert(out.samples.end(), r.channel(0).begin(),
+                           r.channel(0).begin() + std::ptrdiff_t(frames));
+    }
+    out.samples.resize(total);
+    out.messages = r.messages();
+    return out;
+}
+
+BandConditions allConditions() {
+    BandConditions b = bandOn();
+    b.noise = true;
+    b.snrDb = 15;
+    b.noiseBandHz = 800;
+    b.qsbDepth = 0.3;
+    b.qsbPeriodSeconds = 5;
+    b.chirpHz = slightChirpHz;
+    b.qrmOffsetHz = -250; // below every station
+    b.qrmLevelDb = -12;
+    b.seed = 5;
+    return b;
+}
+
+std::uint64_t atSecond(double seconds) {
+    return std::uint64_t(std::llround(seconds * rate));
+}
+
+} // namespace
+
+// Three stations at once through every condition, each at its own pitch, speed and start:
+// a receiver tuned to each pitch reads that station's text alone.
+TEST(BandConditions, StationsHeardAtOnceDecodeAsTheirOwnTexts) {
+    struct Call {
+        const char* text;
+        double wpm;
+        double hz;
+        double amplitude;
+        double startSeconds;
+    };
+    // 250 Hz apart: the receiver's 12 ms window has a null at each neighbour, and is long
+    // enough for their edges to leak little.
+    const std::vector<Call> calls = {
+        {"PY2AB", 18, 600, 1, 0}, {"PU3XYZ", 25, 850, 0.6, 0.4}, {"ZV1K", 30, 1100, 0.8, 1.1}};
+    std::vector<StationPlay> stations;
+    for (const Call& c : calls)
+        stations.push_back({ritmora::morse::buildSegments(c.text, c.wpm), c.hz, c.amplitude,
+                            atSecond(c.startSeconds)});
+    const BandSetup band{allConditions(), ritmora::morse::buildSegments("QRL", 20)};
+    const Rendered x = renderStations(stations, band, 5);
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(decodeAt(x.samples, c.hz, c.wpm, 0.012), c.text);
+        // Nothing of it before its start.
+        if (c.startSeconds > 0) {
+            EXPECT_LT(amplitudeAt(x.samples, 0, atSecond(c.startSeconds), c.hz), 0.01);
+        }
+    }
+}
+
+// The play is done at the end of its last station (the longest, counted from its start);
+// only the first eight stations sound, and with the conditions off they sound clean, at their
+// own strength.
+TEST(BandConditions, APileupIsDoneWithItsLastStationAndPlaysEightAtMost) {
+    std::vector<StationPlay> stations;
+    for (int i = 0; i < 9; ++i)
+        stations.push_back(
+            {mark(0.2 + 0.05 * i), 500.0 + 100 * i, 0.1 * (i + 1), atSecond(0.1 * (8 - i))});
+    BandConditions off = allConditions();
+    off.on = false; // everything else set: nothing of it applies
+    const Rendered x = renderStations(stations, {off, {}}, 1.6);
+    std::vector<std::uint64_t> done;
+    for (const auto& m : x.messages)
+        if (m.type == ProcessorMessageType::Done)
+            done.push_back(m.sample);
+    // Station 0: 0.8 s + 0.25 s; station 7: 0.1 s + 0.6 s; station 8 is not played.
+    EXPECT_EQ(done, std::vector<std::uint64_t>{atSecond(0.8) + sampleCount(mark(0.2), rate)});
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        // 50 ms from just after its edge, before the next station starts: whole cycles of
+        // every neighbour, 100 Hz apart.
+        const std::uint64_t from = atSecond(0.1 * (8 - i)) + 480;
+        const double a = amplitudeAt(x.samples, from, from + 2400, 500.0 + 100 * i);
+        EXPECT_NEAR(a, 0.3 * 0.1 * (i + 1), 0.002);
+    }
+    EXPECT_LT(amplitudeAt(x.samples, 0, x.samples.size(), 1300), 0.001);
+    // No click anywhere: no sample moves further than the stations' sines together can (their
+    // edges add a tenth at most).
+    double steepest = 0;
+    for (int i = 0; i < 8; ++i)
+        steepest += 0.3 * 0.1 * (i + 1) * twoPi * (500.0 + 100 * i) / rate;
+    for (std::size_t i = 1; i < x.samples.size(); ++i)
+        ASSERT_LE(std::abs(x.samples[i] - x.samples[i - 1]), steepest * 1.1) << i;
+    // Clean: the samples once every tone has faded out are exactly silent (no noise).
+    for (std::size_t i = atSecond(1.1); i < x.samples.size(); ++i)
+        ASSERT_EQ(x.samples[i], 0.0f) << i;
+}
+
+// Each station's fading has its own phase: two stations with long tones dip at different
+// times, each as deep as the conditions say.
+TEST(BandConditions, EachStationFadesOnItsOwnPhase) {
+    BandConditions b = bandOn();
+    b.qsbDepth = 0.8;
+    b.qsbPeriodSeconds = 2;
+    const std::vector<StationPlay> stations = {{mark(4.2), 600, 1, 0}, {mark(4.2), 1100, 1, 0}};
+    const Rendered x = renderStations(stations, {b, {}}, 4.2);
+    std::vector<double> dips;
+    for (double hz : {600.0, 1100.0}) {
+        // The level every 20 ms (12 and 22 whole cycles), over one period.
+        std::vector<double> level;
+        for (std::size_t from = 24000; from + 960 <= 24000 + 96000; from += 960)
+            level.push_back(amplitudeAt(x.samples, from, from + 960, hz));
+        const auto [lowest, highest] = std::minmax_element(level.begin(), level.end());
+        EXPECT_NEAR(*highest, 0.3, 0.01) << hz;
+        EXPECT_NEAR(1 - *lowest / *highest, 0.8, 0.03) << hz;
+        dips.push_back(0.5 + 0.02 * double(lowest - level.begin()));
+    }
+    // Apart by a good part of the period, not together.
+    const double apart = std::abs(dips[1] - dips[0]);
+    EXPECT_GT(std::min(apart, 2 - apart), 0.4) << dips[0] << " " << dips[1];
+}
+
+// Devices hand over blocks of any size: under every condition, a text through the band and a
+// pileup render the same samples and the same stamped messages whatever the blocks.
+TEST(BandConditions, AnyBlockSizeRendersTheSameThroughTheBand) {
+    const BandSetup band{allConditions(), ritmora::morse::buildSegments("TEST", 28)};
+    const auto text = [&](std::vector<unsigned long> blocks) {
+        OfflineRenderer r(rate, 1, 64);
+        const PlayList list{1, ritmora::morse::buildSegments("PARIS 5NN", 30), true};
+        const PlayList other{2, band.interference};
+        r.post(EngineMessage::configure(tone()));
+        r.post(EngineMessage::conditionsOf(band.conditions));
+        r.post(EngineMessage::interference(&other));
+        r.post(EngineMessage::start(&list));
+        Rendered out;
+        for (std::size_t i = 0; out.samples.size() < 3 * 48000; ++i) {
+            const unsigned long frames = blocks[i % blocks.size()];
+            r.renderBlock(frames);
+            out.samples.insert(out.samples.end(), r.channel(0).begin(),
+                               r.channel(0).begin() + std::ptrdiff_t(frames));
+        }
+        out.samples.resize(3 * 48000);
+        out.messages = r.messages();
+        return out;
+    };
+    std::vector<StationPlay> pileup;
+    for (int i = 0; i < 8; ++i)
+        pileup.push_back({ritmora::morse::buildSegments("PY2AB", 20.0 + 3 * i), 450.0 + 60 * i,
+                          0.2 + 0.1 * i, atSecond(0.07 * i)});
+    // Those within the three seconds compared (the last block may reach beyond).
+    const auto stamps = [](const Rendered& r) {
+        std::vector<std::tuple<ProcessorMessageType, std::uint64_t, int, bool>> out;
+        for (const auto& m : r.messages)
+            if (m.sample < 3 * 48000)
+                out.emplace_back(m.type, m.sample, m.index, m.on);
+        return out;
+    };
+    const Rendered textReference = text({128});
+    const Rendered pileupReference = renderStations(pileup, band, 3);
+    for (const auto& blocks : std::vector<std::vector<unsigned long>>{
+             {1}, {7}, {64}, {441}, {4096}, {64, 0, 128, 0, 1, 255}}) {
+        SCOPED_TRACE(testing::Message() << blocks.front() << " frames");
+        const Rendered t = text(blocks);
+        EXPECT_EQ(t.samples, textReference.samples);
+        EXPECT_EQ(stamps(t), stamps(textReference));
+        const Rendered p = renderStations(pileup, band, 3, blocks);
+        EXPECT_EQ(p.samples, pileupReference.samples);
+        EXPECT_EQ(stamps(p), stamps(pileupReference));
+    }
 }
