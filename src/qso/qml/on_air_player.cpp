@@ -43,15 +43,15 @@ void OnAirPlayer::play(const std::vector<StationOver>& overs, double effectiveWp
     }
     playing_ = true;
     const int generation = ++generation_;
-    playId_ = engine_->playStations(std::move(stations),
-                                    [this, alive = alive_, generation,
-                                     done = std::move(done)](const std::optional<std::string>&) {
-                                        if (!*alive || generation != generation_)
-                                            return;
-                                        playing_ = false;
-                                        if (done)
-                                            done();
-                                    });
+    engine_->playStations(std::move(stations),
+                          [this, alive = alive_, generation,
+                           done = std::move(done)](const std::optional<std::string>&) {
+                              if (!*alive || generation != generation_)
+                                  return;
+                              playing_ = false;
+                              if (done)
+                                  done();
+                          });
 }
 
 void OnAirPlayer::stop() {

@@ -34,7 +34,6 @@ public:
 private:
     QPointer<audio::AudioEngine> engine_;
     bool playing_ = false;
-    int playId_ = -1;
     // Only the latest play's end counts: a stopped play completes later, perhaps after this
     // player has gone.
     int generation_ = 0;
