@@ -4,7 +4,10 @@ namespace ritmora::course {
 
 const std::map<std::string, std::string, std::less<>>& sessionKindLabels() {
     static const std::map<std::string, std::string, std::less<>> labels{
-        {"koch", "Cópia Koch"}, {"trilha", "Trilha"}, {"transmissao", "Transmissão"}};
+        {"koch", "Cópia Koch"},
+        {"trilha", "Trilha"},
+        {"transmissao", "Transmissão"},
+        {"qso", "Simulador de QSO"}};
     return labels;
 }
 

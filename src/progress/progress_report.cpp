@@ -134,7 +134,10 @@ ProgressReport progressReport(const state::Settings& settings,
     report.history.reserve(recentCount);
     for (std::size_t i = 0; i < recentCount; ++i) {
         const state::SessionEntry& s = progress.sessions[i];
-        report.history.push_back({s.date, course::sessionKindLabel(s.kind), s.detail,
+        std::string detail = s.detail;
+        if (s.qsos)
+            detail += " · " + std::to_string(*s.qsos) + (*s.qsos == 1 ? " QSO" : " QSOs");
+        report.history.push_back({s.date, course::sessionKindLabel(s.kind), detail,
                                   percentText(s.accuracy), gradeOf(s.accuracy), speedText(s.wpm),
                                   text::formatDuration(s.seconds),
                                   s.rhythm ? "Ritmo " + std::to_string(*s.rhythm) : std::string()});

@@ -7,13 +7,14 @@ namespace ritmora::shell {
 
 namespace {
 
-constexpr std::array<std::pair<Screen, std::string_view>, 13> screenIds{{
+constexpr std::array<std::pair<Screen, std::string_view>, 14> screenIds{{
     {Screen::Trilha, "trilha"},
     {Screen::Etapa, "etapa"},
     {Screen::Ranking, "ranking"},
     {Screen::Livre, "livre"},
     {Screen::Koch, "koch"},
     {Screen::Transmissao, "transmissao"},
+    {Screen::Qso, "qso"},
     {Screen::Referencia, "referencia"},
     {Screen::Progresso, "progresso"},
     {Screen::Ajustes, "ajustes"},

@@ -13,6 +13,7 @@ enum class Screen {
     Livre,       // free practice
     Koch,        // Koch copy practice
     Transmissao, // sending practice
+    Qso,         // QSO simulator
     Referencia,  // reference tables
     Progresso,   // progress report
     Ajustes,     // settings

@@ -119,6 +119,7 @@ std::vector<SidebarRow> sidebarRows(const SidebarInput& in) {
     rows.push_back(screenEntry("Prática livre", SidebarIcon::Pulse, "livre", in.route));
     rows.push_back(screenEntry("Cópia (Koch)", SidebarIcon::Ear, "koch", in.route));
     rows.push_back(screenEntry("Transmissão", SidebarIcon::TelegraphKey, "transmissao", in.route));
+    rows.push_back(screenEntry("Simulador de QSO", SidebarIcon::Antenna, "qso", in.route));
 
     SidebarRow toggle;
     toggle.kind = SidebarRowKind::ToolsToggle;

@@ -30,6 +30,7 @@ enum class SidebarIcon {
     Pulse,
     Ear,
     TelegraphKey,
+    Antenna,
     Book,
     BarChart,
     Gear,

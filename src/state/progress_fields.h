@@ -35,6 +35,7 @@ inline constexpr auto fieldsOf<SessionEntry> = std::tuple{
     field("detail", &SessionEntry::detail),   field("accuracy", &SessionEntry::accuracy),
     field("wpm", &SessionEntry::wpm),         field("chars", &SessionEntry::chars),
     field("seconds", &SessionEntry::seconds), field("rhythm", &SessionEntry::rhythm),
+    field("qsos", &SessionEntry::qsos),
 };
 
 template <>

@@ -35,7 +35,7 @@ inline constexpr ItemStats emptyItemStats{};
 
 struct SessionEntry {
     std::string date; // ISO 8601 UTC with milliseconds and "Z"
-    std::string kind; // "trilha", "koch" or "transmissao"
+    std::string kind; // "trilha", "koch", "transmissao" or "qso"
     std::string detail;
     double accuracy = 0;
     double wpm = 0;
@@ -43,6 +43,7 @@ struct SessionEntry {
     int seconds = 0;
     std::optional<int> rhythm =
         std::nullopt; // the score of the learner's keying rhythm, 0 to 100, if measured
+    std::optional<int> qsos = std::nullopt; // the contacts completed, in a QSO simulator session
 
     friend bool operator==(const SessionEntry&, const SessionEntry&) = default;
 };

@@ -525,10 +525,11 @@ private slots:
         QCOMPARE(texts.mid(0, 2), (QStringList{"Ritmora", "Sem indicativo"}));
         QCOMPARE(texts.last(), QStringLiteral("Criado por Olavo Quintreli"));
         QCOMPARE(headings, (QStringList{"Trilha", "Bônus", "Prática"}));
-        QCOMPARE(buttons, (QStringList{"Ranking", "Mapa da trilha", "As letras", "Os números",
-                                       "Códigos úteis", "Código Q", "Sinais e prosinais",
-                                       "Prova final", "Abreviações", "Prática livre",
-                                       "Cópia (Koch)", "Transmissão", "Ferramentas", "v0.7.1"}));
+        QCOMPARE(buttons,
+                 (QStringList{"Ranking", "Mapa da trilha", "As letras", "Os números",
+                              "Códigos úteis", "Código Q", "Sinais e prosinais", "Prova final",
+                              "Abreviações", "Prática livre", "Cópia (Koch)", "Transmissão",
+                              "Simulador de QSO", "Ferramentas", "v0.7.1"}));
     }
 
     // Tab goes through the sidebar's entries in their order, each a button named by its label
@@ -538,12 +539,25 @@ private slots:
         stores().route.navigate({"ajustes", std::nullopt});
         QQuickWindow* window = show();
         QVERIFY(window);
-        const QStringList entries = {
-            "Ranking",       "Mapa da trilha", "As letras",          "Os números",
-            "Códigos úteis", "Código Q",       "Sinais e prosinais", "Prova final",
-            "Abreviações",   "Prática livre",  "Cópia (Koch)",       "Transmissão",
-            "Ferramentas",   "Referência",     "Progresso",          "Ajustes",
-            "Sobre",         "v0.7.1"};
+        const QStringList entries = {"Ranking",
+                                     "Mapa da trilha",
+                                     "As letras",
+                                     "Os números",
+                                     "Códigos úteis",
+                                     "Código Q",
+                                     "Sinais e prosinais",
+                                     "Prova final",
+                                     "Abreviações",
+                                     "Prática livre",
+                                     "Cópia (Koch)",
+                                     "Transmissão",
+                                     "Simulador de QSO",
+                                     "Ferramentas",
+                                     "Referência",
+                                     "Progresso",
+                                     "Ajustes",
+                                     "Sobre",
+                                     "v0.7.1"};
         QQuickItem* sidebar = child("sidebar");
         QStringList seen;
         for (qsizetype i = 0; i < entries.size(); ++i) {

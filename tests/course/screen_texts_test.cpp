@@ -12,8 +12,9 @@ TEST(SessionKindLabel, KnownKindsAndOthersAsStored) {
     EXPECT_EQ(sessionKindLabel("koch"), "Cópia Koch");
     EXPECT_EQ(sessionKindLabel("trilha"), "Trilha");
     EXPECT_EQ(sessionKindLabel("transmissao"), "Transmissão");
+    EXPECT_EQ(sessionKindLabel("qso"), "Simulador de QSO");
     EXPECT_EQ(sessionKindLabel("prova"), "prova");
-    EXPECT_EQ(sessionKindLabels().size(), 3u);
+    EXPECT_EQ(sessionKindLabels().size(), 4u);
 }
 
 TEST(DayGreeting, ByLocalHour) {

@@ -190,6 +190,21 @@ private slots:
         QCOMPARE(rows[1].rhythm, QString());
     }
 
+    // A QSO simulator session shows under its own kind with its contacts beside the mode.
+    void theHistoryShowsAQsoSessionsContacts() {
+        state::SessionEntry simulated = session(0.75, 18, 240, "qso");
+        simulated.detail = "Chamar CQ";
+        simulated.qsos = 3;
+        state::SessionEntry single = simulated;
+        single.qsos = 1;
+        storeSessions(stores().progress, {simulated, single});
+        const QList<progress::HistoryRowItem> rows = vm->history();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].kind, QString("Simulador de QSO"));
+        QCOMPARE(rows[0].detail, QString("Chamar CQ · 3 QSOs"));
+        QCOMPARE(rows[1].detail, QString("Chamar CQ · 1 QSO"));
+    }
+
     void charactersAreColouredFromThreeRecentResults() {
         // K: two results, scores shown but no colour. M: right, right, wrong: mastery 2/3.
         state::recordCharResult(stores().progress, "K", true, state::Direction::Rx);

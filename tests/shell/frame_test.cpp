@@ -15,10 +15,11 @@ TEST(ScreenId, EveryScreenHasItsOwnId) {
     const Screen screens[] = {
         Screen::Trilha,      Screen::Etapa,      Screen::Ranking,   Screen::Livre,   Screen::Koch,
         Screen::Transmissao, Screen::Referencia, Screen::Progresso, Screen::Ajustes, Screen::Prova,
-        Screen::Certificado, Screen::Sobre,      Screen::Admin};
+        Screen::Certificado, Screen::Sobre,      Screen::Admin,     Screen::Qso};
     for (Screen screen : screens)
         EXPECT_EQ(screenFromId(screenId(screen)), screen) << screenId(screen);
     EXPECT_EQ(screenId(Screen::Transmissao), "transmissao");
+    EXPECT_EQ(screenId(Screen::Qso), "qso");
     EXPECT_EQ(screenFromId("Trilha"), std::nullopt); // ids are compared exactly
     EXPECT_EQ(screenFromId(""), std::nullopt);
 }

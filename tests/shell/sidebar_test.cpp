@@ -59,17 +59,29 @@ TEST(SidebarRows, EverythingInOrder) {
     learner.toolsOpen = true;
     using K = SidebarRowKind;
     const std::vector<std::pair<K, std::string>> expected = {
-        {K::Entry, "Ranking"},        {K::Heading, "Trilha"},
-        {K::Entry, "Mapa da trilha"}, {K::Entry, "As letras"},
-        {K::Entry, "Os números"},     {K::Entry, "Seu indicativo"},
-        {K::Entry, "Seu nome"},       {K::Entry, "Códigos úteis"},
-        {K::Entry, "Código Q"},       {K::Entry, "Sinais e prosinais"},
-        {K::Entry, "Prova final"},    {K::Heading, "Bônus"},
-        {K::Entry, "Abreviações"},    {K::Heading, "Prática"},
-        {K::Entry, "Prática livre"},  {K::Entry, "Cópia (Koch)"},
-        {K::Entry, "Transmissão"},    {K::ToolsToggle, "Ferramentas"},
-        {K::Entry, "Referência"},     {K::Entry, "Progresso"},
-        {K::Entry, "Ajustes"},        {K::Entry, "Admin"},
+        {K::Entry, "Ranking"},
+        {K::Heading, "Trilha"},
+        {K::Entry, "Mapa da trilha"},
+        {K::Entry, "As letras"},
+        {K::Entry, "Os números"},
+        {K::Entry, "Seu indicativo"},
+        {K::Entry, "Seu nome"},
+        {K::Entry, "Códigos úteis"},
+        {K::Entry, "Código Q"},
+        {K::Entry, "Sinais e prosinais"},
+        {K::Entry, "Prova final"},
+        {K::Heading, "Bônus"},
+        {K::Entry, "Abreviações"},
+        {K::Heading, "Prática"},
+        {K::Entry, "Prática livre"},
+        {K::Entry, "Cópia (Koch)"},
+        {K::Entry, "Transmissão"},
+        {K::Entry, "Simulador de QSO"},
+        {K::ToolsToggle, "Ferramentas"},
+        {K::Entry, "Referência"},
+        {K::Entry, "Progresso"},
+        {K::Entry, "Ajustes"},
+        {K::Entry, "Admin"},
         {K::Entry, "Sobre"},
     };
     const std::vector<SidebarRow> rows = learner.rows();
@@ -79,19 +91,26 @@ TEST(SidebarRows, EverythingInOrder) {
     EXPECT_EQ(seen, expected);
 
     const std::pair<const char*, SidebarIcon> icons[] = {
-        {"Ranking", SidebarIcon::Trophy},      {"Mapa da trilha", SidebarIcon::Map},
-        {"Abreviações", SidebarIcon::Sparkle}, {"Prática livre", SidebarIcon::Pulse},
-        {"Cópia (Koch)", SidebarIcon::Ear},    {"Transmissão", SidebarIcon::TelegraphKey},
-        {"Referência", SidebarIcon::Book},     {"Progresso", SidebarIcon::BarChart},
-        {"Ajustes", SidebarIcon::Gear},        {"Admin", SidebarIcon::Gauge},
+        {"Ranking", SidebarIcon::Trophy},
+        {"Mapa da trilha", SidebarIcon::Map},
+        {"Abreviações", SidebarIcon::Sparkle},
+        {"Prática livre", SidebarIcon::Pulse},
+        {"Cópia (Koch)", SidebarIcon::Ear},
+        {"Transmissão", SidebarIcon::TelegraphKey},
+        {"Simulador de QSO", SidebarIcon::Antenna},
+        {"Referência", SidebarIcon::Book},
+        {"Progresso", SidebarIcon::BarChart},
+        {"Ajustes", SidebarIcon::Gear},
+        {"Admin", SidebarIcon::Gauge},
         {"Sobre", SidebarIcon::Info},
     };
     for (const auto& [label, icon] : icons)
         EXPECT_EQ(entry(rows, label).icon, icon) << label;
     EXPECT_EQ(entry(rows, "Transmissão").target, (Route{"transmissao", std::nullopt}));
+    EXPECT_EQ(entry(rows, "Simulador de QSO").target, (Route{"qso", std::nullopt}));
     EXPECT_EQ(entry(rows, "Admin").target, (Route{"admin", std::nullopt}));
     EXPECT_TRUE(entry(rows, "Ranking").featured);
-    EXPECT_TRUE(rows[17].open);
+    EXPECT_TRUE(rows[18].open);
 }
 
 TEST(SidebarRows, ToolsEntriesOnlyWhileOpenAndAdminOnlyForTheAdministrator) {

@@ -479,6 +479,39 @@ TEST_F(PersistedStoreTest, ASessionsRhythmScoreIsStoredOnlyWhenMeasured) {
     EXPECT_EQ(progressFromJson(Json::parse(odd)).sessions[0].rhythm, std::nullopt);
 }
 
+// A QSO simulator session keeps its count of contacts after the other fields; a record of
+// today's form, which has none, reads and writes back byte for byte around it.
+TEST_F(PersistedStoreTest, AQsoSessionsContactsAreStoredOnlyWhereThereAreAny) {
+    const std::string olderSession =
+        R"({"date":"2026-12-21T19:04:11.250Z","kind":"transmissao","detail":"Letras",)"
+        R"("accuracy":0.8125,"wpm":15,"chars":48,"seconds":310,"rhythm":72})";
+    const std::string today =
+        R"({"chars":{},"items":{},"sessions":[)" + olderSession + R"(],"seconds":310})";
+    kv->set("cw.progress.v1", today);
+    {
+        auto progress = createProgressStore(*kv);
+        EXPECT_EQ(progress.get()->sessions[0].qsos, std::nullopt);
+        EXPECT_EQ(progressToText(*progress.get()), today) << "written back byte for byte";
+        SessionEntry simulated{"2027-01-03T21:00:00.000Z", "qso", "Chamar CQ", 0.75, 18, 0, 240};
+        simulated.qsos = 3;
+        recordSession(progress, simulated);
+    }
+    const std::string text = storedText("cw.progress.v1").value();
+    EXPECT_NE(text.find(R"("kind":"qso","detail":"Chamar CQ","accuracy":0.75,"wpm":18,)"
+                        R"("chars":0,"seconds":240,"qsos":3})"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(olderSession + "]"), std::string::npos)
+        << "the older session is as it was: " << text;
+    EXPECT_EQ(text.find("qsos"), text.rfind("qsos"));
+
+    auto reopened = createProgressStore(*kv);
+    ASSERT_EQ(reopened.get()->sessions.size(), 2u);
+    EXPECT_EQ(reopened.get()->sessions[0].qsos, 3);
+    EXPECT_EQ(reopened.get()->sessions[1].qsos, std::nullopt);
+    EXPECT_EQ(reopened.get()->sessions[1].rhythm, 72);
+}
+
 TEST_F(PersistedStoreTest, UnknownFieldsFollowTheKnownOnesInTheWrittenText) {
     kv->set("cw.progress.v1", R"({"future":{"a":[1]},"seconds":5,"note":"ç"})");
     auto progress = createProgressStore(*kv);

@@ -15,6 +15,7 @@ import Ritmora.Exam
 import Ritmora.About
 import Ritmora.Online
 import Ritmora.Progress
+import Ritmora.Qso
 
 // The content area: the screen the route names, scrolling vertically on its own, back at its
 // top after every navigation. Each screen is made the first time it is shown and then kept;
@@ -40,6 +41,7 @@ Item {
                                           : personalStagePage.shown ? personalStagePage
                                           : freePracticePage.shown ? freePracticePage
                                           : sendingPracticePage.shown ? sendingPracticePage
+                                          : qsoPage.shown ? qsoPage
                                           : referencePage.shown ? referencePage
                                           : examPage.shown ? examPage
                                           : certificatePage.shown ? certificatePage
@@ -193,6 +195,24 @@ Item {
                     learner: area.learner
                     audio: area.audio
                     keyingTimeline: area.keyingTimeline
+                }
+            }
+        }
+
+        LazyItem {
+            id: qsoPage
+            objectName: "qsoPage"
+            readonly property bool shown: area.frame.page === FrameViewModel.QsoPage
+            width: flick.width
+            visible: shown
+            wanted: shown || item !== null
+            component: Component {
+                QsoScreen {
+                    width: qsoPage.width
+                    shown: qsoPage.shown
+                    learner: area.learner
+                    audio: area.audio
+                    downloads: area.downloads
                 }
             }
         }

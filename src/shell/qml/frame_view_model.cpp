@@ -115,6 +115,8 @@ FrameViewModel::Page FrameViewModel::page() const {
         return KochPage;
     case Screen::Transmissao:
         return SendingPracticePage;
+    case Screen::Qso:
+        return QsoPage;
     case Screen::Referencia:
         return ReferencePage;
     case Screen::Progresso:

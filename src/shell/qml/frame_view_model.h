@@ -68,6 +68,7 @@ public:
         FreePracticePage,
         KochPage,
         SendingPracticePage,
+        QsoPage,
         ReferencePage,
         ProgressPage,
         SettingsPage,

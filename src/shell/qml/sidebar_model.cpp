@@ -69,6 +69,8 @@ const char* iconName(SidebarIcon icon) {
         return "ear";
     case SidebarIcon::TelegraphKey:
         return "telegraphKey";
+    case SidebarIcon::Antenna:
+        return "antenna";
     case SidebarIcon::Book:
         return "book";
     case SidebarIcon::BarChart:

@@ -28,7 +28,7 @@ Item {
         when: windowShown
 
         readonly property var family: [
-            "trophy", "map", "check", "lock", "medal", "sparkle", "pulse", "ear", "telegraphKey",
+            "trophy", "map", "check", "lock", "medal", "sparkle", "antenna", "pulse", "ear", "telegraphKey",
             "book", "barChart", "gear", "gauge", "info", "chevron", "play", "swap", "stop",
             "refresh", "close", "arrowRight", "arrowLeft", "trash", "heart", "download", "copy",
             "sound"
