@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Controls
-import Ritmora.Setup
 import Ritmora.Qso
 
 // The log form: what the learner copied of the station, filled while listening. Tab goes
@@ -20,7 +19,7 @@ Panel {
         kind: "label"
         Accessible.ignored: true
     }
-    TextEntry {
+    AppTextField {
         objectName: "copyCallField"
         width: parent.width
         label: "Indicativo copiado"
@@ -33,7 +32,7 @@ Panel {
         kind: "label"
         Accessible.ignored: true
     }
-    TextEntry {
+    AppTextField {
         objectName: "copyReportField"
         width: parent.width
         label: "Relatório recebido"
@@ -47,7 +46,7 @@ Panel {
         kind: "label"
         Accessible.ignored: true
     }
-    TextEntry {
+    AppTextField {
         objectName: "copyNameField"
         visible: form.viewModel.mode !== "concurso"
         width: parent.width
@@ -61,7 +60,7 @@ Panel {
         kind: "label"
         Accessible.ignored: true
     }
-    TextEntry {
+    AppTextField {
         objectName: "copyCityField"
         visible: form.viewModel.mode !== "concurso"
         width: parent.width
@@ -75,7 +74,7 @@ Panel {
         kind: "label"
         Accessible.ignored: true
     }
-    TextEntry {
+    AppTextField {
         objectName: "copyExchangeField"
         visible: form.viewModel.mode === "concurso"
         width: parent.width
