@@ -27,7 +27,9 @@ Flickable {
         if (top - revealMargin < flick.contentY)
             flick.contentY = Math.max(0, top - revealMargin)
         else if (bottom + revealMargin > flick.contentY + flick.height)
-            flick.contentY = Math.min(lowest, Math.max(0, bottom + revealMargin - flick.height))
+            // An item taller than the view (a whole screen that took the focus) shows its top.
+            flick.contentY = Math.min(lowest, Math.max(0, Math.min(top - revealMargin,
+                                                                   bottom + revealMargin - flick.height)))
     }
 
     Connections {
