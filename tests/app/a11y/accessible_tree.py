@@ -15,6 +15,7 @@ An expectation file is a JSON object:
     {
       "seed": {"cw.settings.v1": {"onboarded": true}},   records in the learner's database
                                                    before the program starts
+      "args": ["--ask-survey"],                    more options for the program
       "steps": [                                   run in order before the final check
         {"press": "Tab", "times": 2},              keys through XTest: names ("Shift+Tab",
                                                    "Return", "a", "F1") or XKB codes ("23")
@@ -888,6 +889,7 @@ def main():
         expectations["named_controls"] = True
     if args.laid_out:
         expectations["laid_out"] = True
+    args.arg += expectations.get("args", [])
 
     try:
         with Session(args, seed=expectations.get("seed")) as session:
