@@ -413,12 +413,13 @@ def _extents(pyatspi, accessible):
 
 def laid_out_controls(root):
     """The showing controls (focusable or actionable nodes) under a LiveNode, each as
-    (node, extents, the paths of its ancestors), the window's extents and those of the
+    (node, extents, the paths of its ancestors, the path of the dialog it is in or None),
+    the window's extents and those of the
     showing vertical scroll bars; extents are (x, y, width, height) on the screen, read only
     for these nodes."""
     found, window, bars = [], None, []
 
-    def visit(node, ancestors):
+    def visit(node, ancestors, dialog=None):
         nonlocal window
         if node.gone:
             return
@@ -442,10 +443,11 @@ def laid_out_controls(root):
             except Exception:  # noqa: BLE001 - a node that went away
                 box = None
             if box and box[2] > 0 and box[3] > 0:
-                found.append((node, box, set(ancestors)))
+                found.append((node, box, set(ancestors), dialog))
         if not ancestors or showing(node):
+            inner = node.path if role == "dialog" else dialog
             for child in node["children"]:
-                visit(child, ancestors + [node.path])
+                visit(child, ancestors + [node.path], inner)
 
     visit(root, [])
     return found, window, bars
@@ -466,11 +468,12 @@ def clip_to_viewport(box, ancestors, bars):
 
 
 def layout_problems(root, slack=1):
-    """Showing controls drawn over one another (neither inside the other in the tree) or
+    """Showing controls drawn over one another (neither inside the other in the tree, and
+    not one in a dialog over the other) or
     outside the window's left, right and top edges; the bottom is left out, since a screen
     taller than the window scrolls. `slack` pixels of touching edges are allowed."""
     controls, window, bars = laid_out_controls(root)
-    controls = [(node, clipped, up) for node, box, up in controls
+    controls = [(node, clipped, up, dialog) for node, box, up, dialog in controls
                 if (clipped := clip_to_viewport(box, up, bars)) is not None]
     problems = []
 
@@ -479,14 +482,15 @@ def layout_problems(root, slack=1):
 
     if window is not None:
         wx, wy, ww, _ = window
-        for node, box, _ in controls:
+        for node, box, _, _ in controls:
             x, y, w, _ = box
             if x < wx - slack or x + w > wx + ww + slack or y < wy - slack:
                 problems.append(f"{label(node, box)} leaves the window "
                                 f"({ww} wide at {wx},{wy})")
-    for i, (a, abox, aup) in enumerate(controls):
-        for b, bbox, bup in controls[i + 1:]:
-            if a.path in bup or b.path in aup:
+    for i, (a, abox, aup, adialog) in enumerate(controls):
+        for b, bbox, bup, bdialog in controls[i + 1:]:
+            # A dialog lies over the screen by design; its own controls are still checked.
+            if a.path in bup or b.path in aup or adialog != bdialog:
                 continue
             across = min(abox[0] + abox[2], bbox[0] + bbox[2]) - max(abox[0], bbox[0])
             down = min(abox[1] + abox[3], bbox[1] + bbox[3]) - max(abox[1], bbox[1])
