@@ -26,7 +26,7 @@ Item {
             const sent = part.viewModel.txSentCount
             if (sent > announcer.lastSent) {
                 const patterns = part.viewModel.txPatterns
-                announcer.say("Enviado " + MorseText.spokenPattern(patterns[sent - 1]) + ". "
+                announcer.say("Enviado " + MorseText.spokenPattern(patterns[sent - 1]).trim() + ". "
                               + (part.viewModel.txCurrentLetter.length > 0
                                  ? "Próxima letra: " + part.viewModel.txCurrentLetter
                                  : "Transmissão completa."))
