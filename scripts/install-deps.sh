@@ -17,6 +17,10 @@ esac
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools libgl-dev
+  # Qt Quick's accessible item, which the program's own accessible states build on
+  qt6-declarative-private-dev
+  # the display font's lining figures, made at build time
+  python3 python3-fonttools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript qt6-qpa-plugins
   libqt6svg6 qt6-svg-dev libicu-dev nlohmann-json3-dev libsqlite3-dev portaudio19-dev libreaderwriterqueue-dev

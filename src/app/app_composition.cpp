@@ -1,5 +1,6 @@
 #include "app/app_composition.h"
 
+#include "app/accessible_item_states.h"
 #include "app/sound_notice.h"
 #include "app/storage_notice.h"
 #include "audio/decoder/qml/engine_keyer_feed.h"
@@ -218,6 +219,7 @@ void AppComposition::followSettings() {
 }
 
 QQuickWindow* AppComposition::loadInterface() {
+    installAccessibleItemStates();
     qmlEngine_ = std::make_unique<QQmlApplicationEngine>();
     qmlEngine_->addImportPath(QStringLiteral("qrc:/"));
     qmlEngine_->setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&services_)}});

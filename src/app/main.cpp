@@ -95,6 +95,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("print-keyer-events"),
         QStringLiteral("Print each event of the keyer: elements, character and word ends."));
     options.addOption(printKeyerEvents);
+    const QCommandLineOption askSurvey(
+        QStringLiteral("ask-survey"),
+        QStringLiteral("Ask the monthly satisfaction question at once, as on its day."));
+    options.addOption(askSurvey);
     options.process(app);
 
     // One running copy per data folder: a later start brings this copy's window forward.
@@ -146,6 +150,8 @@ int main(int argc, char* argv[]) {
     if (options.isSet(printPaddleEvents))
         printReadiness(window);
     ritmora::app::sizeWindowToMonitor(window);
+    if (options.isSet(askSurvey))
+        composition.onlineServices().survey().ask();
     const int exitCode = app.exec();
     stopPrintingPaddles();
     stopPrintingKeyer();

@@ -25,7 +25,7 @@ Stage makeSinais() {
             {"=", "BT — separador de assuntos, como um novo parágrafo", std::nullopt, std::nullopt},
             {"+", "AR — fim da mensagem", std::nullopt, std::nullopt},
             {"<SK>", "SK — fim do contato", std::nullopt, std::nullopt},
-            {"(", "KN — câmbio, só a estação chamada responde", std::nullopt, std::nullopt},
+            {"<KN>", "KN — câmbio, só a estação chamada responde", std::nullopt, std::nullopt},
         },
     };
     return stage;

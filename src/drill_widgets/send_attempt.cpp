@@ -1,5 +1,7 @@
 #include "drill_widgets/send_attempt.h"
 
+#include "morse/morse_table.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -29,7 +31,12 @@ bool SendAttempt::accept(std::string_view character) {
     }
     if (expected_.empty())
         return false;
-    sent_.emplace_back(character);
+    // A sign keyed for a prosign of the same pattern ("(" for "<KN>") is that prosign.
+    const morse::Token& due = expected_[std::min(sent_.size(), expected_.size() - 1)];
+    if (morse::sentAlike(character, due))
+        sent_.push_back(due);
+    else
+        sent_.emplace_back(character);
     if (sent_.size() < expected_.size())
         return false;
     verdict_ = sent_ == expected_ ? SendVerdict::Right : SendVerdict::Wrong;

@@ -66,11 +66,16 @@ const std::array<MorseEntry, 54>& morseTable() {
     return table;
 }
 
+const std::array<MorseEntry, 1>& namedProsigns() {
+    static constexpr std::array<MorseEntry, 1> named{{{"<KN>", "-.--."}}};
+    return named;
+}
+
 const std::array<ProsignLabel, 7>& prosignLabels() {
     static constexpr std::array<ProsignLabel, 7> labels{{
         {"=", "BT (separador)"},
         {"+", "AR (fim de mensagem)"},
-        {"(", "KN (só a estação chamada)"},
+        {"<KN>", "KN (só a estação chamada)"},
         {"<SK>", "SK (fim de contato)"},
         {"<AS>", "AS (aguarde)"},
         {"<SOS>", "SOS"},
@@ -105,6 +110,8 @@ struct Lookup {
             byKey.emplace(e.key, e.pattern);
             byPattern.emplace(e.pattern, e.key);
         }
+        for (const auto& e : namedProsigns())
+            byKey.emplace(e.key, e.pattern);
     }
 };
 
@@ -127,6 +134,15 @@ std::optional<Pattern> patternOf(std::string_view text) {
     if (auto it = byKey.find(text); it != byKey.end())
         return Pattern(it->second);
     return std::nullopt;
+}
+
+bool sentAlike(std::string_view a, std::string_view b) {
+    if (a == b)
+        return true;
+    const auto& byKey = lookup().byKey;
+    const auto first = byKey.find(a);
+    const auto second = byKey.find(b);
+    return first != byKey.end() && second != byKey.end() && first->second == second->second;
 }
 
 std::optional<std::string> charForPattern(std::string_view pattern) {

@@ -20,11 +20,19 @@ struct MorseEntry {
 // Every pattern is distinct, so the table reads both ways.
 const std::array<MorseEntry, 54>& morseTable();
 
+// Prosigns written by name whose pattern a sign of the table already has: KN ("<KN>") is
+// "-.--.", the pattern of "(". They read one way only: the name has the pattern, and the
+// pattern reads as the table's sign.
+const std::array<MorseEntry, 1>& namedProsigns();
+
+// Whether two keys are sent alike: the same key, or two names of one pattern ("<KN>", "(").
+bool sentAlike(std::string_view a, std::string_view b);
+
 struct ProsignLabel {
     std::string_view key;
     std::string_view label;
 };
-// The labels shown for the seven special signs.
+// The labels shown for the seven prosigns.
 const std::array<ProsignLabel, 7>& prosignLabels();
 std::optional<std::string_view> prosignLabel(std::string_view key);
 

@@ -21,7 +21,7 @@ const std::array<ReferenceCategory, 4>& referenceCategories() {
         {"letras", "Letras", eachCharacter(morse::letterSet)},
         {"numeros", "Números", eachCharacter(morse::digitSet)},
         {"pontuacao", "Pontuação", {".", ",", "?", "/", "-", "@", "'", ":", ")", "\"", "!"}},
-        {"prosinais", "Prosinais", {"=", "+", "(", "<SK>", "<AS>", "<SOS>", "<HH>"}},
+        {"prosinais", "Prosinais", {"=", "+", "<KN>", "<SK>", "<AS>", "<SOS>", "<HH>"}},
     }};
     return categories;
 }

@@ -2,9 +2,12 @@
 
 #include "state/json_text_writer.h"
 #include "state/progress_fields.h"
+#include "state/saturating_add.h"
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -138,6 +141,32 @@ void readFields(const Json& object, Record& record) {
     });
 }
 
+// Items the course has renamed, by stage: their stored results go on under the new name.
+// KN was once kept as "(", the sign that shares its pattern.
+struct RenamedItem {
+    std::string_view stage;
+    std::string_view before;
+    std::string_view now;
+};
+constexpr RenamedItem renamedItems[] = {{"sinais", "(", "<KN>"}};
+
+void carryRenamedItems(ProgressRecord& p) {
+    for (const RenamedItem& renamed : renamedItems) {
+        const auto stage = p.items.find(std::string(renamed.stage));
+        if (stage == p.items.end())
+            continue;
+        const auto old = stage->second.find(std::string(renamed.before));
+        if (old == stage->second.end())
+            continue;
+        ItemStats& into = stage->second[std::string(renamed.now)];
+        into.rx = saturatingAdd(into.rx, old->second.rx);
+        into.tx = saturatingAdd(into.tx, old->second.tx);
+        into.rxMiss = saturatingAdd(into.rxMiss, old->second.rxMiss);
+        into.txMiss = saturatingAdd(into.txMiss, old->second.txMiss);
+        stage->second.erase(old);
+    }
+}
+
 } // namespace
 
 std::string progressToText(const ProgressRecord& p) {
@@ -155,6 +184,7 @@ ProgressRecord progressFromJson(const Json& j, const ProgressRecord& defaults) {
     ProgressRecord p = defaults;
     if (j.is_object())
         readFields(j, p);
+    carryRenamedItems(p);
     return p;
 }
 

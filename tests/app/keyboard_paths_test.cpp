@@ -7,6 +7,7 @@
 #include "audio/device/null_output.h"
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "shell/qml/default_action_filter.h"
+#include "state/progress_store.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -281,6 +282,51 @@ private slots:
                           (sceneRect(currentPage()).topLeft() + QPointF(4, 4)).toPoint());
         QTest::keyClick(window, Qt::Key_Delete);
         QCOMPARE(attempt->sentCount(), 0);
+    }
+
+    // The recognition drill of the callsign stage hears its keys (S or Left for "yes", N or
+    // Right for "no", Space to hear it again) after a pointer click on one of its buttons or
+    // on the page around it, not only while it had the focus from the keyboard.
+    void theRecognitionDrillHearsItsKeysAfterAClick_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("S after Repetir") << int(Qt::Key_S) << "replayButton";
+        QTest::newRow("N after Repetir") << int(Qt::Key_N) << "replayButton";
+        QTest::newRow("Left after a click on the page") << int(Qt::Key_Left) << "";
+        QTest::newRow("Right after a click on the page") << int(Qt::Key_Right) << "";
+    }
+    void theRecognitionDrillHearsItsKeysAfterAClick() {
+        QFETCH(int, key);
+        QFETCH(QString, clicked);
+        state::updateSettings(stores().settings, [](state::Settings& s) { s.myCall = "PU2ABC"; });
+        // Heard twice: the stage opens on its recognition phase.
+        for (int i = 0; i < 2; ++i)
+            state::recordItemResult(stores().progress, "indicativo", "PU2ABC", state::Direction::Rx,
+                                    true);
+        stores().route.navigate({"etapa", std::string("indicativo")});
+        QQuickItem* begin = nullptr;
+        QTRY_VERIFY((begin = child("beginButton")) && begin->isVisible());
+        QQuickItem* drill = begin;
+        while (drill && !QByteArray(drill->metaObject()->className()).startsWith("RecognizeDrill"))
+            drill = drill->parentItem();
+        QVERIFY(drill);
+        QObject* vm = drill->property("viewModel").value<QObject*>();
+        QVERIFY(vm);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, sceneRect(begin).center().toPoint());
+        QTRY_VERIFY(vm->property("started").toBool());
+        const QPoint elsewhere =
+            clicked.isEmpty() ? (sceneRect(currentPage()).topLeft() + QPointF(4, 4)).toPoint()
+                              : sceneRect(child(clicked.toLatin1().constData())).center().toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, elsewhere);
+        QVERIFY2(within(focused(), drill),
+                 focused() ? focused()->metaObject()->className() : "nothing focused");
+        // Space is the drill's: it plays the call again and presses nothing else.
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!vm->property("answered").toBool());
+        QVERIFY(within(focused(), drill));
+        QTest::keyClick(window, Qt::Key(key));
+        QTRY_VERIFY(vm->property("answered").toBool());
     }
 
     // Enter on a focused paddle-key button starts its capture, as Space does.

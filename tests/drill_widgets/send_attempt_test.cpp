@@ -24,6 +24,8 @@ TEST(SendAttempt, JudgedAtTheCountAndLockedThen) {
         {"<SK>", {"<SK>"}, SendVerdict::Right},                    // one prosign is one token
         {"ETA", {"E", "X", "<HH>", "T", "A"}, SendVerdict::Right}, // the error sign takes back
         {"ET", {"<HH>", "E", "T"}, SendVerdict::Right},            // nothing to take back
+        {"<KN>", {"("}, SendVerdict::Right}, // KN's pattern decodes as "(", and is KN
+        {"K<KN>", {"K", "<SK>"}, SendVerdict::Wrong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,6 +37,14 @@ TEST(SendAttempt, JudgedAtTheCountAndLockedThen) {
         EXPECT_EQ(attempt.verdict(), c.verdict);
         EXPECT_TRUE(attempt.locked());
     }
+}
+
+TEST(SendAttempt, KnKeyedIsShownAsKn) {
+    SendAttempt attempt("73 <KN>");
+    for (const char* keyed : {"7", "3", "("})
+        attempt.accept(keyed);
+    EXPECT_EQ(attempt.sent(), (Tokens{"7", "3", "<KN>"}));
+    EXPECT_EQ(attempt.result().rightCount(), 3);
 }
 
 TEST(SendAttempt, NothingUndoesAJudgedAttemptUntilReset) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 using namespace ritmora::morse;
 
@@ -45,6 +46,18 @@ TEST(MorseTable, CharForPatternIsExact) {
         EXPECT_EQ(charForPattern(e.pattern), std::string(e.key));
 }
 
+TEST(MorseTable, KnIsNamedAndSentAsTheParenthesis) {
+    EXPECT_TRUE(isTableKey("<KN>"));
+    EXPECT_EQ(patternOf("<kn>"), "-.--.");
+    // Its pattern still reads as the table's sign, so decoding stays one way.
+    EXPECT_EQ(charForPattern("-.--."), "(");
+    const std::tuple<const char*, const char*, bool> pairs[] = {
+        {"<KN>", "(", true},  {"(", "<KN>", true}, {"<KN>", "<KN>", true}, {"<KN>", "<SK>", false},
+        {"<KN>", "*", false}, {"*", "*", true},    {"A", "N", false}};
+    for (auto [a, b, alike] : pairs)
+        EXPECT_EQ(sentAlike(a, b), alike) << a << " " << b;
+}
+
 TEST(MorseTable, CourseCharacterSets) {
     EXPECT_EQ(kochOrder.size(), 41u);
     EXPECT_EQ(maxKochLessonNumber, 40);
@@ -59,7 +72,7 @@ TEST(MorseTable, CourseCharacterSets) {
     EXPECT_EQ(phoneticAlphabet()[9], "Juliett");
     EXPECT_EQ(phoneticAlphabet()[23], "X-ray");
     EXPECT_EQ(prosignLabels().size(), 7u);
-    EXPECT_EQ(prosignLabel("("), "KN (só a estação chamada)");
+    EXPECT_EQ(prosignLabel("<KN>"), "KN (só a estação chamada)");
     EXPECT_EQ(prosignLabel("<HH>"), "Erro (8 pontos)");
     EXPECT_EQ(prosignLabel("A"), std::nullopt);
 }

@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
         TokenizeCase{"", {}}, TokenizeCase{" \t\n\u00A0 ", {}},
         TokenizeCase{"cq  cq\tde k", {"C", "Q", " ", "C", "Q", " ", "D", "E", " ", "K"}},
         TokenizeCase{"<sk>", {"<SK>"}}, TokenizeCase{"CQ<SK>", {"C", "Q", "<SK>"}},
-        TokenizeCase{"<KN>", {"K", "N"}}, TokenizeCase{"Á É Ç", {}},
+        TokenizeCase{"<KN>", {"<KN>"}}, TokenizeCase{"<KM>", {"K", "M"}}, TokenizeCase{"Á É Ç", {}},
         TokenizeCase{"A#B", {"A", "B"}}, TokenizeCase{"A # B", {"A", " ", "B"}},
         TokenizeCase{"<XY>", {"X", "Y"}}, TokenizeCase{"<S<SK>", {"S", "<SK>"}},
         TokenizeCase{"  73  ", {"7", "3"}}, TokenizeCase{"a\u2003\u3000b", {"A", " ", "B"}},

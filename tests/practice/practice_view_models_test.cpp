@@ -511,11 +511,11 @@ private slots:
                            << "="
                            << "-...-"
                            << "BT (separador)";
-        QTest::newRow("(") << "prosinais"
-                           << "("
-                           << "("
-                           << "-.--."
-                           << "KN (só a estação chamada)";
+        QTest::newRow("<KN>") << "prosinais"
+                              << "<KN>"
+                              << "KN"
+                              << "-.--."
+                              << "KN (só a estação chamada)";
         QTest::newRow("<HH>") << "prosinais"
                               << "<HH>"
                               << "HH"

@@ -31,7 +31,7 @@ TEST(ReferenceCategories, CardOrderOfTheSigns) {
     EXPECT_EQ(categories[2].characters, (std::vector<std::string_view>{".", ",", "?", "/", "-", "@",
                                                                        "'", ":", ")", "\"", "!"}));
     EXPECT_EQ(categories[3].characters,
-              (std::vector<std::string_view>{"=", "+", "(", "<SK>", "<AS>", "<SOS>", "<HH>"}));
+              (std::vector<std::string_view>{"=", "+", "<KN>", "<SK>", "<AS>", "<SOS>", "<HH>"}));
 }
 
 // Every punctuation card has its own name, and no name is left over for a sign not charted.
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceName,
                          ::testing::Values(NameCase{"A", "Alfa"}, NameCase{"X", "X-ray"},
                                            NameCase{"0", "Número 0"}, NameCase{"7", "Número 7"},
                                            NameCase{"=", "BT (separador)"},
-                                           NameCase{"(", "KN (só a estação chamada)"},
+                                           NameCase{"<KN>", "KN (só a estação chamada)"},
                                            NameCase{"<HH>", "Erro (8 pontos)"},
                                            NameCase{")", "Fecha parênteses"},
                                            NameCase{"@", "Arroba"}, NameCase{"\"", "Aspas"},

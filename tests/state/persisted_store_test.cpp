@@ -448,6 +448,26 @@ TEST(RecordJson, ProgressTextReadsBackAsTheRecordItWasWrittenFrom) {
 
 // A session's keying-rhythm score is stored after its other fields when it was measured and
 // not at all when it was not, so that records from before it existed keep their text.
+TEST(RecordJson, KnKeptUnderItsOldSignReadsBackUnderItsOwnName) {
+    // Before KN had an item of its own it was kept as "(", the sign that shares its pattern.
+    const ProgressRecord read = progressFromJson(Json::parse(
+        R"({"items":{"sinais":{"(":{"rx":3,"tx":2,"rxMiss":1,"txMiss":4},"?":{"rx":1}},)"
+        R"("abreviacoes":{"(":{"rx":5}}}})"));
+    const auto& signs = read.items.at("sinais");
+    EXPECT_EQ(signs.at("<KN>"), (ItemStats{.rx = 3, .tx = 2, .rxMiss = 1, .txMiss = 4}));
+    EXPECT_FALSE(signs.contains("("));
+    EXPECT_EQ(signs.at("?").rx, 1);
+    // Only the signs stage renamed it.
+    EXPECT_EQ(read.items.at("abreviacoes").at("(").rx, 5);
+
+    // A record that has both (results under the old name written by an older copy after the
+    // new one) keeps the sum of them.
+    const ProgressRecord both = progressFromJson(
+        Json::parse(R"({"items":{"sinais":{"(":{"rx":3,"tx":1},"<KN>":{"rx":2,"txMiss":1}}}})"));
+    EXPECT_EQ(both.items.at("sinais").at("<KN>"), (ItemStats{.rx = 5, .tx = 1, .txMiss = 1}));
+    EXPECT_EQ(both.items.at("sinais").size(), 1u);
+}
+
 TEST_F(PersistedStoreTest, ASessionsRhythmScoreIsStoredOnlyWhenMeasured) {
     const std::string older =
         R"({"chars":{},"items":{},"sessions":[{"date":"2026-12-19T20:00:00.000Z",)"

@@ -107,31 +107,49 @@ FocusScope {
                     }
                 }
 
-                // What it was, once answered.
+                // What it was, once answered. Its room is kept while it is hidden, so that the
+                // choices below stay where they are when the answer shows.
                 Column {
                     objectName: "feedback"
                     width: parent.width
                     spacing: 12
-                    visible: quizModel.answered
 
-                    AppText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: quizModel.itemShown
-                        kind: "mono"
-                        font.pixelSize: 48
-                        font.weight: Font.Bold
-                        color: Theme.text
-                    }
-                    GlyphRow {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: quizModel.itemText
-                    }
-                    AppText {
+                    Item {
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: quizModel.meaning
-                        kind: "body"
-                        color: Theme.textMuted
+                        height: shownItem.implicitHeight
+                        AppText {
+                            id: shownItem
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: quizModel.answered
+                            text: quizModel.itemShown
+                            kind: "mono"
+                            font.pixelSize: 48
+                            font.weight: Font.Bold
+                            color: Theme.text
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        // A glyph row is one glyph unit high, whichever its characters.
+                        height: Theme.glyphUnit(GlyphSize.Medium)
+                        GlyphRow {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: quizModel.answered
+                            text: quizModel.itemText
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        height: meaningText.implicitHeight
+                        AppText {
+                            id: meaningText
+                            width: parent.width
+                            visible: quizModel.answered
+                            horizontalAlignment: Text.AlignHCenter
+                            text: quizModel.meaning
+                            kind: "body"
+                            color: Theme.textMuted
+                        }
                     }
                 }
 

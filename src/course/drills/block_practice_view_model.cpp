@@ -41,6 +41,14 @@ BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
     };
     connect(target_, &drill_widgets::SendTargetViewModel::result, this,
             &BlockPracticeViewModel::sendResult);
+    // The word on the last send goes as soon as the next one is judged: a "Perfeito!" left
+    // under an attempt that has just turned red would say the opposite of it.
+    connect(target_, &drill_widgets::SendTargetViewModel::judged, this, [this] {
+        if (sendResult_) {
+            sendResult_.reset();
+            emit changed();
+        }
+    });
     // The target follows the entry of the sending mode and hears the paddle only then.
     connect(this, &BlockPracticeViewModel::changed, this, [this] {
         target_->setText(sending_ ? entry() : QString());

@@ -38,9 +38,25 @@ Item {
         id: announcer
     }
 
+    // The control that had the focus goes with the last phase's body, which would leave the
+    // focus at the top of the window: it comes back to the screen, so that the next Tab
+    // reaches the new body's first control and Enter its main button. Focus elsewhere (the
+    // sidebar) stays where it is.
+    function takeBackFocus() {
+        const holder = screen.Window.activeFocusItem
+        if (!screen.shown)
+            return
+        for (let up = holder; up; up = up.parent)
+            if (up === screen)
+                return screen.forceActiveFocus(Qt.OtherFocusReason)
+        if (!holder || holder === screen.Window.contentItem)
+            screen.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     Connections {
         target: vm
         function onPhaseChanged() {
+            screen.takeBackFocus()
             if (vm.phase === ExamViewModel.ResultPhase)
                 announcer.say((vm.passed ? "Aprovado. " : "Ainda não foi desta vez. ")
                               + "Transmissão " + vm.txPercent

@@ -26,7 +26,7 @@ Item {
             const sent = part.viewModel.txSentCount
             if (sent > announcer.lastSent) {
                 const patterns = part.viewModel.txPatterns
-                announcer.say("Enviado " + MorseText.spokenPattern(patterns[sent - 1]) + ". "
+                announcer.say("Enviado " + MorseText.spokenPattern(patterns[sent - 1]).trim() + ". "
                               + (part.viewModel.txCurrentLetter.length > 0
                                  ? "Próxima letra: " + part.viewModel.txCurrentLetter
                                  : "Transmissão completa."))
@@ -95,6 +95,48 @@ Item {
             }
         }
 
+        // What is being keyed now, above the phrase: a long phrase runs below the fold of a
+        // laptop's window, and this has to stay in view while the learner keys.
+        Row {
+            width: parent.width
+            spacing: 24
+
+            Panel {
+                width: 360
+                title: "Caractere atual"
+                Row {
+                    spacing: 24
+                    height: 56
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: part.viewModel.txCurrentLetter.length > 0 ? part.viewModel.txCurrentLetter : "✓"
+                        kind: "title"
+                        font.family: Theme.mono
+                        color: Theme.amber
+                    }
+                    PatternGlyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: part.viewModel.txCurrentPattern.length > 0
+                        code: part.viewModel.txCurrentPattern
+                        Accessible.name: "Padrão atual: " + MorseText.spokenPattern(part.viewModel.txCurrentPattern)
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: part.viewModel.txCurrentPattern.length === 0
+                        text: "aguardando o paddle…"
+                        kind: "body"
+                        color: Theme.textFaint
+                    }
+                }
+            }
+
+            AppButton {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Encerrar transmissão"
+                look: "secondary"
+                onClicked: part.viewModel.finishTransmission()
+            }
+        }
         Panel {
             width: parent.width
             Flow {
@@ -147,47 +189,6 @@ Item {
                         }
                     }
                 }
-            }
-        }
-
-        Row {
-            width: parent.width
-            spacing: 24
-
-            Panel {
-                width: 360
-                title: "Caractere atual"
-                Row {
-                    spacing: 24
-                    height: 56
-                    AppText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: part.viewModel.txCurrentLetter.length > 0 ? part.viewModel.txCurrentLetter : "✓"
-                        kind: "title"
-                        font.family: Theme.mono
-                        color: Theme.amber
-                    }
-                    PatternGlyph {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: part.viewModel.txCurrentPattern.length > 0
-                        code: part.viewModel.txCurrentPattern
-                        Accessible.name: "Padrão atual: " + MorseText.spokenPattern(part.viewModel.txCurrentPattern)
-                    }
-                    AppText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: part.viewModel.txCurrentPattern.length === 0
-                        text: "aguardando o paddle…"
-                        kind: "body"
-                        color: Theme.textFaint
-                    }
-                }
-            }
-
-            AppButton {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Encerrar transmissão"
-                look: "secondary"
-                onClicked: part.viewModel.finishTransmission()
             }
         }
     }

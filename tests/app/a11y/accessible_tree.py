@@ -15,13 +15,15 @@ An expectation file is a JSON object:
     {
       "seed": {"cw.settings.v1": {"onboarded": true}},   records in the learner's database
                                                    before the program starts
+      "args": ["--ask-survey"],                    more options for the program
       "steps": [                                   run in order before the final check
         {"press": "Tab", "times": 2},              keys through XTest: names ("Shift+Tab",
                                                    "Return", "a", "F1") or XKB codes ("23")
         {"press": "Tab", "until_focus": {"role": "push button", "name": "OK"}, "at_most": 30},
                                                    one press at a time until that has the focus;
                                                    the next press once the focus has moved on
-                                                   and stays there, or after 0.6 s
+                                                   and stays there, or after 0.6 s; the count
+                                                   is printed ("keys: Tab x3 to ...")
         {"keys": ["down", 50, "sleep", 100, "up", 50]},   raw xtest_keys commands
         {"wait_for_text": "Texto", "timeout": 10}, a showing node named or holding this text
         {"wait_for_focus": {"role": "text", "name": "Texto livre"}},   until that has the focus
@@ -49,6 +51,8 @@ An expectation file is a JSON object:
       "laid_out": true                             no showing control overlaps another or
     }                                              leaves the window (also a step:
                                                    {"check_layout": true})
+
+The "check" steps and the final check also fail on a showing panel or group without a name.
 
 Texts are compared with white space collapsed; {"contains": "..."} in place of a text matches
 part of it. A wait reads only as much of the tree as it needs, each time it looks: the focus is
@@ -355,6 +359,24 @@ def unnamed_controls(tree):
     return problems
 
 
+# Roles of nodes that hold others: a reader announces the name on entering one, so an unnamed
+# one is a silent step into the tree.
+CONTAINER_ROLES = {"panel", "grouping"}
+
+
+def unnamed_panels(tree):
+    """Showing panels and groups without a name."""
+    problems = []
+    for node, _ in walk(tree):
+        if showing(node) and node["role"] in CONTAINER_ROLES and not collapse(node["name"]):
+            inside = [collapse(child["name"]) for child in node["children"]
+                      if collapse(child["name"])]
+            problems.append(f"a showing {node['role']} has no name" +
+                            (f"; it holds {', '.join(map(describe, inside[:3]))}"
+                             if inside else ""))
+    return problems
+
+
 def check(tree, expectations):
     problems = []
     for wanted in expectations.get("require_texts", []):
@@ -391,12 +413,13 @@ def _extents(pyatspi, accessible):
 
 def laid_out_controls(root):
     """The showing controls (focusable or actionable nodes) under a LiveNode, each as
-    (node, extents, the paths of its ancestors), the window's extents and those of the
+    (node, extents, the paths of its ancestors, the path of the dialog it is in or None),
+    the window's extents and those of the
     showing vertical scroll bars; extents are (x, y, width, height) on the screen, read only
     for these nodes."""
     found, window, bars = [], None, []
 
-    def visit(node, ancestors):
+    def visit(node, ancestors, dialog=None):
         nonlocal window
         if node.gone:
             return
@@ -420,10 +443,11 @@ def laid_out_controls(root):
             except Exception:  # noqa: BLE001 - a node that went away
                 box = None
             if box and box[2] > 0 and box[3] > 0:
-                found.append((node, box, set(ancestors)))
+                found.append((node, box, set(ancestors), dialog))
         if not ancestors or showing(node):
+            inner = node.path if role == "dialog" else dialog
             for child in node["children"]:
-                visit(child, ancestors + [node.path])
+                visit(child, ancestors + [node.path], inner)
 
     visit(root, [])
     return found, window, bars
@@ -444,11 +468,12 @@ def clip_to_viewport(box, ancestors, bars):
 
 
 def layout_problems(root, slack=1):
-    """Showing controls drawn over one another (neither inside the other in the tree) or
+    """Showing controls drawn over one another (neither inside the other in the tree, and
+    not one in a dialog over the other) or
     outside the window's left, right and top edges; the bottom is left out, since a screen
     taller than the window scrolls. `slack` pixels of touching edges are allowed."""
     controls, window, bars = laid_out_controls(root)
-    controls = [(node, clipped, up) for node, box, up in controls
+    controls = [(node, clipped, up, dialog) for node, box, up, dialog in controls
                 if (clipped := clip_to_viewport(box, up, bars)) is not None]
     problems = []
 
@@ -457,14 +482,15 @@ def layout_problems(root, slack=1):
 
     if window is not None:
         wx, wy, ww, _ = window
-        for node, box, _ in controls:
+        for node, box, _, _ in controls:
             x, y, w, _ = box
             if x < wx - slack or x + w > wx + ww + slack or y < wy - slack:
                 problems.append(f"{label(node, box)} leaves the window "
                                 f"({ww} wide at {wx},{wy})")
-    for i, (a, abox, aup) in enumerate(controls):
-        for b, bbox, bup in controls[i + 1:]:
-            if a.path in bup or b.path in aup:
+    for i, (a, abox, aup, adialog) in enumerate(controls):
+        for b, bbox, bup, bdialog in controls[i + 1:]:
+            # A dialog lies over the screen by design; its own controls are still checked.
+            if a.path in bup or b.path in aup or adialog != bdialog:
                 continue
             across = min(abox[0] + abox[2], bbox[0] + bbox[2]) - max(abox[0], bbox[0])
             down = min(abox[1] + abox[3], bbox[1] + bbox[3]) - max(abox[1], bbox[1])
@@ -611,21 +637,24 @@ class Session:
 
     def press_until_focus(self, chord, wanted, at_most, patience=0.6):
         """Presses the chord one at a time, at most `at_most` times, until a node like `wanted`
-        (which holds the focused state) has the focus; whether it came. The next press comes
+        (which holds the focused state) has the focus; how many presses brought it (0 when it
+        was there already), or None when it did not come. The next press comes
         once the focus has moved on and stays there when its nodes are read again, or after
         `patience` seconds when it does not move."""
         def mark(nodes):
             return [(n.path, n["role"], n["name"], n["states"]) for n in nodes]
 
-        _, holders = self.focus(wanted)
+        found, holders = self.focus(wanted)
+        if found:
+            return 0
         before = mark(holders)
-        for _ in range(at_most):
+        for presses in range(1, at_most + 1):
             self.keys(key_commands(chord, 1))
             deadline = time.monotonic() + patience
             while True:
                 found, holders = self.focus(wanted)
                 if found:
-                    return True
+                    return presses
                 now = mark(holders)
                 if now and now != before:
                     time.sleep(0.02)
@@ -635,7 +664,7 @@ class Session:
                     break
                 time.sleep(0.02)
             before = now
-        return False
+        return None
 
     def wait_for_window(self, settle=3.0):
         """Waits until the program's window and its contents are in the tree, then a little
@@ -737,9 +766,12 @@ def run_steps(session, steps):
         label = f"step {number} {describe(step)}"
         timeout = step.get("timeout", session.args.timeout)
         if "press" in step and "until_focus" in step:
-            if not session.press_until_focus(step["press"], focus_like(step["until_focus"]),
-                                             step.get("at_most", 40)):
+            presses = session.press_until_focus(step["press"], focus_like(step["until_focus"]),
+                                                step.get("at_most", 40))
+            if presses is None:
                 return problems + [f"{label}: the focus never arrived"]
+            # How far a keyboard user goes to reach it, for the notes on keyboard use.
+            print(f"keys: {step['press']} x{presses} to {describe(step['until_focus'])}")
         elif "press" in step:
             session.keys(key_commands(step["press"], step.get("times", 1)))
         elif "keys" in step:
@@ -786,7 +818,8 @@ def run_steps(session, steps):
         elif "check_layout" in step:
             problems += [f"{label}: {p}" for p in session.layout_problems()]
         elif "check" in step:
-            problems += [f"{label}: {p}" for p in check(session.tree(), step["check"])]
+            tree = session.tree()
+            problems += [f"{label}: {p}" for p in check(tree, step["check"]) + unnamed_panels(tree)]
         else:
             raise SetupError(f"{label}: unknown step")
     return problems
@@ -860,6 +893,7 @@ def main():
         expectations["named_controls"] = True
     if args.laid_out:
         expectations["laid_out"] = True
+    args.arg += expectations.get("args", [])
 
     try:
         with Session(args, seed=expectations.get("seed")) as session:
@@ -869,7 +903,7 @@ def main():
                 tree = session.tree()
                 if tree is None:
                     raise SetupError("the program left the accessible tree")
-                problems += check(tree, expectations)
+                problems += check(tree, expectations) + unnamed_panels(tree)
                 if expectations.get("laid_out"):
                     problems += session.layout_problems()
             except SetupError as e:

@@ -184,6 +184,28 @@ private slots:
         QVERIFY(!vm->showGuide());
     }
 
+    // The praise for a right send goes when the next attempt is judged, not only when that
+    // attempt's own result comes after the pause.
+    void thePreviousSendResultGoesWhenTheNextAttemptIsJudged() {
+        const course::Stage& stage = course::alfabetoStage();
+        auto vm = open(stage, 0);
+        vm->setMode(QStringLiteral("transmitir"));
+        std::vector<morse::Token> expected;
+        for (const QChar c : vm->entry())
+            expected.push_back(QString(c).toStdString());
+        vm->sendResult({true, expected, expected});
+        QVERIFY(vm->hasSendResult());
+
+        QSignalSpy changed(vm.get(), &BlockPracticeViewModel::changed);
+        emit vm->target()->judged(false);
+        QVERIFY(!vm->hasSendResult());
+        QVERIFY(vm->sendResultText().isEmpty());
+        QCOMPARE(changed.count(), 1);
+        // Nothing to take away: no change.
+        emit vm->target()->judged(true);
+        QCOMPARE(changed.count(), 1);
+    }
+
     // Closing after two answers records nothing; after three, one session for both modes.
     void aSessionAfterThreeAnswers_data() {
         QTest::addColumn<int>("answers");
