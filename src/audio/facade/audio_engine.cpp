@@ -124,8 +124,8 @@ void AudioEngine::endRest() {
     if (!output_->endRest(error)) {
         continueSilently(std::move(output_));
         emit runningChanged(); // now silent
-        emit deviceFailed(QString::fromStdString(
-            error.empty() ? "the sound device did not start again" : error));
+        emit deviceFailed(
+            QString::fromStdString(error.empty() ? "the sound device did not start again" : error));
     }
     emit restingChanged();
 }

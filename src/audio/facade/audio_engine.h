@@ -15,9 +15,9 @@
 
 #include "audio/cw_config.h"
 #include "audio/device/audio_output.h"
+#include "audio/facade/sound_hold.h"
 #include "audio/listening_speeds.h"
 #include "audio/message_channel.h"
-#include "audio/facade/sound_hold.h"
 #include "morse/element.h"
 #include "morse/segments.h"
 #include "timing/wait_timers.h"
