@@ -4,6 +4,7 @@
 // holds sound, before the first paddle press. The rest time runs on manual timers; the
 // device's blocks and the process's threads are real.
 
+#include "audio/decoder/qml/keyed_entry_listener.h"
 #include "audio/device/portaudio_output.h"
 #include "audio/facade/audio_engine.h"
 #include "manual_timers.h"
@@ -153,6 +154,35 @@ TEST_F(SoundRest, APlayStartsTheRestedDeviceAndTheRestTimeCountsFromItsEnd) {
     timers.advance(restAfterMs - 1);
     EXPECT_FALSE(engine.isResting());
     timers.advance(1);
+    EXPECT_TRUE(engine.isResting());
+}
+
+// What a keying screen does as it shows and hides: its entry listener opens (the send target
+// of the drills and practice) and holds sound while open.
+TEST_F(SoundRest, AKeyingScreensListenerHoldsSoundWhileOpen) {
+    int entries = 0;
+    ritmora::audio::KeyedEntryListener listener([&entries](const auto&) { ++entries; }, {});
+    listener.setEngine(&engine);
+    {
+        SoundHold first = engine.holdSound();
+        ASSERT_FALSE(engine.isSilent()) << "no sound device: is the JACK server running?";
+    }
+    ASSERT_TRUE(quiet());
+    timers.advance(restAfterMs);
+    ASSERT_TRUE(engine.isResting());
+
+    listener.setOpen(true); // the screen shows
+    EXPECT_EQ(engine.soundHolds(), 1);
+    EXPECT_FALSE(engine.isResting());
+    EXPECT_TRUE(blocksKeepComing(count));
+    ASSERT_TRUE(keyOneDit());
+    ASSERT_TRUE(quiet());
+    timers.advance(restAfterMs);
+    EXPECT_FALSE(engine.isResting());
+
+    listener.setOpen(false); // the screen hides
+    EXPECT_EQ(engine.soundHolds(), 0);
+    timers.advance(restAfterMs);
     EXPECT_TRUE(engine.isResting());
 }
 

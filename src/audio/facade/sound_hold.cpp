@@ -31,4 +31,13 @@ void SoundHold::release() {
     }
 }
 
+void SoundHold::follow(AudioEngine* engine, bool wanted) {
+    if (!wanted || !engine) {
+        release();
+        return;
+    }
+    if (engine_.data() != engine)
+        *this = engine->holdSound();
+}
+
 } // namespace ritmora::audio

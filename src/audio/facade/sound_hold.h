@@ -23,6 +23,9 @@ public:
 
     bool holds() const { return !engine_.isNull(); }
     void release();
+    // Holds sound on `engine` while `wanted` (and an engine is given), else lets go: what a
+    // view model calls whenever its engine or its `active` changes.
+    void follow(AudioEngine* engine, bool wanted);
 
 private:
     friend class AudioEngine;
