@@ -116,7 +116,9 @@ TEST_F(SoundRest, StreamStopsAfterTheRestTimeAndStartsWhenAKeyingScreenHoldsSoun
     // The screen hides: the device runs on for the rest time, then lets go.
     keyingScreen.release();
     EXPECT_EQ(engine.soundHolds(), 0);
-    timers.advance(restAfterMs - 1);
+    timers.advance(restAfterMs / 2);
+    engine.drain(); // a drain with nothing to say is no sound: the wait goes on
+    timers.advance(restAfterMs - restAfterMs / 2 - 1);
     EXPECT_FALSE(engine.isResting());
     EXPECT_TRUE(blocksKeepComing(count));
     timers.advance(1);

@@ -100,7 +100,9 @@ void AudioEngine::setRest(timing::Timers& timers, int restAfterMs) {
 }
 
 void AudioEngine::restWhenQuiet() {
-    if (holds_ > 0 || !output_ || output_->isAtRest() || drainTimer_.isActive())
+    // A wait already running counts from the last sound: every message since would have
+    // dropped it.
+    if (restWait_ || holds_ > 0 || !output_ || output_->isAtRest() || drainTimer_.isActive())
         return;
     restWait_ = restTimers_->after(restAfterMs_, [this] { rest(); });
 }
