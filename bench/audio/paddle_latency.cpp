@@ -4,14 +4,21 @@
 // Also in periods of the blocks the device really hands over (framesPerBlock), which on JACK
 // is the server's period.
 //
-// Usage: audio_paddle_latency [presses] [portaudio|null]   (start jackd first for the PortAudio
-// figures, e.g. jackd --no-realtime -d dummy -r 48000 -p 64, and again with -p 128)
+// Then the first press after a rest: the device let go (no screen held sound for the rest
+// time), a keying screen shows (it holds sound, which takes the device again) and the learner
+// presses at once; and a press with the device at rest and no screen holding sound, which
+// takes the device itself.
+//
+// Usage: audio_paddle_latency [presses] [portaudio|null] [rests]   (start jackd first for the
+// PortAudio figures, e.g. jackd --no-realtime -d dummy -r 48000 -p 64, and again with -p 128)
 
 #include "audio/device/null_output.h"
 #include "audio/device/portaudio_output.h"
 #include "audio/facade/audio_engine.h"
+#include "timing/wait_timers.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -137,19 +144,91 @@ void measure(const char* name, AudioEngine::OutputFactory factory, int presses) 
                 quantile(gaps, 1));
 }
 
+// One press right after `wake` on a resting device: milliseconds from the press to the first
+// sounding block handed to the device, and how long `wake` took.
+struct AfterRest {
+    std::vector<double> wakeMs, latencyMs;
+};
+
+void measureAfterRest(const char* name, AudioEngine::OutputFactory factory, int rests) {
+    DefaultListeningSpeeds speeds;
+    AudioEngine engine(std::move(factory), speeds);
+    // A short rest keeps the run short; what follows the rest does not depend on its length.
+    engine.setRest(ritmora::timing::realTimers(), 100);
+    CwConfig config;
+    config.wpm = 60;
+    engine.configure(config);
+    if (!engine.start()) {
+        std::printf("%s no output (%s)\n", name, engine.startError().value_or("?").c_str());
+        return;
+    }
+    FirstSound observer;
+    engine.output()->setBlockObserver(&observer);
+    int characters = 0;
+    const auto unsubscribe = engine.onKeyer(
+        [&characters](const KeyerEvent& e) { characters += e.type == KeyerEventType::Char; });
+    const auto untilRested = [&engine] {
+        while (!engine.isResting()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            engine.drain();
+        }
+    };
+    AfterRest held, unheld;
+    for (int i = 0; i < 2 * rests; ++i) {
+        untilRested();
+        const bool holds = i % 2 == 0;
+        AfterRest& into = holds ? held : unheld;
+        const auto woke = Clock::now();
+        SoundHold hold = holds ? engine.holdSound() : SoundHold{};
+        const auto pressed = Clock::now();
+        if (holds)
+            into.wakeMs.push_back(
+                std::chrono::duration<double, std::milli>(pressed - woke).count());
+        observer.armed.store(true, std::memory_order_release);
+        const int before = characters;
+        engine.paddle(ritmora::morse::Element::Dit, true);
+        while (observer.armed.load(std::memory_order_acquire))
+            std::this_thread::yield();
+        const Clock::time_point heard{Clock::duration(observer.heardAt.load())};
+        into.latencyMs.push_back(
+            std::chrono::duration<double, std::milli>(heard - pressed).count());
+        engine.paddle(ritmora::morse::Element::Dit, false);
+        while (characters == before) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine.drain();
+        }
+        hold.release();
+    }
+    unsubscribe();
+    engine.output()->setBlockObserver(nullptr);
+    for (auto* v : {&held.wakeMs, &held.latencyMs, &unheld.latencyMs})
+        std::sort(v->begin(), v->end());
+    const double periodMs =
+        1e3 * double(engine.output()->framesPerBlock()) / engine.output()->sampleRate();
+    std::printf("%-28s first press after a rest, n=%d each:\n"
+                "%-28s   a keying screen shows (takes the device: p50 %.1f ms, max %.1f ms), "
+                "then the press: p50 %.3f ms, p99 %.3f ms (%.2f periods), max %.3f ms\n"
+                "%-28s   a press with no screen holding sound: p50 %.1f ms, max %.1f ms\n",
+                name, rests, "", quantile(held.wakeMs, 0.5), quantile(held.wakeMs, 1),
+                quantile(held.latencyMs, 0.5), quantile(held.latencyMs, 0.99),
+                quantile(held.latencyMs, 0.99) / periodMs, quantile(held.latencyMs, 1), "",
+                quantile(unheld.latencyMs, 0.5), quantile(unheld.latencyMs, 1));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int presses = argc > 1 ? std::atoi(argv[1]) : 1000;
     const std::string only = argc > 2 ? argv[2] : "";
-    if (only != "null")
-        measure(
-            "PortAudio stream:",
-            [](std::string& error) -> std::unique_ptr<AudioOutput> {
-                return PortAudioOutput::open(error);
-            },
-            presses);
+    const int rests = argc > 3 ? std::atoi(argv[3]) : 20;
+    const auto portAudio = [](std::string& error) -> std::unique_ptr<AudioOutput> {
+        return PortAudioOutput::open(error);
+    };
+    if (only != "null") {
+        measure("PortAudio stream:", portAudio, presses);
+        measureAfterRest("PortAudio stream:", portAudio, rests);
+    }
     if (only != "portaudio")
         measure(
             "null device:",

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of Ritmora side by side with Debian's xcwcp (another Qt Morse trainer), measured
-the same way for both under one Xvfb at 1920x1080: launch to the window mapped and to its
+the same way for both, each run under an Xvfb of its own at 1920x1080 and with a home of its
+own (Ritmora's holding an onboarded learner, who starts on the trail map, or nothing with
+--learner new, who starts on the welcome): launch to the window mapped and to its
 first painted frame (seen from outside by the first_paint helper, through XDamage), the
 thread count at that frame, and the peak resident memory once each program has run for a
 fixed settle time after it and is ended with SIGTERM. The runs alternate, Ritmora then
@@ -12,8 +14,10 @@ is missing, and builds the helper into the build folder.
 """
 
 import argparse
+import json
 import os
 import shutil
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -65,9 +69,34 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def measure(helper, command, env, settle_ms):
-    result = subprocess.run([helper, "--settle-ms", str(settle_ms), "--"] + command, env=env,
-                            capture_output=True, text=True, timeout=120)
+def fresh_home(onboarded):
+    """A home of its own; an onboarded learner's record is seeded as the program stores it."""
+    home = tempfile.mkdtemp(prefix="ritmora-startup-")
+    if onboarded:
+        folder = os.path.join(home, "data", "Ritmora")
+        os.makedirs(folder)
+        with sqlite3.connect(os.path.join(folder, "ritmora.sqlite3")) as db:
+            db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
+            db.execute("INSERT INTO kv(key, value) VALUES (?, ?)",
+                       ("cw.settings.v1", json.dumps({"onboarded": True, "name": "Olavo"})))
+    return home
+
+
+def measure(helper, command, settle_ms, onboarded):
+    """One run: its own X server and its own home, both gone afterwards."""
+    xvfb, display = start_xvfb()
+    home = fresh_home(onboarded)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
+               XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=home, TMPDIR=home)
+    try:
+        result = subprocess.run([helper, "--settle-ms", str(settle_ms), "--"] + command, env=env,
+                                capture_output=True, text=True, timeout=120)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
     text = result.stdout.strip()
     fields, _, line = text.partition(" line=")
     values = dict(pair.split("=", 1) for pair in fields.split())
@@ -97,6 +126,8 @@ def main():
     parser.add_argument("--settle-ms", type=int, default=2000,
                         help="how long each program runs after its first frame")
     parser.add_argument("--cross-check-runs", type=int, default=5)
+    parser.add_argument("--learner", choices=["onboarded", "new"], default="onboarded",
+                        help="Ritmora's learner: onboarded (the trail map) or new (the welcome)")
     args = parser.parse_args()
 
     ensure_packages()
@@ -106,32 +137,22 @@ def main():
         "xcwcp": [shutil.which("xcwcp") or "/usr/bin/xcwcp", "-s", "null"],
     }
 
-    xvfb, display = start_xvfb()
-    home = tempfile.mkdtemp(prefix="ritmora-startup-")
-    # One home for every run: after the warm-up both programs start as for a returning user.
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
-               XDG_DATA_HOME=os.path.join(home, "data"),
-               XDG_CONFIG_HOME=os.path.join(home, "config"),
-               XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=home, TMPDIR=home)
+    onboarded = args.learner == "onboarded"
     results = {name: [] for name in programs}
     cross = []
-    try:
-        for command in programs.values():
-            measure(helper, command, env, settle_ms=200)  # warm the file cache and the home
-        # The cross-check runs are spread among the others, so a change in the machine's load
-        # during the measurement touches all three alike.
-        for run in range(args.runs):
-            for name, command in programs.items():
-                results[name].append(measure(helper, command, env, args.settle_ms))
-            if run < args.cross_check_runs:
-                cross.append(measure(helper, programs["Ritmora"] + ["--quit-after-first-frame"],
-                                     env, args.settle_ms))
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(home, ignore_errors=True)
+    for command in programs.values():
+        measure(helper, command, 200, onboarded)  # warm the file cache
+    # The cross-check runs are spread among the others, so a change in the machine's load
+    # during the measurement touches all three alike.
+    for run in range(args.runs):
+        for name, command in programs.items():
+            results[name].append(measure(helper, command, args.settle_ms, onboarded))
+        if run < args.cross_check_runs:
+            cross.append(measure(helper, programs["Ritmora"] + ["--quit-after-first-frame"],
+                                 args.settle_ms, onboarded))
 
     load = os.getloadavg()
+    print(f"Ritmora's learner: {args.learner}; a fresh Xvfb and home for every run")
     print(f"Xvfb 1920x1080, {args.runs} alternating runs each, settle {args.settle_ms} ms, "
           f"{os.cpu_count()} CPUs, load {load[0]:.1f} {load[1]:.1f} {load[2]:.1f}")
     print("window size: " + ", ".join(f"{name} {runs[0]['size']}"

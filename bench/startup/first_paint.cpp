@@ -156,7 +156,7 @@ int main(int argc, char* argv[]) {
 
     // Top-level windows created since launch, and whether each is mapped.
     std::map<::Window, bool> windows;
-    double mappedAt = -1, paintedAt = -1, lineAt = -1;
+    double mappedAt = -1, paintedAt = -1, lineAt = -1, firstDamageAt = -1;
     int threads = -1;
     std::string firstLine;
     bool lineDone = false, outputOpen = true, exited = false;
@@ -176,17 +176,10 @@ int main(int argc, char* argv[]) {
         }
     };
 
-    while (true) {
-        const double now = nowMs();
-        if (!exited && wait4(child, &status, WNOHANG, &usage) == child)
-            exited = true;
-        if (exited)
-            break;
-        if (paintedAt >= 0 && now >= paintedAt + settleMs)
-            break;
-        if (now >= launched + timeoutMs)
-            break;
-
+    // Reads every event the server has sent so far. Called before the child's exit is looked
+    // at, and once more after it: a program that paints and quits at once (the cross-check's
+    // --quit-after-first-frame) leaves its damage in the queue.
+    auto readEvents = [&] {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
@@ -204,10 +197,45 @@ int main(int argc, char* argv[]) {
             } else if (event.type == damageEvent + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 XDamageSubtract(display, damage.damage, None, None);
-                if (windows.count(damage.drawable) && windows[damage.drawable])
+                if (windows.count(damage.drawable) && windows[damage.drawable]) {
                     lookAt(damage.drawable, at);
+                    if (firstDamageAt < 0)
+                        firstDamageAt = at;
+                }
             }
         }
+    };
+
+    while (true) {
+        readEvents();
+        const double now = nowMs();
+        if (!exited && wait4(child, &status, WNOHANG, &usage) == child)
+            exited = true;
+        if (exited) {
+            // What it drew before it went: its window may be gone, so the first damage of a
+            // mapped window stands for the paint when the window can no longer be read.
+            XSync(display, False);
+            readEvents();
+            if (paintedAt < 0 && firstDamageAt >= 0)
+                paintedAt = firstDamageAt;
+            // And the line it printed, if it has not been read yet.
+            char buffer[256];
+            ssize_t n = 0;
+            while (outputOpen && !lineDone && (n = read(output[0], buffer, sizeof buffer)) > 0)
+                for (ssize_t k = 0; k < n && !lineDone; ++k) {
+                    if (buffer[k] == '\n') {
+                        lineDone = true;
+                        lineAt = nowMs();
+                    } else {
+                        firstLine += buffer[k];
+                    }
+                }
+            break;
+        }
+        if (paintedAt >= 0 && now >= paintedAt + settleMs)
+            break;
+        if (now >= launched + timeoutMs)
+            break;
 
         pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {output[0], POLLIN, 0}};
         const int count = outputOpen ? 2 : 1;

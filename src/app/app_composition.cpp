@@ -127,7 +127,10 @@ AppComposition::AppComposition(QGuiApplication& app, const std::filesystem::path
     , onlineServices_(onlineContext_, ranking_, survey_) {
     // The learner's trail follows the settings before any screen does.
     course::LearnerTrail::of(*learnerBridge_);
-    // The online schedules, started after the frame's first frame.
+    // The online schedules, started five seconds after the frame's first frame.
+    schedulesDelay_.setSingleShot(true);
+    schedulesDelay_.setInterval(5000);
+    QObject::connect(&schedulesDelay_, &QTimer::timeout, [this] { schedules_.startAll(); });
     schedules_.add([this] { return online::startUsagePing(onlineContext_); });
     schedules_.add([this] { return survey_.startSurveySchedule(); });
     schedules_.add([this] { return ranking_.startRankingSync(); });
@@ -276,13 +279,15 @@ bool AppComposition::showFrame() {
     QQmlEngine::setObjectOwnership(frame, QQmlEngine::CppOwnership);
     frame->setParentItem(host);
     frame_.reset(frame);
-    // The schedules start once the frame has drawn. frameSwapped comes from the render thread,
-    // so several may be queued before the first is handled: startAll acts once.
+    // The schedules start a while after the frame has drawn: their first requests bring up the
+    // network stack (its threads, the proxy lookup, TLS), which the learner's first seconds do
+    // not need. frameSwapped may be queued several times before the first is handled: the
+    // delay starts once.
     startSchedulesOnFrame_ = QObject::connect(
         window_, &QQuickWindow::frameSwapped, window_,
         [this] {
             QObject::disconnect(startSchedulesOnFrame_);
-            schedules_.startAll();
+            schedulesDelay_.start();
         },
         Qt::QueuedConnection);
     return true;
@@ -290,6 +295,7 @@ bool AppComposition::showFrame() {
 
 void AppComposition::dropFrame() {
     QObject::disconnect(startSchedulesOnFrame_);
+    schedulesDelay_.stop();
     schedules_.stopAll();
     frame_.reset();
 }

@@ -58,6 +58,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -101,6 +102,8 @@ public:
     StartupNotice& soundNotice() { return soundNotice_; }
     // Later work adds its schedules here, before the interface is loaded.
     Schedules& schedules() { return schedules_; }
+    // How long after the first frame the schedules start (5 s).
+    void setScheduleDelay(int ms) { schedulesDelay_.setInterval(ms); }
     // The online service's client; a test points it at a server of its own before loading.
     online::ServiceClient& serviceClient() { return serviceClient_; }
     online::OnlineServices& onlineServices() { return onlineServices_; }
@@ -164,6 +167,7 @@ private:
     state::SettingsStore::Unsubscribe stopFollowingSettings_;
     audio::AudioEngine::Unsubscribe stopFeedingTimeline_;
     QMetaObject::Connection startSchedulesOnFrame_;
+    QTimer schedulesDelay_; // from the first frame to the schedules' start
     // Last, so that the interface goes first and no item outlives a part it shows.
     std::unique_ptr<QQmlApplicationEngine> qmlEngine_;
     QPointer<QQuickWindow> window_; // owned by the QML engine

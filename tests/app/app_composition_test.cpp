@@ -427,9 +427,10 @@ private slots:
         composition.reset();
     }
 
-    // The schedules start once the frame has drawn and stop when it goes: at a restart (and
-    // start again with the new frame) and at the end.
+    // The schedules start a while after the frame has drawn and stop when it goes: at a restart
+    // (and start again with the new frame) and at the end.
     void schedulesFollowTheFrame() {
+        composition->setScheduleDelay(300);
         QStringList log;
         composition->schedules().add([&log]() -> app::Schedules::Stop {
             log << "start";
@@ -440,6 +441,9 @@ private slots:
         QVERIFY(log.isEmpty());
         window->resize(800, 600);
         window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(100); // drawn, and the delay not yet over
+        QVERIFY(log.isEmpty());
         QTRY_COMPARE(log, QStringList{"start"});
         composition->resetAllData();
         QCOMPARE(log, (QStringList{"start", "stop"}));

@@ -70,14 +70,15 @@ std::optional<std::string> sampleRateNote(AudioFormat format, int sampleRate) {
 }
 
 std::variant<std::unique_ptr<AudioEncoder>, std::string>
-createEncoder(AudioFormat format, int sampleRate, std::uint64_t sampleCount, OutputFile& out) {
+createEncoder(AudioFormat format, int sampleRate, double toneHz, std::uint64_t sampleCount,
+              OutputFile& out) {
     switch (format) {
     case AudioFormat::Wav:
         if (!out.write(wavHeader(sampleCount, sampleRate)))
             return *out.error();
         return std::make_unique<WavEncoder>(out);
     case AudioFormat::Mp3:
-        return createMp3Encoder(sampleRate, out);
+        return createMp3Encoder(sampleRate, toneHz, out);
     case AudioFormat::Opus:
         return createOpusEncoder(sampleRate, out);
     case AudioFormat::Vorbis:

@@ -43,6 +43,7 @@ std::optional<std::string> sampleRateNote(AudioFormat format, int sampleRate);
 // An encoder writing to `out` the sound of exactly `sampleCount` samples at `sampleRate`
 // (WAV writes its header at once), or the line to print.
 std::variant<std::unique_ptr<AudioEncoder>, std::string>
-createEncoder(AudioFormat format, int sampleRate, std::uint64_t sampleCount, OutputFile& out);
+createEncoder(AudioFormat format, int sampleRate, double toneHz, std::uint64_t sampleCount,
+              OutputFile& out);
 
 } // namespace ritmora::audio

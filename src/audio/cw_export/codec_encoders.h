@@ -5,8 +5,8 @@
 
 namespace ritmora::audio {
 
-std::variant<std::unique_ptr<AudioEncoder>, std::string> createMp3Encoder(int sampleRate,
-                                                                          OutputFile& out);
+std::variant<std::unique_ptr<AudioEncoder>, std::string>
+createMp3Encoder(int sampleRate, double toneHz, OutputFile& out);
 std::variant<std::unique_ptr<AudioEncoder>, std::string> createOpusEncoder(int sampleRate,
                                                                            OutputFile& out);
 std::variant<std::unique_ptr<AudioEncoder>, std::string> createVorbisEncoder(int sampleRate,

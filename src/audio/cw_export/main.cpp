@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     if (const auto note = sampleRateNote(o.format, o.sampleRate))
         writeErrorLine("ritmora-cw: " + *note);
 
-    auto created = createEncoder(o.format, o.sampleRate, samples, out);
+    auto created = createEncoder(o.format, o.sampleRate, o.toneHz, samples, out);
     if (const auto* error = std::get_if<std::string>(&created))
         return fail(1, *error);
     AudioEncoder& encoder = *std::get<std::unique_ptr<AudioEncoder>>(created);

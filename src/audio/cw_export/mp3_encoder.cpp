@@ -1,5 +1,8 @@
-// MP3 through LAME: mono, VBR at quality 5 (about 50 to 70 kbit/s on a tone, far less on the
-// silences between the elements), at the render's own rate.
+// MP3 through LAME: mono, VBR at quality 5, at the render's own rate, with LAME's faster
+// algorithms (quality 7: no full noise-shaping search) and a low-pass at 5 kHz (or three times
+// the tone, when higher): a keyed tone has nothing above a few times its pitch, and the
+// encoder then quantizes only the bands below. At 48000 Hz nearly every frame takes the
+// format's least bitrate, 32 kbit/s, as at the defaults; the encoding is about a tenth faster.
 //
 // On a file that can be written over, the stream starts with LAME's info frame, filled in at
 // the end: it gives players the exact length and lets decoders drop the encoder's delay and
@@ -9,6 +12,7 @@
 #include "audio/cw_export/codec_encoders.h"
 #include "audio/cw_export/output_file.h"
 
+#include <algorithm>
 #include <lame/lame.h>
 #include <vector>
 
@@ -71,8 +75,8 @@ private:
 
 } // namespace
 
-std::variant<std::unique_ptr<AudioEncoder>, std::string> createMp3Encoder(int sampleRate,
-                                                                          OutputFile& out) {
+std::variant<std::unique_ptr<AudioEncoder>, std::string>
+createMp3Encoder(int sampleRate, double toneHz, OutputFile& out) {
     lame_t lame = lame_init();
     if (!lame)
         return std::string("the MP3 encoder could not start");
@@ -83,6 +87,9 @@ std::variant<std::unique_ptr<AudioEncoder>, std::string> createMp3Encoder(int sa
     lame_set_out_samplerate(lame, sampleRate);
     lame_set_VBR(lame, vbr_default);
     lame_set_VBR_quality(lame, 5);
+    lame_set_quality(lame, 7);
+    if (const double lowpass = std::max(5000.0, 3 * toneHz); lowpass < sampleRate / 2.0)
+        lame_set_lowpassfreq(lame, int(lowpass));
     lame_set_write_id3tag_automatic(lame, 0);
     lame_set_bWriteVbrTag(lame, infoFrame ? 1 : 0);
     if (lame_init_params(lame) < 0) {

@@ -42,6 +42,15 @@ public:
     // while the processor is idle starts calling it again. A sound card never rests.
     virtual void wake() {}
 
+    // Interface thread, while the processor is idle: lets go of the device altogether (on JACK
+    // even a stopped stream keeps its client's thread waking every period), so that the
+    // program costs nothing at rest. `endRest` takes it again at the same rate and goes on
+    // calling the same processor; false with `error` when the device no longer opens. The null
+    // device rests by itself and ignores both.
+    virtual void rest() {}
+    virtual bool endRest(std::string& /*error*/) { return true; }
+    virtual bool isAtRest() const { return false; }
+
     // Any thread; the audio thread picks it up at its next block.
     void setBlockObserver(BlockObserver* observer) { observer_.store(observer); }
 

@@ -39,29 +39,35 @@ int streamCallback(const void*, void* output, unsigned long frames, const PaStre
 
 std::unique_ptr<PortAudioOutput> PortAudioOutput::open(std::string& error) {
     std::unique_ptr<PortAudioOutput> out(new PortAudioOutput());
+    if (!out->acquire(0, error))
+        return nullptr;
+    return out;
+}
+
+bool PortAudioOutput::acquire(double rate, std::string& error) {
     silenceSoundLibraryMessages();
     PaError e = Pa_Initialize();
     if (e != paNoError) {
         error = "PortAudio: " + paMessage(e);
-        return nullptr;
+        return false;
     }
-    out->initialised_ = true;
+    initialised_ = true;
 
     const PaDeviceIndex device = chooseDevice();
     const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
     if (!info || info->maxOutputChannels < 1) {
         error = "no audio output device";
-        return nullptr;
+        return false;
     }
-    out->device_ = device;
-    out->channels_ = std::min(2, info->maxOutputChannels);
-    out->sampleRate_ = info->defaultSampleRate;
+    device_ = device;
+    channels_ = std::min(2, info->maxOutputChannels);
+    sampleRate_ = rate > 0 ? rate : info->defaultSampleRate;
     const PaHostApiInfo* api = Pa_GetHostApiInfo(info->hostApi);
-    out->description_ = std::string(api ? api->name : "?") + ": " + info->name;
+    description_ = std::string(api ? api->name : "?") + ": " + info->name;
 
     PaStreamParameters parameters{};
     parameters.device = device;
-    parameters.channelCount = out->channels_;
+    parameters.channelCount = channels_;
     // Separate channel buffers: the processor fills channel 0 and copies it to the rest.
     parameters.sampleFormat = paFloat32 | paNonInterleaved;
     parameters.suggestedLatency = info->defaultLowOutputLatency;
@@ -69,25 +75,55 @@ std::unique_ptr<PortAudioOutput> PortAudioOutput::open(std::string& error) {
     // No block size of our own: asking for one makes PortAudio buffer the host's blocks into
     // ours, which adds up to a block of latency (128 frames on a 64-frame JACK server gave
     // two periods from paddle to tone). The processor takes whatever size comes.
-    e = Pa_OpenStream(&stream, nullptr, &parameters, out->sampleRate_, paFramesPerBufferUnspecified,
-                      paClipOff | paDitherOff, &streamCallback, out.get());
+    e = Pa_OpenStream(&stream, nullptr, &parameters, sampleRate_, paFramesPerBufferUnspecified,
+                      paClipOff | paDitherOff, &streamCallback, this);
     if (e != paNoError) {
         error = "PortAudio: " + paMessage(e);
-        return nullptr;
+        return false;
     }
-    out->stream_ = stream;
+    stream_ = stream;
     if (const PaStreamInfo* si = Pa_GetStreamInfo(stream); si && si->sampleRate > 0)
-        out->sampleRate_ = si->sampleRate;
-    return out;
+        sampleRate_ = si->sampleRate;
+    return true;
 }
 
-PortAudioOutput::~PortAudioOutput() {
+void PortAudioOutput::releaseDevice() {
     if (stream_) {
         Pa_AbortStream(stream_);
         Pa_CloseStream(stream_);
+        stream_ = nullptr;
     }
     if (initialised_)
         Pa_Terminate();
+    initialised_ = false;
+    started_ = false;
+}
+
+PortAudioOutput::~PortAudioOutput() {
+    releaseDevice();
+}
+
+void PortAudioOutput::rest() {
+    if (atRest_ || !started_)
+        return;
+    // The processor is idle: only silence is left in the device's buffers.
+    releaseDevice();
+    atRest_ = true;
+}
+
+bool PortAudioOutput::endRest(std::string& error) {
+    if (!atRest_)
+        return true;
+    atRest_ = false;
+    // The processor keeps its rate, so the device is asked for that one.
+    const double rate = sampleRate_;
+    if (!acquire(rate, error))
+        return false;
+    if (sampleRate_ != rate) {
+        error = "the sound device came back at another rate";
+        return false;
+    }
+    return start(*processor_, error);
 }
 
 void PortAudioOutput::render(float* const* channels, unsigned long frames) {
@@ -99,6 +135,10 @@ void PortAudioOutput::render(float* const* channels, unsigned long frames) {
 
 bool PortAudioOutput::start(CwProcessor& processor, std::string& error) {
     processor_ = &processor;
+    if (!stream_) {
+        error = "the sound device is not open";
+        return false;
+    }
     const PaError e = Pa_StartStream(stream_);
     if (e != paNoError) {
         error = "PortAudio: " + paMessage(e);
@@ -109,9 +149,10 @@ bool PortAudioOutput::start(CwProcessor& processor, std::string& error) {
 }
 
 void PortAudioOutput::stop() {
-    if (started_)
+    if (started_ && stream_)
         Pa_StopStream(stream_);
     started_ = false;
+    atRest_ = false;
 }
 
 bool PortAudioOutput::isSuspended() const {

@@ -27,16 +27,24 @@ public:
     void stop() override;
     bool isSuspended() const override;
     void resume() override;
+    void rest() override;
+    bool endRest(std::string& error) override;
+    bool isAtRest() const override { return atRest_; }
 
     // Audio thread, from the stream callback: one block.
     void render(float* const* channels, unsigned long frames);
 
 private:
     PortAudioOutput() = default;
+    // Initialises PortAudio and opens the default device's stream at `rate` (its own rate
+    // when 0).
+    bool acquire(double rate, std::string& error);
+    void releaseDevice();
 
     void* stream_ = nullptr; // PaStream
     bool initialised_ = false;
     bool started_ = false;
+    bool atRest_ = false;
     double sampleRate_ = 0;
     int channels_ = 2;
     int device_ = -1;

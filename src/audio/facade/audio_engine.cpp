@@ -14,7 +14,8 @@ AudioEngine::AudioEngine(OutputFactory openOutput, const ListeningSpeeds& speeds
     : QObject(parent)
     , openOutput_(std::move(openOutput))
     , speeds_(speeds)
-    , clock_(&interfaceMilliseconds) {
+    , clock_(&interfaceMilliseconds)
+    , restTimers_(&timing::realTimers()) {
     // Well under the 5 ms by which the interface must have drained the processor's messages.
     drainTimer_.setInterval(4);
     drainTimer_.setTimerType(Qt::PreciseTimer);
@@ -22,6 +23,7 @@ AudioEngine::AudioEngine(OutputFactory openOutput, const ListeningSpeeds& speeds
 }
 
 AudioEngine::~AudioEngine() {
+    restWait_.reset();
     // The audio thread must stop before the processor and the segment lists go.
     if (output_)
         output_->stop();
@@ -76,6 +78,60 @@ bool AudioEngine::start() {
     return true;
 }
 
+SoundHold AudioEngine::holdSound() {
+    ++holds_;
+    restWait_.reset();
+    if (!start())
+        return SoundHold(*this); // no device to hold; the count still says who wants one
+    endRest();
+    return SoundHold(*this);
+}
+
+void AudioEngine::releaseHold() {
+    if (holds_ > 0 && --holds_ == 0)
+        restWhenQuiet();
+}
+
+void AudioEngine::setRest(timing::Timers& timers, int restAfterMs) {
+    restWait_.reset();
+    restTimers_ = &timers;
+    restAfterMs_ = restAfterMs;
+    restWhenQuiet();
+}
+
+void AudioEngine::restWhenQuiet() {
+    // A wait already running counts from the last sound: every message since would have
+    // dropped it.
+    if (restWait_ || holds_ > 0 || !output_ || output_->isAtRest() || drainTimer_.isActive())
+        return;
+    restWait_ = restTimers_->after(restAfterMs_, [this] { rest(); });
+}
+
+void AudioEngine::rest() {
+    restWait_.reset();
+    // A message sent since the wait began would have dropped it; check anyway.
+    if (holds_ > 0 || !output_ || drainTimer_.isActive())
+        return;
+    output_->rest();
+    if (output_->isAtRest())
+        emit restingChanged();
+}
+
+void AudioEngine::endRest() {
+    if (!output_ || !output_->isAtRest())
+        return;
+    // The device's clock stood still meanwhile: its samples start again from now.
+    anchorClock(channel_.position.load(std::memory_order_relaxed));
+    std::string error;
+    if (!output_->endRest(error)) {
+        continueSilently(std::move(output_));
+        emit runningChanged(); // now silent
+        emit deviceFailed(
+            QString::fromStdString(error.empty() ? "the sound device did not start again" : error));
+    }
+    emit restingChanged();
+}
+
 void AudioEngine::continueSilently(std::unique_ptr<AudioOutput> failed) {
     // The failed stream lets go of the processor before the null device's thread takes it.
     failed->stop();
@@ -118,6 +174,8 @@ void AudioEngine::send(const EngineMessage& message) {
 }
 
 void AudioEngine::wakeProcessor() {
+    restWait_.reset();
+    endRest();
     output_->wake();
     if (!drainTimer_.isActive())
         drainTimer_.start();
@@ -153,8 +211,10 @@ void AudioEngine::drain() {
         emit droppedMessagesChanged();
     }
     // Listeners may have sent messages meanwhile; `sent_` counts them.
-    if (quietAfter == sent_ && overflow_.empty())
+    if (quietAfter == sent_ && overflow_.empty()) {
         drainTimer_.stop();
+        restWhenQuiet();
+    }
     draining_ = false;
 }
 

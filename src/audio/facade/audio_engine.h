@@ -8,14 +8,20 @@
 // until a drain finds it idle with every message applied (that drain is the last). Then the
 // timer rests, and so does the null device, until the next message. The audio thread never
 // waits for this side.
+//
+// The sound device runs while a shown screen holds sound (`holdSound`) and for a while
+// (`restAfterMs`) after the last sound with none held; then it rests, letting go of the device,
+// until a screen holds sound again or something is played or keyed.
 
 #include "audio/cw_config.h"
 #include "audio/device/audio_output.h"
+#include "audio/facade/sound_hold.h"
 #include "audio/listening_speeds.h"
 #include "audio/message_channel.h"
 #include "audio/station_play.h"
 #include "morse/element.h"
 #include "morse/segments.h"
+#include "timing/wait_timers.h"
 #include "util/subscriber_list.h"
 
 #include <QObject>
@@ -51,6 +57,8 @@ class AudioEngine : public QObject {
     // Messages the processor had to drop because its queue to this side was full (a "done"
     // is never dropped).
     Q_PROPERTY(qint64 droppedMessages READ droppedMessages NOTIFY droppedMessagesChanged)
+    // The sound device is resting: let go of, until a screen holds sound or something sounds.
+    Q_PROPERTY(bool resting READ isResting NOTIFY restingChanged)
 
 public:
     // Opens the output; null with `error` set when it cannot.
@@ -99,6 +107,15 @@ public:
     // Ends whatever play is running, whichever screen started it.
     Q_INVOKABLE void stop();
 
+    // While the returned hold lives, the output runs (started now, before the caller's screen
+    // can key). Opens the output on first use, as `start` does.
+    SoundHold holdSound();
+    int soundHolds() const { return holds_; }
+    // How long the device runs on after the last sound once no screen holds sound (30 s), on
+    // `timers` (the real ones by default). Set it before the first hold.
+    void setRest(timing::Timers& timers, int restAfterMs);
+    bool isResting() const { return output_ && output_->isAtRest(); }
+
     // Plays text at the learner's listening speeds, or at `wpm` for both character speed
     // and spacing.
     int playText(std::string_view text, MarkCallback onMark, std::optional<double> wpm,
@@ -133,8 +150,16 @@ signals:
     // with the device's reason.
     void deviceFailed(const QString& reason);
     void droppedMessagesChanged();
+    void restingChanged();
 
 private:
+    friend class SoundHold;
+    void releaseHold();
+    // Starts the rest wait when nothing holds the device and the processor is quiet.
+    void restWhenQuiet();
+    void rest();
+    void endRest();
+
     void send(const EngineMessage& message);
     // Hands the list to the processor; `done` is called when it gives it back.
     void startPlay(std::unique_ptr<PlayList> list, Completion done);
@@ -170,6 +195,10 @@ private:
     bool draining_ = false;
     QTimer drainTimer_;
     Clock clock_;
+    timing::Timers* restTimers_;
+    int restAfterMs_ = 30000;
+    int holds_ = 0;
+    std::unique_ptr<timing::Wait> restWait_;
     double anchorMs_ = 0; // the clock when the processor was at `anchorSample_`
     std::uint64_t anchorSample_ = 0;
 };

@@ -58,6 +58,7 @@ void RecognizeDrillViewModel::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    soundHold_.follow(audio_, active_);
     if (!active_) {
         nextWait_.reset();
         if (sounding_ > 0 && stopSound_)
@@ -75,6 +76,7 @@ void RecognizeDrillViewModel::setAudio(audio::AudioEngine* audio) {
     if (audio_ == audio)
         return;
     audio_ = audio;
+    soundHold_.follow(audio_, active_);
     emit audioChanged();
 }
 

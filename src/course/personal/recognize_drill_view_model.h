@@ -133,6 +133,7 @@ private:
     QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection progressConnection_;
     QPointer<audio::AudioEngine> audio_;
+    audio::SoundHold soundHold_; // while shown: it plays
     QString stageId_;
     QString call_;
     QString word_ = QStringLiteral("indicativo");

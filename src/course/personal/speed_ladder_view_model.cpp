@@ -36,6 +36,7 @@ void SpeedLadderViewModel::setAudio(audio::AudioEngine* audio) {
     if (audio_ == audio)
         return;
     audio_ = audio;
+    soundHold_.follow(audio_, active_);
     emit audioChanged();
 }
 
@@ -61,6 +62,7 @@ void SpeedLadderViewModel::setActive(bool active) {
     if (!active)
         stop();
     active_ = active;
+    soundHold_.follow(audio_, active_);
     emit activeChanged();
 }
 

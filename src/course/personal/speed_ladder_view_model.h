@@ -98,6 +98,7 @@ private:
     void finish();
 
     QPointer<audio::AudioEngine> audio_;
+    audio::SoundHold soundHold_; // while shown: it plays
     QString call_;
     double toneHz_ = 600;
     bool active_ = true;

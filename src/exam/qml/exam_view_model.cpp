@@ -64,6 +64,7 @@ void ExamViewModel::setAudio(audio::AudioEngine* audio) {
         drawPassages();
     }
     audio_ = audio;
+    soundHold_.follow(audio_, active_);
     reception_.setEngine(audio);
     emit audioChanged();
 }
@@ -94,6 +95,7 @@ void ExamViewModel::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    soundHold_.follow(audio_, active_);
     // Leaving abandons an exam in progress; a finished one stays on its result, so the learner
     // who looked elsewhere comes back to it.
     if (!active_ && phase_ != IntroPhase && phase_ != ResultPhase) {

@@ -196,6 +196,7 @@ private:
 
     QPointer<state::LearnerStateBridge> learner_;
     QPointer<audio::AudioEngine> audio_;
+    audio::SoundHold soundHold_; // while shown: the learner keys and copies here
     QPointer<audio::PaddleHub> paddles_;
     timing::Timers* timers_ = &timing::realTimers();
     text::RandomSource random_ = text::systemRandomSource();

@@ -53,6 +53,7 @@ void FreePracticeViewModel::setAudio(audio::AudioEngine* engine) {
         return;
     player_.setEngine(engine);
     engine_ = engine;
+    soundHold_.follow(engine_, active_);
     openSession();
     emit audioChanged();
 }
@@ -80,6 +81,7 @@ void FreePracticeViewModel::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    soundHold_.follow(engine_, active_);
     if (!active_) {
         // A letter being keyed as the screen goes is closed as the keyer would have closed
         // it a moment later; then nothing keyed elsewhere reaches this screen.

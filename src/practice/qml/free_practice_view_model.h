@@ -186,6 +186,7 @@ private:
     QPointer<state::LearnerStateBridge> learner_;
     QMetaObject::Connection settingsConnection_;
     QPointer<audio::AudioEngine> engine_;
+    audio::SoundHold soundHold_; // while shown: the learner keys here
     QPointer<DownloadSaver> downloads_;
     timing::Timers* timers_ = &timing::realTimers();
     bool active_ = true;

@@ -86,6 +86,7 @@ void KochViewModel::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    soundHold_.follow(player_->engine(), active_);
     if (active_) {
         followStores();
     } else {
@@ -126,6 +127,7 @@ void KochViewModel::setAudio(audio::AudioEngine* engine) {
     if (player_->engine() == engine)
         return;
     player_->setEngine(engine);
+    soundHold_.follow(engine, active_);
     emit audioChanged();
 }
 

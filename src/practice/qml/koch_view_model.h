@@ -179,6 +179,7 @@ private:
     QPointer<DownloadSaver> downloads_;
     bool active_ = true;
     audio::TextPlayer* player_;
+    audio::SoundHold soundHold_; // while shown: it plays
     timing::Timers* timers_ = &timing::realTimers();
     text::RandomSource random_;
     std::unique_ptr<timing::Wait> focusWait_;

@@ -42,12 +42,14 @@ ReferenceViewModel::ReferenceViewModel(QObject* parent)
 
 void ReferenceViewModel::setAudio(audio::AudioEngine* engine) {
     player_.setEngine(engine);
+    soundHold_.follow(engine, active_);
 }
 
 void ReferenceViewModel::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
+    soundHold_.follow(player_.engine(), active_);
     if (!active_)
         stop();
     emit activeChanged();

@@ -86,6 +86,7 @@ private:
 
     audio::TextPlayer player_;
     bool active_ = true;
+    audio::SoundHold soundHold_; // while shown: it plays
     QString category_;
     QList<ReferenceCard> cards_;
     QString playing_;

@@ -279,6 +279,25 @@ Item {
             verify(!AccessibleProbe.inTree(glyph))
         }
 
+        // Cheap at rest: every line moves on one clock a few times a second, to whole pixels,
+        // so the window redraws a few small strips a few times a second.
+        function test_steps_whole_pixels_a_few_times_a_second() {
+            const rain = createTemporaryObject(rainComponent, root)
+            const line = linesOf(rain)[0]
+            const moves = createTemporaryObject(spyComponent, root, {target: line})
+            wait(1000)
+            verify(moves.count > 0)
+            verify(moves.count <= 6, "moved " + moves.count + " times in a second")
+            compare(line.x, Math.round(line.x))
+        }
+
+        Component {
+            id: spyComponent
+            SignalSpy {
+                signalName: "xChanged"
+            }
+        }
+
         function test_drifts_only_while_shown() {
             const rain = createTemporaryObject(rainComponent, root)
             const line = linesOf(rain)[0]

@@ -32,6 +32,8 @@ QString KeyedEntryListener::pending() const {
 }
 
 void KeyedEntryListener::attach() {
+    // The device runs while the learner may key here, so the first element is prompt.
+    soundHold_.follow(engine_, true);
     if (!engine_)
         return;
     feed_ = std::make_unique<EngineKeyerFeed>(*engine_);
@@ -46,6 +48,7 @@ void KeyedEntryListener::attach() {
 }
 
 void KeyedEntryListener::detach() {
+    soundHold_.release();
     session_.reset();
     feed_.reset();
     if (!pending_.empty()) {

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<EngineKeyerFeed> feed_;
     std::unique_ptr<KeyedTextSession> session_;
     std::string pending_;
+    SoundHold soundHold_;
 };
 
 } // namespace ritmora::audio
