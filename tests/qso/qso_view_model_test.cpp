@@ -241,10 +241,12 @@ private slots:
         key(call.toStdString() + " DE PY2ABC K");
         audio->key({"-.-."}); // a C, and the pause that would end the over is pending
         QVERIFY(timers->pending() > 0);
+        QCOMPARE(audio->engine().soundHolds(), 1); // the device stays up while on view
 
         vm->setActive(false);
         QVERIFY(!vm->onAir());
         QCOMPARE(timers->pending(), 0);
+        QCOMPARE(audio->engine().soundHolds(), 0);
         QVERIFY(!vm->stationSending());
         QCOMPARE(qsoSessions().size(), std::size_t(1));
         QCOMPARE(qsoSessions()[0].qsos, std::optional<int>(0));
@@ -255,6 +257,7 @@ private slots:
 
         // Back on view, off the air and empty; nothing recorded for a session with no over.
         vm->setActive(true);
+        QCOMPARE(audio->engine().soundHolds(), 1);
         QCOMPARE(vm->qsoCount(), 0);
         vm->start();
         vm->stop();

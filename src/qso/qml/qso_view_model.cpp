@@ -80,6 +80,7 @@ void QsoViewModel::setEngine(audio::AudioEngine* engine) {
     listen(false);
     player_.setEngine(engine);
     engine_ = engine;
+    soundHold_.follow(engine_, active_);
     listen(active_);
     emit engineChanged();
 }
@@ -95,6 +96,7 @@ void QsoViewModel::setActive(bool active) {
     if (active == active_)
         return;
     active_ = active;
+    soundHold_.follow(engine_, active_);
     listen(active);
     if (!active) {
         // Leaving ends the session as "Sair do ar" does: recorded, and nothing left running.

@@ -12,6 +12,7 @@
 #include "audio/decoder/keyed_text_session.h"
 #include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
+#include "audio/facade/sound_hold.h"
 #include "practice/qml/download_saver.h"
 #include "qso/log_entry.h"
 #include "qso/qml/log_row.h"
@@ -191,6 +192,7 @@ private:
     bool active_ = true;
     OnAirPlayer player_;
     QPointer<audio::AudioEngine> engine_;
+    audio::SoundHold soundHold_; // while shown: stations play and the learner keys
     std::unique_ptr<audio::EngineKeyerFeed> feed_;
     std::unique_ptr<audio::KeyedTextSession> session_;
     timing::Timers* timers_ = &timing::realTimers();
