@@ -1,17 +1,17 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // The program's button.
 //
-// look: "primary" (amber, the screen's main action), "secondary" (outlined), "ghost" (text
-// only, for minor actions) or "danger" (destructive actions).
+// look: one of ButtonLook (see button_look.h); Primary by default.
 // enterPriority: 0 for none; 1 to 3 marks the button as a default action of its screen. The
 // window's Enter key, when nothing else takes it, presses the visible, enabled button with the
 // highest priority.
 Pressable {
     id: control
 
-    property string look: "primary"
+    property int look: ButtonLook.Primary
     property string iconName: ""
     // The icon after the text instead of before it ("Continuar →").
     property bool iconAfter: false
@@ -22,15 +22,15 @@ Pressable {
     // Shows the icon alone; the text stays the button's name for screen readers.
     property bool iconOnly: false
 
-    readonly property bool primary: look === "primary"
+    readonly property bool primary: look === ButtonLook.Primary
     readonly property color inkColor: {
         if (!enabled)
             return Theme.textFaint
         if (primary)
             return Theme.inkOnAmber
-        if (look === "danger")
+        if (look === ButtonLook.Danger)
             return "#fecaca"
-        if (look === "ghost")
+        if (look === ButtonLook.Ghost)
             return hovered && enabled ? Theme.text : Theme.textMuted
         return Theme.text
     }
@@ -83,7 +83,7 @@ Pressable {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: face.text.length > 0
                     text: face.text
-                    kind: "label"
+                    kind: TextKind.Label
                     font.pixelSize: face.compact ? 13 : 15
                     font.weight: Font.DemiBold
                     color: face.ink
@@ -103,7 +103,7 @@ Pressable {
                         id: hint
                         anchors.centerIn: parent
                         text: face.keyHint
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 11
                         color: face.amberFace ? Theme.inkOnAmber : Theme.textMuted
                         opacity: face.amberFace ? 0.75 : 1
@@ -132,14 +132,14 @@ Pressable {
         color: {
             // Whatever its look, a button that cannot be pressed is a quiet outline.
             if (!control.enabled)
-                return control.look === "ghost" ? "transparent" : "#10151e"
+                return control.look === ButtonLook.Ghost ? "transparent" : "#10151e"
             switch (control.look) {
-            case "primary":
+            case ButtonLook.Primary:
                 return control.down ? Theme.amberDeep
                                     : control.hovered && control.enabled ? "#ffc267" : Theme.amber
-            case "danger":
+            case ButtonLook.Danger:
                 return control.down ? "#5b2020" : control.hovered ? "#4a1c1c" : "#3a1717"
-            case "ghost":
+            case ButtonLook.Ghost:
                 return control.down ? Qt.rgba(1, 1, 1, 0.09)
                                     : control.hovered && control.enabled ? Qt.rgba(1, 1, 1, 0.05)
                                                                          : "transparent"
@@ -148,11 +148,11 @@ Pressable {
                                                                                      : Theme.surfaceRaised
             }
         }
-        border.width: control.look === "ghost" || (control.primary && control.enabled) ? 0 : 1
+        border.width: control.look === ButtonLook.Ghost || (control.primary && control.enabled) ? 0 : 1
         border.color: {
             if (!control.enabled)
                 return Theme.border
-            if (control.look === "danger")
+            if (control.look === ButtonLook.Danger)
                 return "#7f2d2d"
             return control.hovered ? "#3a465a" : Theme.borderStrong
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 import "pressKeys.js" as PressKeys
 
 // One option of SegmentedChoice: a radio button to assistive technology, with the keys and the
@@ -58,7 +59,7 @@ T.RadioButton {
 
     contentItem: AppText {
         text: option.text
-        kind: "label"
+        kind: TextKind.Label
         font.weight: option.chosen ? Font.DemiBold : Font.Medium
         color: option.chosen ? Theme.amber : option.hovered ? Theme.text : Theme.textMuted
         horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 
 // The maker's credit and the version button. With an update on offer (`updateVersion` set)
 // the button carries a pulsing dot and says so in its tooltip. Activating the button reports
@@ -29,7 +30,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: "Criado por <b>" + footer.makerName + "</b>"
         textFormat: Text.StyledText
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 12
         color: Theme.textFaint
     }
@@ -65,7 +66,7 @@ Row {
 
         contentItem: AppText {
             text: button.text
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 11
             color: footer.updateAvailable ? Theme.amber
                                           : button.hovered ? Theme.text : Theme.textMuted
@@ -133,7 +134,7 @@ Row {
 
             contentItem: AppText {
                 text: tip.text
-                kind: "caption"
+                kind: TextKind.Caption
                 font.pixelSize: 12
                 color: Theme.text
                 Accessible.ignored: true

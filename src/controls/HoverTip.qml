@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A small tooltip above the item it is declared in, shown while `shown`. Its text is always
 // plain: a callsign, a version or a typed answer is shown as it is, never read as markup.
@@ -25,7 +26,7 @@ T.ToolTip {
     contentItem: AppText {
         text: tip.text
         textFormat: Text.PlainText
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 12
         color: Theme.text
         wrapMode: Text.WordWrap

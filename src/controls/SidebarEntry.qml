@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // One entry of the sidebar: an icon tile, the label, an optional hint line under it and an
 // optional trailing item (a MiniRing, a check mark) at the right.
@@ -120,7 +121,7 @@ Pressable {
                 anchors.centerIn: parent
                 visible: entry.iconText.length > 0
                 text: entry.iconText
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 color: entry.active ? Theme.inkOnAmber : entry.lit ? Theme.text : Theme.textMuted
@@ -139,7 +140,7 @@ Pressable {
             AppText {
                 width: parent.width
                 text: entry.label
-                kind: "label"
+                kind: TextKind.Label
                 font.weight: entry.active ? Font.DemiBold : Font.Medium
                 color: entry.active || entry.lit || entry.featured ? Theme.text : "#c9d2df"
                 elide: Text.ElideRight
@@ -149,7 +150,7 @@ Pressable {
                 width: parent.width
                 visible: entry.hint.length > 0
                 text: entry.hint
-                kind: "caption"
+                kind: TextKind.Caption
                 font.pixelSize: 12
                 color: entry.featured ? Qt.rgba(1, 0.71, 0.28, 0.85) : Theme.textFaint
                 elide: Text.ElideRight

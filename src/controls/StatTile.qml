@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A figure on a tile: a small label above a large value, with an optional small unit after it.
 // `accent` gives it the amber look, for the figure that matters most. A screen reader reads the
@@ -46,7 +47,7 @@ Rectangle {
             id: labelText
             width: parent.width
             text: tile.label
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             font.pixelSize: 11
             font.letterSpacing: 1.4
             color: tile.accent ? Theme.amber : Theme.textMuted
@@ -61,7 +62,7 @@ Rectangle {
             AppText {
                 id: valueText
                 text: tile.value
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 30
                 font.weight: Font.Bold
                 font.letterSpacing: -0.5
@@ -72,7 +73,7 @@ Rectangle {
                 anchors.baseline: valueText.baseline
                 visible: tile.unit.length > 0
                 text: tile.unit
-                kind: "caption"
+                kind: TextKind.Caption
                 color: tile.accent ? Qt.rgba(1, 0.71, 0.28, 0.8) : Theme.textFaint
                 Accessible.ignored: true
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // An on/off switch. It shows `on` and never changes it by itself: activating it reports the
 // opposite value with activated(), and the owner decides. Its accessible name is `label`;
@@ -81,7 +82,7 @@ Pressable {
         anchors.verticalCenter: parent.verticalCenter
         visible: control.showLabel
         text: control.label
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
 }

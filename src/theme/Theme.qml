@@ -36,20 +36,6 @@ QtObject {
     readonly property string mono: "JetBrains Mono"
     readonly property string serif: "Playfair Display"
 
-    // Pixel size of each kind of text (see AppText).
-    function textSize(kind: string): int {
-        switch (kind) {
-        case "display": return 56
-        case "title": return 40
-        case "heading": return 18
-        case "eyebrow": return 12
-        case "lead": return 17
-        case "label": return 14
-        case "caption": return 13
-        default: return 15
-        }
-    }
-
     // Spacing and corners. Every screen keeps the same margins inside the content area and
     // grows no wider than contentMaxWidth, so lines stay readable on large monitors.
     readonly property int pageMargin: 48

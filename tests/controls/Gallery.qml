@@ -39,7 +39,7 @@ Rectangle {
 
             AppText {
                 text: panel.title
-                kind: "heading"
+                kind: TextKind.Heading
             }
         }
     }
@@ -61,13 +61,13 @@ Rectangle {
             AppText {
                 width: parent.width
                 text: settingRow.title
-                kind: "label"
+                kind: TextKind.Label
             }
             AppText {
                 width: parent.width
                 visible: settingRow.hint.length > 0
                 text: settingRow.hint
-                kind: "caption"
+                kind: TextKind.Caption
                 color: Theme.textFaint
             }
         }
@@ -120,8 +120,8 @@ Rectangle {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    AppText { text: "Ritmora"; kind: "heading"; font.family: Theme.serif; font.pixelSize: 21 }
-                    AppText { text: "PY2XYZ"; kind: "mono"; font.pixelSize: 12; color: Theme.textMuted }
+                    AppText { text: "Ritmora"; kind: TextKind.Heading; font.family: Theme.serif; font.pixelSize: 21 }
+                    AppText { text: "PY2XYZ"; kind: TextKind.Mono; font.pixelSize: 12; color: Theme.textMuted }
                 }
             }
 
@@ -136,7 +136,7 @@ Rectangle {
 
             AppText {
                 text: "Trilha"
-                kind: "eyebrow"
+                kind: TextKind.Eyebrow
                 font.pixelSize: 11
                 color: Theme.textFaint
                 topPadding: 18
@@ -188,7 +188,7 @@ Rectangle {
 
             AppText {
                 text: "Prática"
-                kind: "eyebrow"
+                kind: TextKind.Eyebrow
                 font.pixelSize: 11
                 color: Theme.textFaint
                 topPadding: 18
@@ -230,7 +230,7 @@ Rectangle {
             lead: "Tudo é salvo automaticamente. Ajuste a velocidade, o tom e as teclas do paddle como preferir."
 
             AppButton {
-                look: "secondary"
+                look: ButtonLook.Secondary
                 text: "Testar som"
                 iconName: "sound"
             }
@@ -305,7 +305,7 @@ Rectangle {
                 Column {
                     width: parent.width
                     spacing: 10
-                    AppText { text: "Modo iambic"; kind: "label" }
+                    AppText { text: "Modo iambic"; kind: TextKind.Label }
                     SegmentedChoice {
                         width: 260
                         label: "Modo iambic"
@@ -316,7 +316,7 @@ Rectangle {
                     AppText {
                         width: parent.width
                         text: "Apertando os dois lados, o keyer alterna ponto e traço. No modo B, ao soltar, ele ainda envia mais um elemento alternado (padrão Curtis B, o mais comum)."
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: Theme.textFaint
                     }
                 }
@@ -337,7 +337,7 @@ Rectangle {
                         AppText {
                             anchors.centerIn: parent
                             text: Math.round(page.ring * 100) + "%"
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 26
                             font.weight: Font.Bold
                         }
@@ -350,7 +350,7 @@ Rectangle {
                         AppText {
                             anchors.centerIn: parent
                             text: "25%"
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 16
                             color: Theme.dit
                         }
@@ -372,12 +372,12 @@ Rectangle {
                         Row {
                             spacing: 10
                             ListeningBars { on: true }
-                            AppText { text: "Ouvindo"; kind: "caption" }
+                            AppText { text: "Ouvindo"; kind: TextKind.Caption }
                         }
                         Row {
                             spacing: 10
                             ListeningBars { on: false; color: Theme.textFaint }
-                            AppText { text: "Em silêncio"; kind: "caption" }
+                            AppText { text: "Em silêncio"; kind: TextKind.Caption }
                         }
                     }
                 }
@@ -399,13 +399,13 @@ Rectangle {
                     width: parent.width
                     spacing: 12
                     AppButton { text: "Começar pelas letras"; iconName: "arrowRight"; iconAfter: true }
-                    AppButton { look: "secondary"; text: "Ouvir"; iconName: "play" }
-                    AppButton { look: "ghost"; text: "Pular teste" }
-                    AppButton { look: "danger"; text: "Sim, apagar tudo"; iconName: "trash" }
+                    AppButton { look: ButtonLook.Secondary; text: "Ouvir"; iconName: "play" }
+                    AppButton { look: ButtonLook.Ghost; text: "Pular teste" }
+                    AppButton { look: ButtonLook.Danger; text: "Sim, apagar tudo"; iconName: "trash" }
                     AppButton { text: "Continuar"; enabled: false }
                     AppButton {
                         id: focused
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         text: "Com foco do teclado"
                         // Shows the focus ring as the Tab key would leave it.
                         Timer {
@@ -414,9 +414,9 @@ Rectangle {
                             onTriggered: focused.forceActiveFocus(Qt.TabFocusReason)
                         }
                     }
-                    AppButton { look: "secondary"; compact: true; text: "Copiar"; iconName: "copy" }
-                    AppButton { look: "ghost"; compact: true; iconName: "close"; text: "Fechar"; iconOnly: true }
-                    AppButton { look: "secondary"; iconName: "refresh"; text: "Recomeçar do zero" }
+                    AppButton { look: ButtonLook.Secondary; compact: true; text: "Copiar"; iconName: "copy" }
+                    AppButton { look: ButtonLook.Ghost; compact: true; iconName: "close"; text: "Fechar"; iconOnly: true }
+                    AppButton { look: ButtonLook.Secondary; iconName: "refresh"; text: "Recomeçar do zero" }
                 }
             }
 
@@ -452,7 +452,7 @@ Rectangle {
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 10
                                 text: cell.modelData
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 10
                                 color: Theme.textFaint
                             }
@@ -465,27 +465,27 @@ Rectangle {
                 width: parent.width
                 title: "Texto"
 
-                AppText { text: "Bem-vindo ao shack"; kind: "eyebrow" }
+                AppText { text: "Bem-vindo ao shack"; kind: TextKind.Eyebrow }
                 AppText {
                     width: parent.width
                     text: "Vamos aprender CW<br><font color=\"#ffb547\">do zero, no seu ritmo.</font>"
                     textFormat: Text.StyledText
-                    kind: "title"
+                    kind: TextKind.Title
                 }
                 AppText {
                     width: Math.min(parent.width, 660)
                     text: "Você começa pelas letras mais simples, uma de cada vez. Digite o seu indicativo para ver como ele soa."
-                    kind: "lead"
+                    kind: TextKind.Lead
                 }
                 AppText {
                     width: parent.width
                     text: "O texto corrido usa Inter: claro, calmo e legível à noite, no shack."
-                    kind: "body"
+                    kind: TextKind.Body
                 }
                 Row {
                     spacing: 24
-                    AppText { text: "CQ CQ DE PY2XYZ K"; kind: "mono" }
-                    AppText { text: "Legenda discreta"; kind: "caption" }
+                    AppText { text: "CQ CQ DE PY2XYZ K"; kind: TextKind.Mono }
+                    AppText { text: "Legenda discreta"; kind: TextKind.Caption }
                 }
             }
         }

@@ -269,16 +269,15 @@ private slots:
     void introTiles() {
         CallIntroViewModel intro;
         intro.setCall(QString::fromStdString(call));
-        const QVariantList tiles = intro.tiles();
+        const QList<personal::CallTileRow> tiles = intro.tiles();
         QCOMPARE(tiles.size(), 8);
-        const auto tile = [&](int i, const char* key) { return tiles[i].toMap()[key].toString(); };
-        QCOMPARE(tile(0, "text"), "P");
-        QCOMPARE(tile(0, "name"), "Papa");
-        QCOMPARE(tile(0, "pattern"), ".--.");
-        QCOMPARE(tile(2, "name"), "Número 2");
-        QCOMPARE(tile(6, "text"), "/");
-        QCOMPARE(tile(6, "name"), QString());
-        QCOMPARE(tile(6, "pattern"), "-..-.");
+        QCOMPARE(tiles[0].text, "P");
+        QCOMPARE(tiles[0].name, "Papa");
+        QCOMPARE(tiles[0].pattern, ".--.");
+        QCOMPARE(tiles[2].name, "Número 2");
+        QCOMPARE(tiles[6].text, "/");
+        QCOMPARE(tiles[6].name, QString());
+        QCOMPARE(tiles[6].pattern, "-..-.");
         QCOMPARE(intro.listenLabel(), "Ouvir PU2ABC/P");
     }
 
@@ -555,13 +554,13 @@ private slots:
         QCOMPARE(drill.rx(), 5);
 
         // The played text character by character, the changed one marked; "/" stays.
-        const QVariantList chars = drill.playedChars();
+        const QList<personal::PlayedCharRow> chars = drill.playedChars();
         QCOMPARE(chars.size(), int(call.size()));
-        QCOMPARE(chars[0].toMap()["text"].toString(), "A");
-        QVERIFY(chars[0].toMap()["differs"].toBool());
+        QCOMPARE(chars[0].text, "A");
+        QVERIFY(chars[0].differs);
         for (int i = 1; i < chars.size(); ++i)
-            QVERIFY(!chars[i].toMap()["differs"].toBool());
-        QCOMPARE(chars[6].toMap()["text"].toString(), "/");
+            QVERIFY(!chars[i].differs);
+        QCOMPARE(chars[6].text, "/");
         QVERIFY(drill.resultText().startsWith("Certo!"));
     }
 

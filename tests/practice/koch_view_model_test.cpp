@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -370,10 +371,13 @@ private slots:
         vm->setCopy("KK KM KK KK KK");
         vm->check();
         QStringList marks;
+        const QMetaEnum markKey = QMetaEnum::fromType<drill_widgets::copy_mark::Value>();
         for (const practice::KochDiffCell& cell : vm->diff())
-            marks << (cell.blank ? QString("_") : cell.mark + ":" + cell.shown + cell.received);
-        QCOMPARE(marks, QStringList({"ok:K", "ok:K", "_", "ok:K", "wrong:KM", "_", "ok:K", "ok:K",
-                                     "_", "ok:K", "ok:K", "_", "ok:K", "ok:K"}));
+            marks << (cell.blank ? QString("_")
+                                 : QString::fromLatin1(markKey.valueToKey(cell.mark)) + ":" +
+                                       cell.shown + cell.received);
+        QCOMPARE(marks, QStringList({"Ok:K", "Ok:K", "_", "Ok:K", "Wrong:KM", "_", "Ok:K", "Ok:K",
+                                     "_", "Ok:K", "Ok:K", "_", "Ok:K", "Ok:K"}));
         // A screen reader hears each mark in words; a word space says nothing.
         QCOMPARE(vm->diff()[3].spoken, QString("K, certo"));
         QCOMPARE(vm->diff()[4].spoken, QString("K, errado, digitado M"));

@@ -88,7 +88,7 @@ FocusScope {
                         id: chipText
                         anchors.centerIn: parent
                         text: DrillText.shown(chip.modelData)
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 13
                         color: chip.fresh ? Theme.amber : Theme.textMuted
                         Accessible.ignored: true
@@ -100,7 +100,7 @@ FocusScope {
             T.ToolTip {
                 visible: knownHover.hovered
                 text: "O que você já conhece neste capítulo"
-                contentItem: AppText { text: "O que você já conhece neste capítulo"; kind: "caption" }
+                contentItem: AppText { text: "O que você já conhece neste capítulo"; kind: TextKind.Caption }
                 background: Rectangle { color: Theme.surfaceRaised; border.color: Theme.border; radius: 6 }
                 padding: 8
             }
@@ -122,8 +122,8 @@ FocusScope {
             spacing: 16
             visible: practiceModel.mode === "copiar" && practiceModel.entry.length === 0
 
-            AppText { text: practiceModel.question; kind: "heading"; font.pixelSize: 22 }
-            AppText { width: parent.width; text: practiceModel.intro; kind: "lead" }
+            AppText { text: practiceModel.question; kind: TextKind.Heading; font.pixelSize: 22 }
+            AppText { width: parent.width; text: practiceModel.intro; kind: TextKind.Lead }
             AppButton {
                 text: "Começar"
                 keyHint: "Enter"
@@ -148,7 +148,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !practiceModel.checked
                     text: practiceModel.question
-                    kind: "heading"
+                    kind: TextKind.Heading
                     font.pixelSize: 20
                 }
             }
@@ -210,7 +210,7 @@ FocusScope {
                 AppButton {
                     id: again
                     height: 52
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     text: "Ouvir de novo"
                     onClicked: {
                         practiceModel.replay()
@@ -229,7 +229,7 @@ FocusScope {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: DrillText.shown(practiceModel.entry)
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: practiceModel.entry.length > 12 ? 24
                                     : practiceModel.entry.length > 7 ? 32 : 44
                     font.weight: Font.Bold
@@ -250,25 +250,25 @@ FocusScope {
 
                         delegate: Rectangle {
                             id: diffCell
-                            required property var modelData
-                            readonly property string mark: modelData.mark
+                            required property blockDiffCell modelData
+                            readonly property int mark: modelData.mark
                             width: Math.max(30, diffText.implicitWidth + 12)
                             height: 52
                             radius: 6
-                            color: mark === "ok" ? Qt.rgba(0.29, 0.87, 0.5, 0.12)
-                                   : mark === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.14)
+                            color: mark === CopyMark.Ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12)
+                                   : mark === CopyMark.Wrong ? Qt.rgba(0.97, 0.44, 0.44, 0.14)
                                    : Theme.surfaceRaised
-                            border.color: mark === "ok" ? Theme.success
-                                          : mark === "wrong" ? Theme.danger
-                                          : mark === "missing" ? Theme.amber : Theme.textFaint
+                            border.color: mark === CopyMark.Ok ? Theme.success
+                                          : mark === CopyMark.Wrong ? Theme.danger
+                                          : mark === CopyMark.Missing ? Theme.amber : Theme.textFaint
                             border.width: 1
                             Accessible.role: Accessible.ListItem
                             Accessible.name: {
                                 const shown = modelData.text === " " ? "espaço" : modelData.text
                                 switch (mark) {
-                                case "ok": return shown + ", certo"
-                                case "wrong": return shown + ", errado: você escreveu " + modelData.got
-                                case "missing": return shown + ", faltou"
+                                case CopyMark.Ok: return shown + ", certo"
+                                case CopyMark.Wrong: return shown + ", errado: você escreveu " + modelData.got
+                                case CopyMark.Missing: return shown + ", faltou"
                                 default: return shown + ", sobrou"
                                 }
                             }
@@ -278,19 +278,19 @@ FocusScope {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 y: 6
                                 text: diffCell.modelData.text === " " ? "·" : diffCell.modelData.text
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 18
-                                font.strikeout: diffCell.mark === "extra"
-                                color: diffCell.mark === "missing" ? Theme.amber : Theme.text
+                                font.strikeout: diffCell.mark === CopyMark.Extra
+                                color: diffCell.mark === CopyMark.Missing ? Theme.amber : Theme.text
                                 Accessible.ignored: true
                             }
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 3
-                                visible: diffCell.mark === "wrong"
+                                visible: diffCell.mark === CopyMark.Wrong
                                 text: diffCell.modelData.got
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 12
                                 color: Theme.danger
                                 Accessible.ignored: true
@@ -307,18 +307,18 @@ FocusScope {
             spacing: 16
             visible: practiceModel.mode === "transmitir"
 
-            AppText { text: "Transmita com o paddle"; kind: "heading"; font.pixelSize: 22 }
+            AppText { text: "Transmita com o paddle"; kind: TextKind.Heading; font.pixelSize: 22 }
             AppText {
                 width: parent.width
                 text: "Caractere por caractere. O espaço entre eles é o que separa um do outro."
-                kind: "lead"
+                kind: TextKind.Lead
             }
             Row {
                 spacing: 14
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Modelo"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "play"
                     onClicked: practiceModel.model()
                 }
@@ -331,7 +331,7 @@ FocusScope {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Código"
-                    kind: "label"
+                    kind: TextKind.Label
                     Accessible.ignored: true
                 }
             }
@@ -356,7 +356,7 @@ FocusScope {
                 objectName: "sendResult"
                 visible: practiceModel.hasSendResult
                 text: practiceModel.sendResultText
-                kind: "body"
+                kind: TextKind.Body
                 color: practiceModel.sendResultText.startsWith("Perfeito") ? Theme.success : Theme.text
             }
         }
@@ -381,8 +381,8 @@ FocusScope {
             title: practiceModel.whyHeading
             padding: 22
             spacing: 10
-            AppText { width: parent.width; text: practiceModel.why; kind: "caption" }
-            AppText { width: parent.width; text: practiceModel.countLine; kind: "caption"; color: Theme.textFaint }
+            AppText { width: parent.width; text: practiceModel.why; kind: TextKind.Caption }
+            AppText { width: parent.width; text: practiceModel.countLine; kind: TextKind.Caption; color: Theme.textFaint }
         }
     }
 

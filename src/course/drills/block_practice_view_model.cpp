@@ -8,8 +8,6 @@
 #include "drill_widgets/qml/drill_text.h"
 #include "state/progress_store.h"
 
-#include <QVariantMap>
-
 namespace ritmora::drills {
 
 using drill_widgets::shownText;
@@ -18,6 +16,16 @@ namespace {
 
 QString lower(const std::string& text) {
     return QString::fromStdString(text).toLower();
+}
+
+// The mark as QML names it: the same four, in the same order.
+drill_widgets::copy_mark::Value qmlMark(course::AlignMark mark) {
+    namespace copy_mark = drill_widgets::copy_mark;
+    static_assert(copy_mark::Ok == int(course::AlignMark::Ok) &&
+                  copy_mark::Wrong == int(course::AlignMark::Wrong) &&
+                  copy_mark::Missing == int(course::AlignMark::Missing) &&
+                  copy_mark::Extra == int(course::AlignMark::Extra));
+    return copy_mark::Value(int(mark));
 }
 
 } // namespace
@@ -198,22 +206,18 @@ QString BlockPracticeViewModel::submitLabel() const {
     return answer_.isEmpty() ? QStringLiteral("Repetir") : QStringLiteral("Conferir");
 }
 
-QVariantList BlockPracticeViewModel::diff() const {
-    QVariantList cells;
+QList<BlockDiffCell> BlockPracticeViewModel::diff() const {
+    QList<BlockDiffCell> cells;
     if (!alignment_)
         return cells;
     for (const course::AlignedEntry& entry : alignment_->aligned) {
         const morse::Token& shown =
             entry.mark == course::AlignMark::Extra ? *entry.actual : *entry.expected;
-        QVariantMap cell;
-        cell.insert(QStringLiteral("text"), QString::fromStdString(shownText(shown)));
-        cell.insert(QStringLiteral("mark"),
-                    QString::fromUtf8(course::markName(entry.mark).data(),
-                                      qsizetype(course::markName(entry.mark).size())));
-        cell.insert(QStringLiteral("got"), entry.mark == course::AlignMark::Wrong
-                                               ? QString::fromStdString(shownText(*entry.actual))
-                                               : QString());
-        cells.append(cell);
+        cells.append({.text = QString::fromStdString(shownText(shown)),
+                      .mark = qmlMark(entry.mark),
+                      .got = entry.mark == course::AlignMark::Wrong
+                                 ? QString::fromStdString(shownText(*entry.actual))
+                                 : QString()});
     }
     return cells;
 }

@@ -10,16 +10,17 @@
 
 #include "audio/facade/text_player.h"
 #include "course/alignment.h"
+#include "course/drills/block_diff_cell.h"
 #include "course/drills/drill_session.h"
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -58,7 +59,7 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(bool lastRight READ lastRight NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
     // One cell per aligned position: {text, mark ("ok", "wrong", "missing", "extra"), got}.
-    Q_PROPERTY(QVariantList diff READ diff NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::drills::BlockDiffCell> diff READ diff NOTIFY changed)
     Q_PROPERTY(bool showGuide READ showGuide WRITE setShowGuide NOTIFY changed)
     Q_PROPERTY(bool hasSendResult READ hasSendResult NOTIFY changed)
     Q_PROPERTY(QString sendResultText READ sendResultText NOTIFY changed)
@@ -125,7 +126,7 @@ public:
     bool checked() const { return alignment_.has_value(); }
     bool lastRight() const { return lastRight_; }
     QString submitLabel() const;
-    QVariantList diff() const;
+    QList<BlockDiffCell> diff() const;
     bool showGuide() const { return showGuide_; }
     void setShowGuide(bool on);
     bool hasSendResult() const { return sendResult_.has_value(); }

@@ -56,7 +56,7 @@ Item {
         anchors.bottomMargin: 6
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            kind: "mono"
+            kind: TextKind.Mono
             text: gauge.wpm
             font.pixelSize: 44
             font.weight: Font.Bold
@@ -64,7 +64,7 @@ Item {
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            kind: "caption"
+            kind: TextKind.Caption
             text: "PPM"
             Accessible.ignored: true
         }

@@ -70,14 +70,14 @@ Item {
 
                 AppText {
                     width: parent.width
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                     text: vm.heading
                     color: screen.hueColor
                 }
                 AppText {
                     objectName: "personalItem"
                     width: parent.width
-                    kind: "mono"
+                    kind: TextKind.Mono
                     text: vm.item
                     spokenText: vm.word === "nome" ? "Nome: " + vm.item : "Indicativo: " + vm.item
                     font.pixelSize: 64
@@ -87,7 +87,7 @@ Item {
                 }
                 AppText {
                     width: Math.min(parent.width, 660)
-                    kind: "lead"
+                    kind: TextKind.Lead
                     text: vm.lead
                 }
             }
@@ -107,14 +107,14 @@ Item {
                     anchors.centerIn: parent
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "heading"
+                        kind: TextKind.Heading
                         text: vm.percent + "%"
                         font.pixelSize: 26
                         Accessible.ignored: true
                     }
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "caption"
+                        kind: TextKind.Caption
                         text: "etapa"
                         Accessible.ignored: true
                     }
@@ -162,7 +162,7 @@ Item {
                     spacing: 6
                     AppText {
                         width: parent.width
-                        kind: "heading"
+                        kind: TextKind.Heading
                         text: vm.bannerTitle
                     }
                     AppText {
@@ -276,7 +276,7 @@ Item {
             width: parent.width
             learner: screen.learner
             stageId: vm.stageId
-            targets: [{ label: "a etapa inteira" }]
+            targets: vm.dockTargets
             status: vm.dockStatus
             onResetDone: vm.resetDone()
         }

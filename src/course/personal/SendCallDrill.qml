@@ -102,7 +102,7 @@ Item {
             AppText {
                 objectName: "sendTally"
                 width: parent.width
-                kind: "caption"
+                kind: TextKind.Caption
                 text: vm.tally
             }
 
@@ -124,7 +124,7 @@ Item {
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent
-                            kind: "mono"
+                            kind: TextKind.Mono
                             text: badge.modelData.text
                             spokenText: badge.modelData.text + (badge.modelData.ok ? ", certo" : ", errado")
                             color: badge.modelData.ok ? Theme.success : Theme.danger

@@ -160,6 +160,11 @@ QString PersonalStageViewModel::nextLabel() const {
                  : QString();
 }
 
+QList<course::StageDockTarget> PersonalStageViewModel::dockTargets() {
+    return {course::StageDockTarget{.label = QStringLiteral("a etapa inteira"), .texts = {},
+                                    .wholeStage = true}};
+}
+
 QString PersonalStageViewModel::dockStatus() const {
     return pendingLabel_.isEmpty() ? QString() : QStringLiteral("Indo para %1…").arg(pendingLabel_);
 }

@@ -6,10 +6,12 @@
 // 1800 ms later. It follows the settings and progress stores of `learner`. Interface thread
 // only.
 
+#include "course/qml/stage_rows.h"
 #include "course/stage.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -68,6 +70,8 @@ class PersonalStageViewModel : public QObject {
     // The pending automatic step's label, and the dock's line while it waits.
     Q_PROPERTY(QString pendingLabel READ pendingLabel NOTIFY pendingChanged)
     Q_PROPERTY(QString dockStatus READ dockStatus NOTIFY pendingChanged)
+    // The dock's one reset: the whole stage, the item and its counters.
+    Q_PROPERTY(QList<ritmora::course::StageDockTarget> dockTargets READ dockTargets CONSTANT)
 
 public:
     static constexpr int stepDelayMs = 1800;
@@ -111,6 +115,7 @@ public:
     QString nextLabel() const;
     QString pendingLabel() const { return pendingLabel_; }
     QString dockStatus() const;
+    static QList<course::StageDockTarget> dockTargets();
 
     // The banner's button: the next stage, when there is one.
     Q_INVOKABLE bool openNext();

@@ -23,7 +23,7 @@ T.ToolTip {
 
     contentItem: AppText {
         text: tip.text
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 12
         color: Theme.text
         Accessible.ignored: true

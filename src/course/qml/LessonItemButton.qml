@@ -37,7 +37,7 @@ Pressable {
 
         AppText {
             anchors.verticalCenter: parent.verticalCenter
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 20
             font.weight: Font.DemiBold
             text: button.itemText
@@ -53,7 +53,7 @@ Pressable {
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             visible: button.pattern.length === 0
-            kind: "caption"
+            kind: TextKind.Caption
             text: button.row.shortMeaning
             Accessible.ignored: true
         }

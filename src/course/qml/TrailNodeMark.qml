@@ -64,7 +64,7 @@ Item {
         anchors.centerIn: parent
         visible: mark.node === TrailNode.Number
         text: mark.nodeText
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: 17
         font.weight: Font.Bold
         color: mark.current ? tint.accent : Theme.text

@@ -145,7 +145,7 @@ Item {
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: step.eyebrow
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                     color: step.available ? tint.accent : Theme.textMuted
                     elide: Text.ElideRight
                     Accessible.ignored: true
@@ -179,7 +179,7 @@ Item {
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: step.status
-                            kind: "label"
+                            kind: TextKind.Label
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: step.available ? (step.done ? tint.accent : Theme.text)
@@ -207,7 +207,7 @@ Item {
                 topPadding: 4
                 visible: step.subtitle.length > 0
                 text: step.subtitle
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 13
                 color: step.available ? tint.soft : Theme.textMuted
                 wrapMode: Text.Wrap
@@ -219,7 +219,7 @@ Item {
                 topPadding: 10
                 visible: step.blurb.length > 0
                 text: step.blurb
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.textMuted
                 Accessible.ignored: true
             }
@@ -268,7 +268,7 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: step.action
-                        kind: "label"
+                        kind: TextKind.Label
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                         color: tint.accent

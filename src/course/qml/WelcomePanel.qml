@@ -145,7 +145,7 @@ Rectangle {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: panel.viewModel.progressCaption
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
             }

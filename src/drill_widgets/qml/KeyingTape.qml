@@ -51,7 +51,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 14
         text: tape.label
-        kind: "eyebrow"
+        kind: TextKind.Eyebrow
         color: Theme.textMuted
         Accessible.ignored: true
     }

@@ -111,7 +111,7 @@ Item {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Nome no certificado"
-                    kind: "label"
+                    kind: TextKind.Label
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -146,7 +146,7 @@ Item {
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.runningKind === "png" ? "Gerando imagem…" : "Salvar PNG"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     enabled: !vm.busy
                     onClicked: vm.savePng()
                 }
@@ -158,19 +158,19 @@ Item {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.savedNote
-                    kind: "body"
+                    kind: TextKind.Body
                     color: Theme.success
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.savedPath
-                    kind: "mono"
+                    kind: TextKind.Mono
                     color: Theme.text
                 }
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.revealLabel
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     compact: true
                     onClicked: vm.reveal()
                 }
@@ -180,7 +180,7 @@ Item {
                 width: parent.width
                 visible: vm.errorNote.length > 0
                 text: vm.errorNote
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.danger
             }
         }
@@ -189,7 +189,7 @@ Item {
             width: parent.width
             visible: vm.hasCertificate
             text: vm.footer
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }

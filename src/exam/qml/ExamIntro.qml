@@ -55,7 +55,7 @@ Item {
                     AppText {
                         width: parent.width
                         text: card.modelData.text
-                        kind: "body"
+                        kind: TextKind.Body
                         color: Theme.textMuted
                     }
                 }
@@ -68,7 +68,7 @@ Item {
 
             AppText {
                 width: parent.width
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.textMuted
                 text: intro.unlocked
                       ? "Reserve uns 15 minutos em silêncio. Use fones de ouvido se puder."
@@ -90,7 +90,7 @@ Item {
                     visible: !intro.unlocked
                     objectName: "unlockExamButton"
                     text: "Já sei CW: liberar a prova"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     // This button hides once the exam opens: the focus goes on to the exam's
                     // start rather than to the top of the window.
                     onClicked: {
@@ -101,7 +101,7 @@ Item {
                 AppButton {
                     visible: intro.viewModel.hasCertificate
                     text: "Ver meu certificado"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     onClicked: intro.viewModel.navigate("certificado")
                 }
             }
@@ -125,7 +125,7 @@ Item {
                         required property int index
                         width: headings.width * attemptsPanel.columnWidths[index]
                         text: modelData
-                        kind: "eyebrow"
+                        kind: TextKind.Eyebrow
                         color: Theme.textFaint
                     }
                 }
@@ -147,19 +147,19 @@ Item {
                         x: 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: attemptRow.modelData.date
-                        kind: "mono"
+                        kind: TextKind.Mono
                     }
                     AppText {
                         x: attemptRow.width * 0.4
                         anchors.verticalCenter: parent.verticalCenter
                         text: attemptRow.modelData.tx
-                        kind: "mono"
+                        kind: TextKind.Mono
                     }
                     AppText {
                         x: attemptRow.width * 0.6
                         anchors.verticalCenter: parent.verticalCenter
                         text: attemptRow.modelData.rx
-                        kind: "mono"
+                        kind: TextKind.Mono
                     }
                     Rectangle {
                         x: attemptRow.width * 0.8
@@ -173,7 +173,7 @@ Item {
                             id: badge
                             anchors.centerIn: parent
                             text: attemptRow.modelData.passed ? "Aprovado" : "Reprovado"
-                            kind: "caption"
+                            kind: TextKind.Caption
                             color: attemptRow.modelData.passed ? Theme.success : Theme.danger
                         }
                     }
@@ -183,7 +183,7 @@ Item {
 
         AppText {
             width: parent.width
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
             text: "Formato baseado nas instruções publicadas para a prova de telegrafia de radioamador. Este simulado não substitui o exame nem a habilitação emitidos pela Anatel. As frases foram escritas para o Ritmora."
         }

@@ -23,7 +23,7 @@ Panel {
             id: badgeText
             anchors.centerIn: parent
             text: review.part.badge
-            kind: "label"
+            kind: TextKind.Label
             color: review.part.passed ? Theme.success : Theme.danger
         }
     }
@@ -62,7 +62,7 @@ Panel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 5
                     text: cell.modelData.text
-                    kind: "mono"
+                    kind: TextKind.Mono
                     color: cell.modelData.mark === "missing" ? Theme.textFaint : Theme.text
                     font.strikeout: cell.modelData.mark === "extra"
                 }
@@ -72,7 +72,7 @@ Panel {
                     y: 28
                     visible: cell.modelData.mark === "wrong"
                     text: cell.modelData.expected
-                    kind: "caption"
+                    kind: TextKind.Caption
                     color: Theme.success
                 }
             }
@@ -83,7 +83,7 @@ Panel {
         width: parent.width
         visible: review.note.length > 0
         text: review.note
-        kind: "caption"
+        kind: TextKind.Caption
         color: Theme.textMuted
     }
 }

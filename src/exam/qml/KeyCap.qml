@@ -18,7 +18,7 @@ Rectangle {
         id: capText
         anchors.centerIn: parent
         text: cap.label
-        kind: "mono"
+        kind: TextKind.Mono
         color: Theme.text
         // The line around the cap says the key in words.
         Accessible.ignored: true

@@ -46,13 +46,13 @@ Item {
                 title: "Painel do Ritmora"
                 AppButton {
                     text: "Atualizar"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "refresh"
                     onClicked: vm.refresh()
                 }
                 AppButton {
                     text: "Sair"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     onClicked: vm.signOut()
                 }
             }
@@ -72,7 +72,7 @@ Item {
                 }
                 AppText {
                     width: parent.width - 16
-                    kind: "lead"
+                    kind: TextKind.Lead
                     text: !vm.hasStats ? (vm.error.length > 0 ? vm.error : "Carregando estatísticas…")
                           : "Ao vivo · atualizado " + vm.relativeTime(vm.generatedAt, vm.now)
                             + (vm.error.length > 0 ? " · " + vm.error : "")

@@ -42,7 +42,7 @@ Rectangle {
             height: heading.implicitHeight
             AppText {
                 id: heading
-                kind: "heading"
+                kind: TextKind.Heading
                 font.pixelSize: 16
                 text: chart.title
                 Accessible.ignored: true
@@ -50,7 +50,7 @@ Rectangle {
             AppText {
                 anchors.right: parent.right
                 anchors.baseline: heading.baseline
-                kind: "caption"
+                kind: TextKind.Caption
                 text: chart.figures.total + " em 30 dias"
                 Accessible.ignored: true
             }
@@ -72,7 +72,7 @@ Rectangle {
                         required property chartGridLine modelData
                         x: scale.width - 6 - width
                         y: 150 - modelData.fraction * 150 - height / 2
-                        kind: "caption"
+                        kind: TextKind.Caption
                         font.pixelSize: 11
                         font.family: Theme.mono
                         color: Theme.textFaint
@@ -161,7 +161,7 @@ Rectangle {
                     AppText {
                         id: tipText
                         anchors.centerIn: parent
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: Theme.text
                         text: tip.bar ? tip.bar.day + " · " + tip.bar.value + " " + chart.unit : ""
                         Accessible.ignored: true
@@ -176,7 +176,7 @@ Rectangle {
                         readonly property real centre: (modelData.index + 0.5) / Math.max(1, chart.count) * plot.width
                         x: Math.max(0, Math.min(plot.width - width, centre - width / 2))
                         y: plot.height + 8
-                        kind: "caption"
+                        kind: TextKind.Caption
                         font.pixelSize: 11
                         color: Theme.textFaint
                         text: modelData.text

@@ -38,7 +38,7 @@ Rectangle {
     AppText {
         anchors.centerIn: parent
         text: badge.pos > 0 ? String(badge.pos) : ""
-        kind: "label"
+        kind: TextKind.Label
         font.pixelSize: Math.round(badge.size * 0.5)
         font.weight: badge.style.length > 0 ? Font.Bold : Font.Normal
         color: badge.style.length > 0 ? Theme.inkOnAmber : Theme.text

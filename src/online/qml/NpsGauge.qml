@@ -55,7 +55,7 @@ Item {
         x: canvas.x + 90 - width / 2
         y: 84 - height
         text: gauge.shown
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: 30
         font.weight: Font.Bold
         color: gauge.known ? gauge.tone : Theme.textMuted
@@ -65,7 +65,7 @@ Item {
         x: canvas.x + 20 - width / 2
         y: 103 - height / 2 + 4
         text: "-100"
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 11
         Accessible.ignored: true
     }
@@ -73,7 +73,7 @@ Item {
         x: canvas.x + 160 - width / 2
         y: 103 - height / 2 + 4
         text: "+100"
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 11
         Accessible.ignored: true
     }

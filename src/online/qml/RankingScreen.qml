@@ -49,7 +49,7 @@ Item {
             lead: "Pontos pelo que cada aluno já aprendeu na trilha, pelas sessões de prática e pela prova final. Atualiza sozinho enquanto você estuda."
             AppButton {
                 text: vm.loading ? "Atualizando…" : "Atualizar"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "refresh"
                 enabled: !vm.loading
                 onClicked: vm.refresh()
@@ -118,7 +118,7 @@ Item {
                         }
                         AppText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            kind: step.modelData.isCall ? "mono" : "heading"
+                            kind: step.modelData.isCall ? TextKind.Mono : TextKind.Heading
                             text: step.modelData.name
                             Accessible.ignored: true
                         }
@@ -129,7 +129,7 @@ Item {
                         }
                         AppText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            kind: "caption"
+                            kind: TextKind.Caption
                             text: step.modelData.pos + "º"
                             Accessible.ignored: true
                         }
@@ -141,7 +141,7 @@ Item {
         Panel {
             width: parent.width
             title: "Todos os alunos"
-            AppText { kind: "caption"; text: vm.subtitle }
+            AppText { kind: TextKind.Caption; text: vm.subtitle }
             AppText {
                 visible: vm.table.count === 0
                 text: vm.failed ? "Sem conexão com o servidor. Tente de novo em instantes."
@@ -165,7 +165,7 @@ Item {
                             required property string modelData
                             required property int index
                             width: table.width * table.columns[index]
-                            kind: "caption"
+                            kind: TextKind.Caption
                             text: modelData
                         }
                     }
@@ -220,7 +220,7 @@ Item {
                             AppText {
                                 width: table.width * table.columns[1]
                                 elide: Text.ElideRight
-                                kind: line.isCall ? "mono" : "body"
+                                kind: line.isCall ? TextKind.Mono : TextKind.Body
                                 text: line.name + (line.me ? "  · você" : "")
                                 Accessible.ignored: true
                             }
@@ -274,7 +274,7 @@ Item {
                 }
             }
             AppText {
-                kind: "caption"
+                kind: TextKind.Caption
                 text: "Aparece o seu indicativo, ou só o primeiro nome se não tiver um. Para sair do ranking, desligue em Ajustes."
             }
         }

@@ -25,7 +25,7 @@ Pressable {
 
     contentItem: AppText {
         text: control.text
-        kind: "label"
+        kind: TextKind.Label
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

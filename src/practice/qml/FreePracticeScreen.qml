@@ -60,7 +60,7 @@ Item {
                 AppButton {
                     id: replayButton
                     objectName: "replayButton"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     text: vm.replaying ? "Parar" : "Ouvir o que enviei"
                     iconName: vm.replaying ? "stop" : "play"
                     enabled: vm.replaying || vm.canReplay
@@ -69,7 +69,7 @@ Item {
                 AppButton {
                     id: loopButton
                     objectName: "loopButton"
-                    look: vm.looping ? "primary" : "secondary"
+                    look: vm.looping ? ButtonLook.Primary : ButtonLook.Secondary
                     text: vm.looping ? "Parar loop" : "Tocar em loop"
                     iconName: vm.looping ? "stop" : "refresh"
                     enabled: vm.canLoop
@@ -85,7 +85,7 @@ Item {
                 }
                 AppButton {
                     objectName: "clearButton"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Limpar"
                     iconName: "trash"
                     onClicked: vm.clear()
@@ -158,7 +158,7 @@ Item {
                             id: hint
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(260, typingRow.width * 0.35)
-                            kind: "caption"
+                            kind: TextKind.Caption
                             wrapMode: Text.WordWrap
                             text: field.activeFocus ? "Espaço ou Enter toca a palavra · Esc volta ao paddle"
                                                     : "Clique para digitar pelo teclado"
@@ -174,7 +174,7 @@ Item {
                         height: 34
                         verticalAlignment: Text.AlignVCenter
                         text: "Sugestões:"
-                        kind: "label"
+                        kind: TextKind.Label
                     }
                     Repeater {
                         model: vm.suggestions
@@ -192,7 +192,7 @@ Item {
                                 id: badgeText
                                 anchors.centerIn: parent
                                 text: badge.modelData.text
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 15
                                 color: Theme.amber
                                 Accessible.ignored: true
@@ -213,7 +213,7 @@ Item {
                     AppButton {
                         id: saveButton
                         objectName: "saveAudioButton"
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         compact: true
                         text: "Salvar áudio"
                         iconName: "download"
@@ -225,7 +225,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: vm.saveNote.length > 0
                         text: vm.saveNote
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: vm.saveFailed ? Theme.danger : Theme.success
                     }
                 }
@@ -256,7 +256,7 @@ Item {
                             anchors.centerIn: parent
                             visible: vm.formingPattern.length === 0
                             text: "—"
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 28
                             color: Theme.textFaint
                         }
@@ -266,7 +266,7 @@ Item {
                         visible: vm.formingCaption.length > 0
                         horizontalAlignment: Text.AlignHCenter
                         text: vm.formingCaption
-                        kind: "mono"
+                        kind: TextKind.Mono
                         color: Theme.textMuted
                     }
                 }

@@ -73,7 +73,7 @@ Item {
 
             AppButton {
                 objectName: "previousLessonButton"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "arrowLeft"
                 text: "Lição anterior"
                 enabled: vm.canGoBack
@@ -81,7 +81,7 @@ Item {
             }
             AppButton {
                 objectName: "nextLessonButton"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "arrowRight"
                 iconAfter: true
                 text: "Próxima lição"
@@ -193,7 +193,7 @@ Item {
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: parent.modelData
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 18
                                 font.weight: Font.DemiBold
                                 Accessible.ignored: true
@@ -211,7 +211,7 @@ Item {
                 AppText {
                     width: parent.width
                     text: "Ajuste velocidade, Farnsworth e tamanho dos grupos em Ajustes. Letras fracas aparecem com mais frequência."
-                    kind: "caption"
+                    kind: TextKind.Caption
                     wrapMode: Text.WordWrap
                 }
                 AppText {
@@ -219,7 +219,7 @@ Item {
                     visible: vm.phase === "resultado"
                     width: parent.width
                     text: "Enviado: " + vm.groups
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 13
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap

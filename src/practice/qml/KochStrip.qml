@@ -73,7 +73,7 @@ Flow {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 7
                     text: cell.modelData.character
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
                     color: cell.modelData.newest ? Theme.amber
@@ -106,7 +106,7 @@ Flow {
                     id: tip
                     anchors.centerIn: parent
                     text: cell.modelData.tooltip
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 13
                     Accessible.ignored: true
                 }

@@ -74,7 +74,7 @@ Item {
             AppButton {
                 id: useButton
                 objectName: "useOwnTextButton"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 text: "Usar texto"
                 onClicked: vm.useOwnText()
             }
@@ -98,7 +98,7 @@ Item {
                     spacing: 12
                     AppButton {
                         objectName: "modelButton"
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         compact: true
                         iconName: "play"
                         text: "Ouvir modelo"
@@ -106,7 +106,7 @@ Item {
                     }
                     AppButton {
                         objectName: "skipButton"
-                        look: "ghost"
+                        look: ButtonLook.Ghost
                         compact: true
                         iconName: "arrowRight"
                         text: "Pular"
@@ -123,7 +123,7 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Código"
-                        kind: "label"
+                        kind: TextKind.Label
                         Accessible.ignored: true
                     }
                 }

@@ -23,7 +23,7 @@ Rectangle {
         width: box.width - 40
         visible: box.viewModel.empty
         text: box.viewModel.placeholder
-        kind: "body"
+        kind: TextKind.Body
         color: Theme.textMuted
         wrapMode: Text.WordWrap
     }

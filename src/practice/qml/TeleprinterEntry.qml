@@ -42,7 +42,7 @@ Pressable {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 6
             text: entry.unreadable ? "?" : entry.label
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 24
             font.weight: Font.DemiBold
             color: entry.unreadable ? Theme.danger : entry.typed ? Theme.dit : Theme.text

@@ -34,7 +34,7 @@ Rectangle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -1
         text: cap.text
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: cap.fontSize
         font.weight: Font.Bold
         color: Theme.text

@@ -78,7 +78,7 @@ Rectangle {
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: pad.title
-            kind: "heading"
+            kind: TextKind.Heading
             font.pixelSize: 17
             color: pad.down ? pad.tint : Theme.text
             Accessible.ignored: true

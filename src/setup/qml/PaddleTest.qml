@@ -34,7 +34,7 @@ FocusScope {
     component LeadWord: AppText {
         height: 26
         verticalAlignment: Text.AlignVCenter
-        kind: "lead"
+        kind: TextKind.Lead
         font.pixelSize: 16
         lineHeight: 1
         Accessible.ignored: true
@@ -48,7 +48,7 @@ FocusScope {
         AppText {
             width: parent.width
             text: "Teste do paddle"
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             bottomPadding: 14
         }
 
@@ -57,7 +57,7 @@ FocusScope {
             text: "Toque o <font color=\"" + Theme.dit + "\">ponto</font> e o <font color=\""
                   + Theme.dah + "\">traço</font>."
             textFormat: Text.StyledText
-            kind: "title"
+            kind: TextKind.Title
             font.pixelSize: 42
             bottomPadding: 14
         }
@@ -132,7 +132,7 @@ FocusScope {
 
                     AppText {
                         text: binding.modelData.title
-                        kind: "label"
+                        kind: TextKind.Label
                         color: Theme.textMuted
                         Accessible.ignored: true
                     }
@@ -181,7 +181,7 @@ FocusScope {
                 objectName: "backButton"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                look: "ghost"
+                look: ButtonLook.Ghost
                 text: "Voltar"
                 iconName: "arrowLeft"
                 onClicked: test.viewModel.back()
@@ -196,7 +196,7 @@ FocusScope {
                     id: skipButton
                     objectName: "skipButton"
                     visible: test.viewModel.showSkipTest
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Pular teste"
                     onClicked: test.viewModel.finish()
                 }

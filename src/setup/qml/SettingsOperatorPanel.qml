@@ -43,7 +43,7 @@ Panel {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Indicativo"
-                kind: "label"
+                kind: TextKind.Label
                 Accessible.ignored: true
             }
             AppButton {
@@ -80,7 +80,7 @@ Panel {
         AppText {
             width: parent.width
             text: panel.viewModel.callsignHint
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }
@@ -91,7 +91,7 @@ Panel {
 
         AppText {
             text: "Nome"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         TextEntry {
@@ -107,7 +107,7 @@ Panel {
         AppText {
             width: parent.width
             text: panel.viewModel.nameHint
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }
@@ -171,7 +171,7 @@ Panel {
 
     AppButton {
         objectName: "reviewWelcomeButton"
-        look: "secondary"
+        look: ButtonLook.Secondary
         text: "Rever boas-vindas"
         iconName: "sparkle"
         onClicked: panel.viewModel.reviewWelcome()
@@ -200,14 +200,14 @@ Panel {
             AppText {
                 width: parent.width
                 text: "Apaga o indicativo, o nome, os ajustes, o progresso, as provas e o certificado, e volta para as boas-vindas como um novo usuário."
-                kind: "caption"
+                kind: TextKind.Caption
             }
 
             AppButton {
                 id: resetButton
                 objectName: "resetButton"
                 visible: !panel.viewModel.confirmingReset
-                look: "danger"
+                look: ButtonLook.Danger
                 text: "Recomeçar do zero"
                 iconName: "refresh"
                 onClicked: {
@@ -230,7 +230,7 @@ Panel {
                     height: confirmButton.implicitHeight
                     verticalAlignment: Text.AlignVCenter
                     text: "Apagar tudo? Não dá para desfazer."
-                    kind: "label"
+                    kind: TextKind.Label
                     font.weight: Font.DemiBold
                     color: "#fecaca"
                     rightPadding: 4
@@ -238,7 +238,7 @@ Panel {
                 AppButton {
                     id: confirmButton
                     objectName: "confirmResetButton"
-                    look: "danger"
+                    look: ButtonLook.Danger
                     text: "Sim, apagar tudo"
                     iconName: "trash"
                     Accessible.description: question.text
@@ -247,7 +247,7 @@ Panel {
                 AppButton {
                     id: cancelButton
                     objectName: "cancelResetButton"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Cancelar"
                     Accessible.description: question.text
                     onClicked: {

@@ -22,12 +22,12 @@ Panel {
 
         AppText {
             text: "Teclas do paddle"
-            kind: "label"
+            kind: TextKind.Label
         }
         AppText {
             width: parent.width
             text: "Clique e aperte o lado do paddle. Vale qualquer tecla ou combinação (Ctrl+C, Alt+A…) e também Ctrl, Alt ou Shift sozinhos (esquerdo e direito contam separado). Esc cancela."
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
 
@@ -50,7 +50,7 @@ Panel {
                         text: "<font color=\"" + cell.modelData.tint + "\">" + cell.modelData.mark
                               + "</font> " + cell.modelData.title
                         textFormat: Text.StyledText
-                        kind: "label"
+                        kind: TextKind.Label
                         color: Theme.textMuted
                         Accessible.ignored: true
                     }
@@ -88,7 +88,7 @@ Panel {
 
         AppText {
             text: "Manipulador"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         SegmentedChoice {
@@ -115,7 +115,7 @@ Panel {
                   : keyerChoice.value === "bug"
                   ? "Como um bug semiautomático: o lado do ponto faz pontos automáticos, o lado do traço é manipulado à mão."
                   : "O keyer iâmbico alterna ponto e traço quando você aperta os dois lados."
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }
@@ -131,7 +131,7 @@ Panel {
 
         AppText {
             text: "Modo iâmbico"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         SegmentedChoice {
@@ -145,7 +145,7 @@ Panel {
         AppText {
             width: parent.width
             text: "Apertando os dois lados, o keyer alterna ponto e traço. No modo B, ao soltar, ele ainda envia mais um elemento alternado (padrão Curtis B, o mais comum)."
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }

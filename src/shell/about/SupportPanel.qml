@@ -50,30 +50,30 @@ Panel {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Apoie o projeto"
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                 }
             }
             AppText {
                 width: parent.width
                 text: "O Ritmora é gratuito."
-                kind: "heading"
+                kind: TextKind.Heading
             }
             AppText {
                 width: parent.width
                 text: "Se ele está ajudando você a aprender telegrafia, considere uma doação voluntária via PIX, de qualquer valor. Ela ajuda a manter o app e o material de estudo no ar. Nada muda no app para quem não doar."
-                kind: "lead"
+                kind: TextKind.Lead
                 wrapMode: Text.WordWrap
             }
             Column {
                 spacing: 4
                 AppText {
                     text: "Chave PIX (e-mail)"
-                    kind: "caption"
+                    kind: TextKind.Caption
                 }
                 AppText {
                     objectName: "pixKeyText"
                     text: panel.viewModel.pixKey
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 15
                 }
             }
@@ -94,7 +94,7 @@ Panel {
                     readonly property bool marked: panel.viewModel.copied === "key"
                     text: marked ? "Chave copiada" : "Copiar chave"
                     iconName: marked ? "check" : "copy"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     onClicked: panel.viewModel.copyKey()
                 }
             }
@@ -131,7 +131,7 @@ Panel {
                 width: 214
                 horizontalAlignment: Text.AlignHCenter
                 text: "Aponte a câmera do app do seu banco"
-                kind: "caption"
+                kind: TextKind.Caption
                 wrapMode: Text.WordWrap
             }
         }

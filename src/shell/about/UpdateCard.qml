@@ -79,7 +79,7 @@ Rectangle {
                             id: badgeText
                             anchors.centerIn: parent
                             text: "Nova versão"
-                            kind: "caption"
+                            kind: TextKind.Caption
                             font.pixelSize: 11
                             font.weight: Font.DemiBold
                             color: Theme.amber
@@ -88,7 +88,7 @@ Rectangle {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "v" + card.notifier.version
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: Theme.text
@@ -96,7 +96,7 @@ Rectangle {
                 }
                 AppText {
                     text: "você tem v" + card.notifier.currentVersion
-                    kind: "caption"
+                    kind: TextKind.Caption
                     font.pixelSize: 12
                 }
             }
@@ -108,7 +108,7 @@ Rectangle {
                 anchors.top: parent.top
                 visible: !card.busy
                 text: "Fechar"
-                look: "ghost"
+                look: ButtonLook.Ghost
                 iconName: "close"
                 iconOnly: true
                 compact: true
@@ -142,7 +142,7 @@ Rectangle {
                     AppText {
                         width: noteRow.width - 13
                         text: noteRow.modelData
-                        kind: "body"
+                        kind: TextKind.Body
                         font.pixelSize: 13
                         wrapMode: Text.WordWrap
                     }
@@ -192,7 +192,7 @@ Rectangle {
             AppText {
                 objectName: "updateProgressCaption"
                 text: card.caption
-                kind: "caption"
+                kind: TextKind.Caption
                 font.pixelSize: 12
             }
         }
@@ -211,7 +211,7 @@ Rectangle {
             width: parent.width
             visible: card.notifier.managedBySystem && !card.busy
             text: card.notifier.managedBySystemText
-            kind: "caption"
+            kind: TextKind.Caption
             wrapMode: Text.WordWrap
         }
 
@@ -234,7 +234,7 @@ Rectangle {
             AppButton {
                 objectName: "updateCardLater"
                 text: "Depois"
-                look: "ghost"
+                look: ButtonLook.Ghost
                 compact: true
                 onClicked: card.notifier.dismissUpdate()
             }

@@ -60,7 +60,7 @@ Panel {
         width: parent.width
         visible: panel.notifier.managedBySystem
         text: panel.notifier.managedBySystemText
-        kind: "caption"
+        kind: TextKind.Caption
         wrapMode: Text.WordWrap
     }
 
@@ -81,7 +81,7 @@ Panel {
             objectName: "aboutCheckButton"
             visible: !installButton.visible
             text: "Verificar agora"
-            look: "secondary"
+            look: ButtonLook.Secondary
             iconName: "refresh"
             enabled: panel.status !== "unsupported" && panel.status !== "checking"
                      && panel.status !== "downloading" && panel.status !== "installing"
@@ -90,7 +90,7 @@ Panel {
         AppButton {
             objectName: "aboutDownloadPageButton"
             text: "Página de download"
-            look: "ghost"
+            look: ButtonLook.Ghost
             iconName: "arrowRight"
             iconAfter: true
             onClicked: panel.notifier.openUrl(panel.downloadPageAddress)

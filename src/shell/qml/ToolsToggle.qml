@@ -39,7 +39,7 @@ Pressable {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: toggle.label
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             font.pixelSize: 11
             color: toggle.hovered ? Theme.textMuted : Theme.textFaint
             Accessible.ignored: true

@@ -108,10 +108,10 @@ private slots:
         QVERIFY(!vm->lastRight());
         QCOMPARE(vm->submitLabel(), QStringLiteral("Próxima"));
         QCOMPARE(vm->chars(), entry.size());
-        const QVariantMap first = vm->diff().first().toMap();
-        QCOMPARE(first.value("mark").toString(), QStringLiteral("wrong"));
-        QCOMPARE(first.value("text").toString(), entry.left(1));
-        QCOMPARE(first.value("got").toString(), typed.left(1));
+        const drills::BlockDiffCell first = vm->diff().first();
+        QCOMPARE(first.mark, drill_widgets::copy_mark::Wrong);
+        QCOMPARE(first.text, entry.left(1));
+        QCOMPARE(first.got, typed.left(1));
         vm->setAnswer(entry); // read-only once checked
         QCOMPARE(vm->answer(), typed);
         QCOMPARE(learner->character(entry.left(1).toStdString()).rxOk, 0);
@@ -145,10 +145,9 @@ private slots:
         QVERIFY(!vm->lastRight());
         QCOMPARE(vm->answers(), answersBefore + 1);
         QCOMPARE(vm->right(), rightBefore);
-        for (const QVariant& cell : vm->diff()) {
-            const QString mark = cell.toMap().value("mark").toString();
-            QVERIFY(mark == QStringLiteral("ok") || mark == QStringLiteral("missing"));
-        }
+        for (const drills::BlockDiffCell& cell : vm->diff())
+            QVERIFY(cell.mark == drill_widgets::copy_mark::Ok ||
+                    cell.mark == drill_widgets::copy_mark::Missing);
     }
 
     void sendingCountsTheExpectedCharacters() {
