@@ -5,14 +5,13 @@
 // what played is stopped and nothing starts. Interface thread only.
 
 #include "audio/facade/text_player.h"
+#include "course/personal/personal_rows.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include "course/personal/personal_rows.h"
-
-#include <QList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>

@@ -161,8 +161,8 @@ QString PersonalStageViewModel::nextLabel() const {
 }
 
 QList<course::StageDockTarget> PersonalStageViewModel::dockTargets() {
-    return {course::StageDockTarget{.label = QStringLiteral("a etapa inteira"), .texts = {},
-                                    .wholeStage = true}};
+    return {course::StageDockTarget{
+        .label = QStringLiteral("a etapa inteira"), .texts = {}, .wholeStage = true}};
 }
 
 QString PersonalStageViewModel::dockStatus() const {

@@ -48,8 +48,8 @@ class RecognizeDrillViewModel : public QObject {
     // After answering: whether the call itself was played (the right button is "Sim").
     Q_PROPERTY(bool playedCall READ playedCall NOTIFY trialChanged)
     // After answering: the played text, one {text, differs} per character.
-    Q_PROPERTY(QList<ritmora::personal::PlayedCharRow> playedChars READ playedChars NOTIFY
-                   trialChanged)
+    Q_PROPERTY(
+        QList<ritmora::personal::PlayedCharRow> playedChars READ playedChars NOTIFY trialChanged)
     Q_PROPERTY(QString playedText READ playedText NOTIFY trialChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY trialChanged)
     // A wrong answer waits for "Próximo".

@@ -9,8 +9,8 @@ QList<LetterRelativeRow> RelativesModel::of(const QString& letter) const {
     QList<LetterRelativeRow> rows;
     const auto add = [&rows](const char* kind, const std::optional<std::string>& character) {
         if (character)
-            rows.append({.kind = QString::fromUtf8(kind),
-                         .character = QString::fromStdString(*character)});
+            rows.append(
+                {.kind = QString::fromUtf8(kind), .character = QString::fromStdString(*character)});
     };
     add("Espelho", relatives.mirror);
     add("De trás para frente", relatives.reverse);
