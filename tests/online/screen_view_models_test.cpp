@@ -122,8 +122,8 @@ private slots:
         QCOMPARE(vm.position(), QStringLiteral("2º"));
         QCOMPARE(vm.positionUnit(), QStringLiteral("de 3"));
         QCOMPARE(vm.accuracy(), QStringLiteral("—")); // nothing recorded yet
-        QCOMPARE(field(vm.breakdown(), 3).value("value").toString(), QStringLiteral("1.000"));
-        QCOMPARE(field(vm.rules(), 4).value("figure").toString(), QStringLiteral("+1.000"));
+        QCOMPARE(vm.breakdown()[3].value, QStringLiteral("1.000"));
+        QCOMPARE(vm.rules()[4].figure, QStringLiteral("+1.000"));
 
         const QVariantList shown = tableRows(vm);
         QCOMPARE(shown.size(), 3);
@@ -145,9 +145,8 @@ private slots:
 
         // The podium stands second, first, third.
         QStringList podium;
-        for (const QVariant& step : vm.podium())
-            podium << step.toMap().value("name").toString() + " " +
-                          step.toMap().value("style").toString();
+        for (const ritmora::online::PodiumStepRow& step : vm.podium())
+            podium << step.name + " " + step.style;
         QCOMPARE(podium, (QStringList{"PY2XYZ silver", "PY2AAA gold", "Beatriz bronze"}));
     }
 

@@ -97,7 +97,7 @@ Item {
                 model: vm.podium
                 delegate: Rectangle {
                     id: step
-                    required property var modelData
+                    required property podiumStep modelData
                     width: 220
                     height: modelData.style === "gold" ? 170 : 140
                     anchors.bottom: parent?.bottom
@@ -256,7 +256,7 @@ Item {
             Repeater {
                 model: vm.rules
                 delegate: AppText {
-                    required property var modelData
+                    required property scoreRule modelData
                     textFormat: Text.StyledText
                     text: "<b>" + modelData.figure + "</b>" + modelData.text
                 }
@@ -266,7 +266,7 @@ Item {
                 Repeater {
                     model: vm.breakdown
                     delegate: StatTile {
-                        required property var modelData
+                        required property scorePart modelData
                         width: 150
                         label: modelData.label
                         value: modelData.value
