@@ -38,27 +38,32 @@ Item {
             // The cards share the height of the tallest.
             property real tallest: 0
 
-            Repeater {
-                model: [
-                    { title: "1 · Transmissão", text: "Uma frase aparece na tela e você a transmite letra por letra, com o paddle ou com as teclas ponto e traço. Não dá para apagar nem voltar." },
-                    { title: "2 · Recepção auditiva", text: "Outra frase toca três vezes seguidas: 15, 10 e 5 palavras por minuto. Você escreve o que copiar e entrega no fim. Caracteres a mais contam como erro: cada um desconta um acerto." },
-                    { title: "Aprovação: 70%", text: "Contam só letras e números. Pontuação é ignorada; PT (ponto), VG (vírgula) e EH (é) são palavras comuns. Espaços entre palavras não contam." }
-                ]
-                delegate: Panel {
-                    id: card
-                    required property var modelData
-                    width: rules.cardWidth
-                    height: Math.max(implicitHeight, rules.tallest)
-                    onImplicitHeightChanged: rules.tallest = Math.max(rules.tallest, implicitHeight)
-                    Component.onCompleted: rules.tallest = Math.max(rules.tallest, implicitHeight)
-                    title: card.modelData.title
-                    AppText {
-                        width: parent.width
-                        text: card.modelData.text
-                        kind: TextKind.Body
-                        color: Theme.textMuted
-                    }
+            component RuleCard: Panel {
+                id: card
+                required property string text
+                width: rules.cardWidth
+                height: Math.max(implicitHeight, rules.tallest)
+                onImplicitHeightChanged: rules.tallest = Math.max(rules.tallest, implicitHeight)
+                Component.onCompleted: rules.tallest = Math.max(rules.tallest, implicitHeight)
+                AppText {
+                    width: parent.width
+                    text: card.text
+                    kind: TextKind.Body
+                    color: Theme.textMuted
                 }
+            }
+
+            RuleCard {
+                title: "1 · Transmissão"
+                text: "Uma frase aparece na tela e você a transmite letra por letra, com o paddle ou com as teclas ponto e traço. Não dá para apagar nem voltar."
+            }
+            RuleCard {
+                title: "2 · Recepção auditiva"
+                text: "Outra frase toca três vezes seguidas: 15, 10 e 5 palavras por minuto. Você escreve o que copiar e entrega no fim. Caracteres a mais contam como erro: cada um desconta um acerto."
+            }
+            RuleCard {
+                title: "Aprovação: 70%"
+                text: "Contam só letras e números. Pontuação é ignorada; PT (ponto), VG (vírgula) e EH (é) são palavras comuns. Espaços entre palavras não contam."
             }
         }
 

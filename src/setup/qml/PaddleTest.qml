@@ -73,14 +73,16 @@ FocusScope {
                              + " para traço. " + leadTail
 
             readonly property string leadTail: "Segure para repetir; aperte os dois para alternar (iambic). Se o seu paddle usa outras teclas ou combinações (como Ctrl+C), troque aqui embaixo."
-            readonly property var pieces: {
-                const words = (text) => text.split(" ").map((word) => ({ word: word, key: false }))
-                return words("Seu paddle digita")
-                    .concat([{ word: test.ditLabel, key: true }])
-                    .concat(words("para ponto e"))
-                    .concat([{ word: test.dahLabel, key: true }])
-                    .concat(words("para traço. " + leadTail))
+            // The words of the lead; the two keys sit at ditAt and dahAt.
+            readonly property list<string> pieces: {
+                const words = ["Seu", "paddle", "digita", test.ditLabel, "para", "ponto", "e",
+                               test.dahLabel]
+                for (const word of ("para traço. " + leadTail).split(" "))
+                    words.push(word)
+                return words
             }
+            readonly property int ditAt: 3
+            readonly property int dahAt: 7
 
             Flow {
                 id: leadFlow
@@ -91,22 +93,24 @@ FocusScope {
 
                     delegate: Item {
                         id: piece
-                        required property var modelData
+                        required property string modelData
+                        required property int index
+                        readonly property bool key: index === lead.ditAt || index === lead.dahAt
                         // The space after each word is part of it: a Flow spaces its lines by
                         // the same amount as its items.
-                        width: (piece.modelData.key ? keyCap.implicitWidth + 2 : word.implicitWidth) + 5
+                        width: (piece.key ? keyCap.implicitWidth + 2 : word.implicitWidth) + 5
                         height: 26
 
                         LeadWord {
                             id: word
-                            visible: !piece.modelData.key
-                            text: piece.modelData.key ? "" : piece.modelData.word
+                            visible: !piece.key
+                            text: piece.key ? "" : piece.modelData
                         }
                         KeyCap {
                             id: keyCap
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: piece.modelData.key
-                            text: piece.modelData.key ? piece.modelData.word : ""
+                            visible: piece.key
+                            text: piece.key ? piece.modelData : ""
                             fontSize: 13
                         }
                     }
@@ -120,32 +124,30 @@ FocusScope {
             spacing: 16
             bottomPadding: 22
 
-            Repeater {
-                model: [{ title: "Tecla do ponto", which: Paddles.DotKey },
-                        { title: "Tecla do traço", which: Paddles.DashKey }]
+            component KeyBinding: Column {
+                id: binding
+                required property string title
+                required property int which
+                width: (parent.width - 16) / 2
+                spacing: 8
 
-                delegate: Column {
-                    id: binding
-                    required property var modelData
-                    width: (parent.width - 16) / 2
-                    spacing: 8
-
-                    AppText {
-                        text: binding.modelData.title
-                        kind: TextKind.Label
-                        color: Theme.textMuted
-                        Accessible.ignored: true
-                    }
-                    KeyCaptureButton {
-                        objectName: binding.modelData.which === Paddles.DotKey ? "dotKeyCapture"
-                                                                               : "dashKeyCapture"
-                        width: parent.width
-                        paddles: test.paddles
-                        which: binding.modelData.which
-                        Accessible.description: binding.modelData.title
-                    }
+                AppText {
+                    text: binding.title
+                    kind: TextKind.Label
+                    color: Theme.textMuted
+                    Accessible.ignored: true
+                }
+                KeyCaptureButton {
+                    objectName: binding.which === Paddles.DotKey ? "dotKeyCapture" : "dashKeyCapture"
+                    width: parent.width
+                    paddles: test.paddles
+                    which: binding.which
+                    Accessible.description: binding.title
                 }
             }
+
+            KeyBinding { title: "Tecla do ponto"; which: Paddles.DotKey }
+            KeyBinding { title: "Tecla do traço"; which: Paddles.DashKey }
         }
 
         // The pads, lit while their paddle is down.

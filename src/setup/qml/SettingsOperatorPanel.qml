@@ -139,32 +139,44 @@ Panel {
 
     Divider {}
 
-    Repeater {
-        model: [
-            { field: "unlockAll", title: "Liberar todas as etapas", label: "Liberar etapas",
-              hint: "Para quem já sabe parte do código e quer pular etapas da trilha." },
-            { field: "examOpen", title: "Liberar a prova final", label: "Liberar a prova final",
-              hint: "Para quem já sabe CW: faça a prova a qualquer momento, sem concluir a trilha." },
-            { field: "shareUsage", title: "Enviar estatísticas de uso", label: "Enviar estatísticas de uso",
-              hint: "Envia só o indicativo, a versão e o sistema, para contar quem usa o app." },
-            { field: "shareRanking", title: "Participar do ranking", label: "Participar do ranking",
-              hint: "Envia a sua pontuação, as etapas concluídas, a precisão e o tempo de prática, com o indicativo (ou o primeiro nome). Desligado, você sai da classificação." }
-        ]
+    // A switch over the setting `field`.
+    component SwitchSetting: SettingRow {
+        id: switchRow
+        required property string field
+        required property string label
 
-        delegate: SettingRow {
-            id: switchRow
-            required property var modelData
-            title: modelData.title
-            hint: modelData.hint
-
-            Switch {
-                objectName: switchRow.modelData.field + "Switch"
-                label: switchRow.modelData.label
-                on: panel.settings[switchRow.modelData.field]
-                Accessible.description: switchRow.modelData.hint
-                onActivated: (on) => panel.settings[switchRow.modelData.field] = on
-            }
+        Switch {
+            objectName: switchRow.field + "Switch"
+            label: switchRow.label
+            on: panel.settings[switchRow.field]
+            Accessible.description: switchRow.hint
+            onActivated: (on) => panel.settings[switchRow.field] = on
         }
+    }
+
+    SwitchSetting {
+        field: "unlockAll"
+        title: "Liberar todas as etapas"
+        label: "Liberar etapas"
+        hint: "Para quem já sabe parte do código e quer pular etapas da trilha."
+    }
+    SwitchSetting {
+        field: "examOpen"
+        title: "Liberar a prova final"
+        label: "Liberar a prova final"
+        hint: "Para quem já sabe CW: faça a prova a qualquer momento, sem concluir a trilha."
+    }
+    SwitchSetting {
+        field: "shareUsage"
+        title: "Enviar estatísticas de uso"
+        label: "Enviar estatísticas de uso"
+        hint: "Envia só o indicativo, a versão e o sistema, para contar quem usa o app."
+    }
+    SwitchSetting {
+        field: "shareRanking"
+        title: "Participar do ranking"
+        label: "Participar do ranking"
+        hint: "Envia a sua pontuação, as etapas concluídas, a precisão e o tempo de prática, com o indicativo (ou o primeiro nome). Desligado, você sai da classificação."
     }
 
     Divider {}

@@ -36,34 +36,33 @@ Panel {
             spacing: 14
             topPadding: 8
 
-            Repeater {
-                model: [{ mark: "●", tint: Theme.dit, title: "Ponto", which: Paddles.DotKey },
-                        { mark: "▬", tint: Theme.dah, title: "Traço", which: Paddles.DashKey }]
+            component KeyBinding: Column {
+                id: cell
+                required property string mark
+                required property color tint
+                required property string title
+                required property int which
+                width: (parent.width - 14) / 2
+                spacing: 8
 
-                delegate: Column {
-                    id: cell
-                    required property var modelData
-                    width: (parent.width - 14) / 2
-                    spacing: 8
-
-                    AppText {
-                        text: "<font color=\"" + cell.modelData.tint + "\">" + cell.modelData.mark
-                              + "</font> " + cell.modelData.title
-                        textFormat: Text.StyledText
-                        kind: TextKind.Label
-                        color: Theme.textMuted
-                        Accessible.ignored: true
-                    }
-                    KeyCaptureButton {
-                        objectName: cell.modelData.which === Paddles.DotKey ? "dotKeyCapture"
-                                                                            : "dashKeyCapture"
-                        width: parent.width
-                        paddles: panel.paddles
-                        which: cell.modelData.which
-                        Accessible.description: cell.modelData.title
-                    }
+                AppText {
+                    text: "<font color=\"" + cell.tint + "\">" + cell.mark + "</font> " + cell.title
+                    textFormat: Text.StyledText
+                    kind: TextKind.Label
+                    color: Theme.textMuted
+                    Accessible.ignored: true
+                }
+                KeyCaptureButton {
+                    objectName: cell.which === Paddles.DotKey ? "dotKeyCapture" : "dashKeyCapture"
+                    width: parent.width
+                    paddles: panel.paddles
+                    which: cell.which
+                    Accessible.description: cell.title
                 }
             }
+
+            KeyBinding { mark: "●"; tint: Theme.dit; title: "Ponto"; which: Paddles.DotKey }
+            KeyBinding { mark: "▬"; tint: Theme.dah; title: "Traço"; which: Paddles.DashKey }
         }
     }
 
