@@ -29,7 +29,7 @@ Pressable {
         if (primary)
             return Theme.inkOnAmber
         if (look === ButtonLook.Danger)
-            return "#fecaca"
+            return Theme.dangerInk
         if (look === ButtonLook.Ghost)
             return hovered && enabled ? Theme.text : Theme.textMuted
         return Theme.text
@@ -96,8 +96,8 @@ Pressable {
                     width: hint.implicitWidth + 10
                     height: hint.implicitHeight + 4
                     radius: 4
-                    color: face.amberFace ? Qt.rgba(0.11, 0.07, 0.02, 0.14) : Theme.track
-                    border.color: face.amberFace ? Qt.rgba(0.11, 0.07, 0.02, 0.25) : Theme.borderStrong
+                    color: face.amberFace ? Theme.alpha(Theme.inkOnAmber, 0.14) : Theme.track
+                    border.color: face.amberFace ? Theme.alpha(Theme.inkOnAmber, 0.25) : Theme.borderStrong
 
                     AppText {
                         id: hint
@@ -132,19 +132,19 @@ Pressable {
         color: {
             // Whatever its look, a button that cannot be pressed is a quiet outline.
             if (!control.enabled)
-                return control.look === ButtonLook.Ghost ? "transparent" : "#10151e"
+                return control.look === ButtonLook.Ghost ? "transparent" : Theme.buttonDisabled
             switch (control.look) {
             case ButtonLook.Primary:
                 return control.down ? Theme.amberDeep
-                                    : control.hovered && control.enabled ? "#ffc267" : Theme.amber
+                                    : control.hovered && control.enabled ? Theme.amberHover : Theme.amber
             case ButtonLook.Danger:
-                return control.down ? "#5b2020" : control.hovered ? "#4a1c1c" : "#3a1717"
+                return control.down ? Theme.dangerPressed : control.hovered ? Theme.dangerHover : Theme.dangerFill
             case ButtonLook.Ghost:
-                return control.down ? Qt.rgba(1, 1, 1, 0.09)
-                                    : control.hovered && control.enabled ? Qt.rgba(1, 1, 1, 0.05)
+                return control.down ? Theme.alpha(Theme.white, 0.09)
+                                    : control.hovered && control.enabled ? Theme.alpha(Theme.white, 0.05)
                                                                          : "transparent"
             default:
-                return control.down ? "#1c2432" : control.hovered && control.enabled ? "#171e2b"
+                return control.down ? Theme.raisedPressed : control.hovered && control.enabled ? Theme.raisedHover
                                                                                      : Theme.surfaceRaised
             }
         }
@@ -153,8 +153,8 @@ Pressable {
             if (!control.enabled)
                 return Theme.border
             if (control.look === ButtonLook.Danger)
-                return "#7f2d2d"
-            return control.hovered ? "#3a465a" : Theme.borderStrong
+                return Theme.dangerBorder
+            return control.hovered ? Theme.borderHover : Theme.borderStrong
         }
 
         Behavior on color {
@@ -170,8 +170,8 @@ Pressable {
             anchors.fill: parent
             radius: parent.radius
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.22) }
-                GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0) }
+                GradientStop { position: 0.0; color: Theme.alpha(Theme.white, 0.22) }
+                GradientStop { position: 0.5; color: Theme.alpha(Theme.white, 0) }
             }
         }
 

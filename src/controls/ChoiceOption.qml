@@ -47,8 +47,8 @@ T.RadioButton {
 
     background: Rectangle {
         radius: Theme.radius - 3
-        color: option.down && !option.chosen ? Qt.rgba(1, 1, 1, 0.07)
-                                             : option.hovered && !option.chosen ? Qt.rgba(1, 1, 1, 0.04)
+        color: option.down && !option.chosen ? Theme.alpha(Theme.white, 0.07)
+                                             : option.hovered && !option.chosen ? Theme.alpha(Theme.white, 0.04)
                                                                                 : "transparent"
         FocusRing {
             shown: option.visualFocus

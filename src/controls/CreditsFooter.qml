@@ -49,9 +49,9 @@ Row {
 
         background: Rectangle {
             radius: height / 2
-            color: button.down ? Qt.rgba(1, 1, 1, 0.10)
-                               : button.hovered ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.035)
-            border.color: footer.updateAvailable ? Qt.rgba(1, 0.71, 0.28, 0.45) : Theme.border
+            color: button.down ? Theme.alpha(Theme.white, 0.10)
+                               : button.hovered ? Theme.alpha(Theme.white, 0.07) : Theme.alpha(Theme.white, 0.035)
+            border.color: footer.updateAvailable ? Theme.alpha(Theme.amber, 0.45) : Theme.border
 
             Behavior on color {
                 ColorAnimation { duration: 120 }

@@ -75,8 +75,8 @@ Item {
             width: segment
             height: row.height
             radius: Theme.radius - 3
-            color: Qt.rgba(1, 0.71, 0.28, 0.14)
-            border.color: Qt.rgba(1, 0.71, 0.28, 0.45)
+            color: Theme.alpha(Theme.amber, 0.14)
+            border.color: Theme.alpha(Theme.amber, 0.45)
 
             Behavior on x {
                 NumberAnimation { duration: 180; easing.type: Easing.OutCubic }

@@ -242,7 +242,7 @@ Item {
                 implicitWidth: 20
                 implicitHeight: 20
                 radius: width / 2
-                color: track.pressed ? "#fff3de" : "#fdf6ea"
+                color: track.pressed ? Theme.handlePressed : Theme.handle
                 border.width: 4
                 border.color: Theme.amber
                 scale: track.pressed ? 1.12 : track.hovered ? 1.06 : 1

@@ -41,9 +41,9 @@ Pressable {
         width: 46
         height: 26
         radius: height / 2
-        color: control.on ? Theme.amber : (control.hovered ? "#1f2735" : "#19202c")
+        color: control.on ? Theme.amber : (control.hovered ? Theme.switchTrackHover : Theme.switchTrack)
         border.width: control.on ? 0 : 1
-        border.color: control.hovered ? "#3a465a" : Theme.borderStrong
+        border.color: control.hovered ? Theme.borderHover : Theme.borderStrong
 
         Behavior on color {
             ColorAnimation { duration: 160 }

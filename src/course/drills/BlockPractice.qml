@@ -79,7 +79,7 @@ FocusScope {
                     width: chipText.implicitWidth + 16
                     height: 26
                     radius: 6
-                    color: fresh ? Qt.rgba(1, 0.71, 0.28, 0.16) : Theme.surfaceRaised
+                    color: fresh ? Theme.alpha(Theme.amber, 0.16) : Theme.surfaceRaised
                     border.color: fresh ? Theme.amber : Theme.border
                     Accessible.role: Accessible.ListItem
                     Accessible.name: DrillText.shown(modelData) + (fresh ? ", novo" : "")
@@ -187,7 +187,7 @@ FocusScope {
 
                     background: Rectangle {
                         radius: Theme.radius
-                        color: "#080b11"
+                        color: Theme.well
                         border.color: practiceModel.checked
                                       ? (practiceModel.lastRight ? Theme.success : Theme.danger)
                                       : Theme.borderStrong
@@ -255,8 +255,8 @@ FocusScope {
                             width: Math.max(30, diffText.implicitWidth + 12)
                             height: 52
                             radius: 6
-                            color: mark === CopyMark.Ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12)
-                                   : mark === CopyMark.Wrong ? Qt.rgba(0.97, 0.44, 0.44, 0.14)
+                            color: mark === CopyMark.Ok ? Theme.alpha(Theme.success, 0.12)
+                                   : mark === CopyMark.Wrong ? Theme.alpha(Theme.danger, 0.14)
                                    : Theme.surfaceRaised
                             border.color: mark === CopyMark.Ok ? Theme.success
                                           : mark === CopyMark.Wrong ? Theme.danger

@@ -72,7 +72,7 @@ Item {
                         Accessible.role: Accessible.Button
                         background: Rectangle {
                             radius: Theme.radius
-                            color: tile.lit ? Qt.rgba(1, 0.71, 0.28, 0.12) : Theme.surfaceRaised
+                            color: tile.lit ? Theme.alpha(Theme.amber, 0.12) : Theme.surfaceRaised
                             border.color: tile.lit ? Theme.amber : tile.hovered ? Theme.borderStrong : Theme.border
                             border.width: tile.lit ? 2 : 1
                             FocusRing { shown: tile.visualFocus }

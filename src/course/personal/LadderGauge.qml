@@ -36,7 +36,7 @@ Item {
                 return
             ctx.lineWidth = stroke
             ctx.lineCap = "round"
-            ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.07)
+            ctx.strokeStyle = Theme.alpha(Theme.white, 0.07)
             ctx.beginPath()
             ctx.arc(cx, cy, radius, Math.PI, 2 * Math.PI)
             ctx.stroke()

@@ -140,8 +140,8 @@ Item {
             width: parent.width
             height: visible ? bannerRow.implicitHeight + 48 : 0
             radius: Theme.radiusLarge
-            color: Qt.rgba(0.29, 0.87, 0.5, 0.08)
-            border.color: Qt.rgba(0.29, 0.87, 0.5, 0.45)
+            color: Theme.alpha(Theme.success, 0.08)
+            border.color: Theme.alpha(Theme.success, 0.45)
 
             Row {
                 id: bannerRow

@@ -105,7 +105,7 @@ FocusScope {
                             width: 44
                             height: 56
                             radius: Theme.radiusSmall
-                            color: modelData.differs ? Qt.rgba(0.97, 0.44, 0.44, 0.16) : Theme.surfaceRaised
+                            color: modelData.differs ? Theme.alpha(Theme.danger, 0.16) : Theme.surfaceRaised
                             border.color: modelData.differs ? Theme.danger : Theme.border
                             Accessible.ignored: true
                             AppText {

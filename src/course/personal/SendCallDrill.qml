@@ -86,7 +86,7 @@ Item {
                         width: 28
                         height: 28
                         radius: 14
-                        color: lit ? Qt.rgba(0.29, 0.87, 0.5, 0.18) : "transparent"
+                        color: lit ? Theme.alpha(Theme.success, 0.18) : "transparent"
                         border.color: lit ? Theme.success : Theme.border
                         Accessible.ignored: true
                         Icon {
@@ -119,7 +119,7 @@ Item {
                         width: badgeText.implicitWidth + 20
                         height: 30
                         radius: 15
-                        color: badge.modelData.ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12) : Qt.rgba(0.97, 0.44, 0.44, 0.12)
+                        color: badge.modelData.ok ? Theme.alpha(Theme.success, 0.12) : Theme.alpha(Theme.danger, 0.12)
                         border.color: badge.modelData.ok ? Theme.success : Theme.danger
                         AppText {
                             id: badgeText

@@ -139,7 +139,7 @@ FocusScope {
                                 width: Math.max(glyph.implicitWidth, shownPattern.implicitWidth) + 32
                                 height: glyph.implicitHeight + shownPattern.implicitHeight + 40
                                 radius: Theme.radius
-                                color: sounding ? Qt.rgba(1, 0.71, 0.28, 0.10) : "transparent"
+                                color: sounding ? Theme.alpha(Theme.amber, 0.10) : "transparent"
                                 border.color: sounding ? Theme.amber : "transparent"
 
                                 PatternGlyph {

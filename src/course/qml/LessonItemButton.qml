@@ -24,7 +24,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: button.down ? "#151c29" : button.hovered ? "#111722" : Theme.surfaceRaised
+        color: button.down ? Theme.surfacePressed : button.hovered ? Theme.surfaceHover : Theme.surfaceRaised
         border.color: button.hovered ? Theme.borderStrong : Theme.border
         FocusRing { shown: button.visualFocus }
     }

@@ -37,7 +37,7 @@ Row {
 
             background: Rectangle {
                 radius: Theme.radius
-                color: button.down ? "#151c29" : button.hovered ? "#111722" : "transparent"
+                color: button.down ? Theme.surfacePressed : button.hovered ? Theme.surfaceHover : "transparent"
                 border.color: button.hovered ? Theme.borderStrong : Theme.border
                 FocusRing { shown: button.visualFocus }
             }

@@ -30,8 +30,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     radius: Theme.radius
     color: Theme.surfaceRaised
-    border.color: tries.result === "right" ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
-                : tries.result === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+    border.color: tries.result === "right" ? Theme.alpha(Theme.success, 0.55)
+                : tries.result === "wrong" ? Theme.alpha(Theme.danger, 0.55) : Theme.border
 
     RepeatTryModel {
         id: tries

@@ -31,7 +31,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: button.selected ? tint.wash(0.16) : button.hovered ? "#111722" : Theme.surface
+        color: button.selected ? tint.wash(0.16) : button.hovered ? Theme.surfaceHover : Theme.surface
         border.color: button.selected ? tint.accent : Theme.border
         opacity: button.enabled ? 1 : 0.55
         FocusRing { shown: button.visualFocus }

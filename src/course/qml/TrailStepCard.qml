@@ -95,7 +95,7 @@ Item {
 
         background: Rectangle {
             radius: Theme.radiusLarge
-            color: card.down ? "#111722" : card.hovered ? "#0f141d" : Theme.surface
+            color: card.down ? Theme.surfaceHover : card.hovered ? Theme.surfaceHoverFaint : Theme.surface
             border.color: card.hovered ? tint.wash(0.55)
                                        : step.current ? tint.wash(0.38) : Theme.border
             opacity: step.available ? 1 : 0.7
@@ -159,7 +159,7 @@ Item {
                     height: 26
                     radius: 13
                     color: step.done ? tint.wash(0.16) : step.available ? tint.wash(0.08)
-                                                                        : Qt.rgba(1, 1, 1, 0.04)
+                                                                        : Theme.alpha(Theme.white, 0.04)
                     border.color: step.done ? tint.wash(0.35) : step.available ? tint.wash(0.2)
                                                                                : Theme.border
 

@@ -18,7 +18,7 @@ Rectangle {
     implicitWidth: 560
     implicitHeight: 150
     radius: Theme.radiusLarge
-    color: "#080b11"
+    color: Theme.well
     border.color: Theme.border
     clip: true
 

@@ -60,8 +60,8 @@ FocusScope {
         anchors.fill: parent
         radius: Theme.radiusLarge
         color: Theme.surfaceRaised
-        border.color: sendTarget.attempt.verdict === 1 ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
-                      : sendTarget.attempt.verdict === 2 ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+        border.color: sendTarget.attempt.verdict === 1 ? Theme.alpha(Theme.success, 0.55)
+                      : sendTarget.attempt.verdict === 2 ? Theme.alpha(Theme.danger, 0.55) : Theme.border
         Accessible.ignored: true
 
         FocusRing {
@@ -113,9 +113,9 @@ FocusScope {
                         radius: Theme.radius
                         color: {
                             switch (cell.modelData.state) {
-                            case SendCellState.Right: return Qt.rgba(0.29, 0.87, 0.5, 0.1)
-                            case SendCellState.Wrong: return Qt.rgba(0.97, 0.44, 0.44, 0.12)
-                            case SendCellState.Current: return Qt.rgba(1, 0.71, 0.28, 0.08)
+                            case SendCellState.Right: return Theme.alpha(Theme.success, 0.1)
+                            case SendCellState.Wrong: return Theme.alpha(Theme.danger, 0.12)
+                            case SendCellState.Current: return Theme.alpha(Theme.amber, 0.08)
                             default: return Theme.surface
                             }
                         }

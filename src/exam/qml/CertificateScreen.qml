@@ -84,7 +84,7 @@ Item {
             width: parent.width
             height: preview.height + 48
             radius: Theme.radiusLarge
-            color: vm.theme === "papel" ? "#2a2620" : "#05070b"
+            color: vm.theme === "papel" ? Theme.certificatePaper : Theme.certificateNight
             border.color: Theme.border
 
             CertificatePreview {

@@ -46,8 +46,8 @@ Panel {
                                 expectedText.visible ? expectedText.implicitWidth + 12 : 0)
                 height: modelData.mark === "wrong" ? 50 : 32
                 radius: Theme.radiusSmall
-                color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
-                border.color: Qt.rgba(tint.r, tint.g, tint.b, 0.5)
+                color: Theme.alpha(tint, 0.12)
+                border.color: Theme.alpha(tint, 0.5)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: cell.modelData.text + ": " + cell.modelData.tip
 

@@ -120,7 +120,7 @@ Item {
                                 width: Math.max(34, keyed.implicitWidth + 6)
                                 height: 56
                                 radius: Theme.radiusSmall
-                                color: current ? Qt.rgba(1, 0.71, 0.28, 0.14) : "transparent"
+                                color: current ? Theme.alpha(Theme.amber, 0.14) : "transparent"
                                 border.color: current ? Theme.amber : "transparent"
                                 Accessible.ignored: true
                                 AppText {

@@ -166,7 +166,7 @@ Item {
                         title: "Downloads"
                         items: vm.downloads
                         emptyText: "Nenhum download contado ainda."
-                        ink: "#a78bfa"
+                        ink: Theme.violet
                     }
                 }
                 PeopleTable {

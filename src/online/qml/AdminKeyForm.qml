@@ -64,7 +64,7 @@ Column {
             verticalAlignment: TextInput.AlignVCenter
             echoMode: TextInput.Password
             color: Theme.text
-            selectionColor: Qt.rgba(1, 0.71, 0.28, 0.35)
+            selectionColor: Theme.alpha(Theme.amber, 0.35)
             selectedTextColor: Theme.text
             font.family: Theme.mono
             font.pixelSize: 16
@@ -77,7 +77,7 @@ Column {
             onAccepted: form.submit()
             background: Rectangle {
                 radius: Theme.radius
-                color: "#080b11"
+                color: Theme.well
                 border.width: 1
                 border.color: Theme.borderStrong
                 FocusRing {

@@ -16,7 +16,7 @@ Rectangle {
     property string tone: "amber"
     property dailyChart figures
 
-    readonly property color ink: tone === "cyan" ? Theme.dit : tone === "violet" ? "#a78bfa" : Theme.amber
+    readonly property color ink: tone === "cyan" ? Theme.dit : tone === "violet" ? Theme.violet : Theme.amber
     readonly property var bars: figures.bars
     readonly property int count: figures.count
     property int pointed: -1
@@ -97,7 +97,7 @@ Rectangle {
                         width: plot.width
                         height: 1
                         y: modelData.y * plot.sy
-                        color: Qt.rgba(1, 1, 1, 0.05)
+                        color: Theme.alpha(Theme.white, 0.05)
                         Accessible.ignored: true
                     }
                 }

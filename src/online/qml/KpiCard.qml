@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 36
     radius: Theme.radiusLarge - 2
     color: Theme.surface
-    border.color: live ? Qt.rgba(0.29, 0.87, 0.5, 0.35) : Theme.border
+    border.color: live ? Theme.alpha(Theme.success, 0.35) : Theme.border
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + value + (note.length > 0 ? ", " + note : "")

@@ -12,9 +12,9 @@ Rectangle {
     property int pos: 0
     property int size: 26
 
-    readonly property color metal: style === "gold" ? "#ffd166"
-                                 : style === "silver" ? "#cbd5e1"
-                                 : style === "bronze" ? "#d4915a" : "transparent"
+    readonly property color metal: style === "gold" ? Theme.gold
+                                 : style === "silver" ? Theme.silver
+                                 : style === "bronze" ? Theme.bronze : "transparent"
 
     implicitWidth: size
     implicitHeight: size
@@ -32,7 +32,7 @@ Rectangle {
         height: width
         radius: width / 2
         color: "transparent"
-        border.color: Qt.rgba(0, 0, 0, 0.18)
+        border.color: Theme.alpha(Theme.black, 0.18)
     }
 
     AppText {

@@ -38,7 +38,7 @@ Item {
             ctx.reset()
             ctx.lineWidth = 14
             ctx.lineCap = "round"
-            ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.1)
+            ctx.strokeStyle = Theme.alpha(Theme.white, 0.1)
             ctx.beginPath()
             ctx.arc(90, 94, 70, Math.PI, 2 * Math.PI, false)
             ctx.stroke()

@@ -175,7 +175,7 @@ Panel {
                 width: 34
                 height: 34
                 radius: 8
-                color: Qt.rgba(0, 0, 0, 0)
+                color: Theme.alpha(Theme.black, 0)
                 border.color: panel.categoryColor(answer.modelData.category)
                 Accessible.ignored: true
                 AppText {

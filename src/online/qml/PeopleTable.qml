@@ -66,7 +66,7 @@ Panel {
             width: parent.width
             height: 38
             radius: 8
-            color: index % 2 === 0 ? Qt.rgba(1, 1, 1, 0.02) : "transparent"
+            color: index % 2 === 0 ? Theme.alpha(Theme.white, 0.02) : "transparent"
             Accessible.role: Accessible.Row
             Accessible.name: (modelData.online ? "online, " : "") + modelData.callsign + modelData.installs
                              + ", versão " + modelData.version + ", " + modelData.system

@@ -102,7 +102,7 @@ Item {
                     height: modelData.style === "gold" ? 170 : 140
                     anchors.bottom: parent?.bottom
                     radius: 14
-                    color: modelData.me ? Qt.rgba(1, 0.71, 0.28, 0.14) : Theme.surfaceRaised
+                    color: modelData.me ? Theme.alpha(Theme.amber, 0.14) : Theme.surfaceRaised
                     border.color: modelData.me ? Theme.amber : Theme.border
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.pos + "º lugar: " + modelData.name + ", "
@@ -199,7 +199,7 @@ Item {
                         width: ListView.view.width
                         height: table.rowHeight
                         radius: 8
-                        color: me ? Qt.rgba(1, 0.71, 0.28, 0.12) : "transparent"
+                        color: me ? Theme.alpha(Theme.amber, 0.12) : "transparent"
                         Accessible.role: Accessible.Row
                         Accessible.name: pos + "º, " + name + (me ? ", você" : "") + ", "
                                          + stages + (stages === 1 ? " etapa" : " etapas")

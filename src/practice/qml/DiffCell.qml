@@ -33,8 +33,8 @@ Item {
         width: parent.width
         height: 30
         radius: 4
-        color: Qt.rgba(cell.tone.r, cell.tone.g, cell.tone.b, cell.mark === CopyMark.Missing ? 0.06 : 0.14)
-        border.color: Qt.rgba(cell.tone.r, cell.tone.g, cell.tone.b, 0.45)
+        color: Theme.alpha(cell.tone, cell.mark === CopyMark.Missing ? 0.06 : 0.14)
+        border.color: Theme.alpha(cell.tone, 0.45)
         border.width: cell.mark === CopyMark.Ok ? 0 : 1
 
         AppText {

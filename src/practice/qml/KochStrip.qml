@@ -57,7 +57,7 @@ Flow {
 
             background: Rectangle {
                 radius: Theme.radiusSmall
-                color: cell.modelData.newest ? Qt.rgba(1, 0.71, 0.28, 0.16)
+                color: cell.modelData.newest ? Theme.alpha(Theme.amber, 0.16)
                      : cell.modelData.learned ? Theme.surfaceRaised : "transparent"
                 border.color: cell.modelData.newest ? Theme.amber
                             : cell.hovered ? Theme.borderStrong : Theme.border

@@ -27,9 +27,9 @@ T.TextField {
     background: Rectangle {
         implicitHeight: 48
         radius: Theme.radius
-        color: "#080b11"
+        color: Theme.well
         border.width: 1
-        border.color: field.hovered && !field.activeFocus ? "#3a465a" : Theme.borderStrong
+        border.color: field.hovered && !field.activeFocus ? Theme.borderHover : Theme.borderStrong
         FocusRing {
             shown: field.activeFocus
             innerRadius: parent.radius

@@ -25,7 +25,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: card.sounding ? Qt.rgba(1, 0.71, 0.28, 0.10)
+        color: card.sounding ? Theme.alpha(Theme.amber, 0.10)
                              : card.hovered ? Theme.surfaceRaised : Theme.surface
         border.width: 1
         border.color: card.sounding ? Theme.amber : card.hovered ? Theme.borderStrong : Theme.border

@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: 240
     radius: Theme.radius
-    color: "#080b11"
+    color: Theme.well
     border.color: Theme.border
 
     AppText {

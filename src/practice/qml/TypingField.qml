@@ -63,9 +63,9 @@ T.TextField {
     background: Rectangle {
         implicitHeight: 48
         radius: Theme.radius
-        color: "#080b11"
+        color: Theme.well
         border.width: 1
-        border.color: field.activeFocus ? Theme.amber : field.hovered ? "#3a465a" : Theme.borderStrong
+        border.color: field.activeFocus ? Theme.amber : field.hovered ? Theme.borderHover : Theme.borderStrong
 
         FocusRing {
             shown: field.activeFocus

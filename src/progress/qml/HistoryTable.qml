@@ -55,7 +55,7 @@ Column {
             required property int index
             width: table.width
             height: 44
-            color: index % 2 === 0 ? Qt.rgba(1, 1, 1, 0.02) : "transparent"
+            color: index % 2 === 0 ? Theme.alpha(Theme.white, 0.02) : "transparent"
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.when + ", " + modelData.kind + ", " + modelData.detail
                              + ", precisão " + modelData.accuracy + ", velocidade "
@@ -113,8 +113,8 @@ Column {
                         width: badgeText.implicitWidth + 18
                         height: 24
                         radius: 12
-                        color: Qt.rgba(tone.r, tone.g, tone.b, 0.14)
-                        border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.4)
+                        color: Theme.alpha(tone, 0.14)
+                        border.color: Theme.alpha(tone, 0.4)
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent

@@ -63,8 +63,8 @@ Column {
         width: parent.width
         height: switchRow.implicitHeight + 32
         radius: Theme.radius + 2
-        color: step.viewModel.noCallsign ? Qt.rgba(1, 0.71, 0.28, 0.07) : Qt.rgba(1, 1, 1, 0.025)
-        border.color: step.viewModel.noCallsign ? Qt.rgba(1, 0.71, 0.28, 0.30) : Theme.border
+        color: step.viewModel.noCallsign ? Theme.alpha(Theme.amber, 0.07) : Theme.alpha(Theme.white, 0.025)
+        border.color: step.viewModel.noCallsign ? Theme.alpha(Theme.amber, 0.30) : Theme.border
 
         Behavior on color {
             ColorAnimation { duration: 160 }
@@ -231,8 +231,8 @@ Column {
                     width: Math.max(48, glyph.implicitWidth + 22)
                     height: 70
                     radius: Theme.radius
-                    color: sounding ? Qt.rgba(1, 0.71, 0.28, 0.12) : Theme.surfaceRaised
-                    border.color: sounding ? Qt.rgba(1, 0.71, 0.28, 0.55) : Theme.border
+                    color: sounding ? Theme.alpha(Theme.amber, 0.12) : Theme.surfaceRaised
+                    border.color: sounding ? Theme.alpha(Theme.amber, 0.55) : Theme.border
                     Accessible.role: Accessible.StaticText
                     Accessible.name: spoken
 

@@ -195,8 +195,8 @@ Panel {
         width: parent.width
         height: resetColumn.implicitHeight + 36
         radius: Theme.radius + 2
-        color: panel.viewModel.confirmingReset ? Qt.rgba(0.97, 0.44, 0.44, 0.08) : "transparent"
-        border.color: Qt.rgba(0.97, 0.44, 0.44, panel.viewModel.confirmingReset ? 0.45 : 0.22)
+        color: panel.viewModel.confirmingReset ? Theme.alpha(Theme.danger, 0.08) : "transparent"
+        border.color: Theme.alpha(Theme.danger, panel.viewModel.confirmingReset ? 0.45 : 0.22)
 
         Behavior on color {
             ColorAnimation { duration: 160 }
@@ -244,7 +244,7 @@ Panel {
                     text: "Apagar tudo? Não dá para desfazer."
                     kind: TextKind.Label
                     font.weight: Font.DemiBold
-                    color: "#fecaca"
+                    color: Theme.dangerInk
                     rightPadding: 4
                 }
                 AppButton {

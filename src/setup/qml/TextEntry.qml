@@ -19,7 +19,7 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
 
     color: Theme.text
-    selectionColor: Qt.rgba(1, 0.71, 0.28, 0.35)
+    selectionColor: Theme.alpha(Theme.amber, 0.35)
     selectedTextColor: Theme.text
     placeholderTextColor: Theme.textFaint
     font.family: monospace ? Theme.mono : Theme.sans
@@ -37,9 +37,9 @@ T.TextField {
     background: Rectangle {
         implicitHeight: 48
         radius: Theme.radius
-        color: "#080b11"
+        color: Theme.well
         border.width: 1
-        border.color: field.hovered && !field.activeFocus ? "#3a465a" : Theme.borderStrong
+        border.color: field.hovered && !field.activeFocus ? Theme.borderHover : Theme.borderStrong
         Behavior on border.color {
             ColorAnimation { duration: 120 }
         }

@@ -75,7 +75,7 @@ Item {
                         width: versionText.implicitWidth + 16
                         height: 26
                         radius: 13
-                        color: Qt.rgba(1, 1, 1, 0.05)
+                        color: Theme.alpha(Theme.white, 0.05)
                         border.color: Theme.border
                         AppText {
                             id: versionText

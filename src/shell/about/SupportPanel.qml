@@ -110,7 +110,7 @@ Panel {
                 width: 214
                 height: 214
                 radius: Theme.radius
-                color: "#ffffff"
+                color: Theme.white
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "QR Code do PIX para doação"
 

@@ -24,7 +24,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * 20
     radius: Theme.radiusLarge
     color: Theme.surfaceRaised
-    border.color: Qt.rgba(1, 0.71, 0.28, 0.35)
+    border.color: Theme.alpha(Theme.amber, 0.35)
 
     Accessible.role: Accessible.StatusBar
     Accessible.name: "Nova versão v" + notifier.version
@@ -36,7 +36,7 @@ Rectangle {
         anchors.topMargin: 6
         anchors.margins: -2
         radius: parent.radius + 2
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: Theme.alpha(Theme.black, 0.35)
         Accessible.ignored: true
     }
 
@@ -73,8 +73,8 @@ Rectangle {
                         width: badgeText.implicitWidth + 16
                         height: 22
                         radius: 11
-                        color: Qt.rgba(1, 0.71, 0.28, 0.14)
-                        border.color: Qt.rgba(1, 0.71, 0.28, 0.4)
+                        color: Theme.alpha(Theme.amber, 0.14)
+                        border.color: Theme.alpha(Theme.amber, 0.4)
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent
