@@ -86,7 +86,7 @@ Rectangle {
         width: 296
         height: page.height
         implicitHeight: sidebarColumn.implicitHeight + footerBox.height + 64
-        color: "#080b10"
+        color: Theme.sidebar
 
         Rectangle {
             anchors.right: parent.right
@@ -310,7 +310,7 @@ Rectangle {
                         width: 260
                         label: "Modo iambic"
                         value: page.mode
-                        options: [{ value: "A", label: "Modo A" }, { value: "B", label: "Modo B" }]
+                        options: [SegmentOptions.of("A", "Modo A"), SegmentOptions.of("B", "Modo B")]
                         onActivated: (value) => page.mode = value
                     }
                     AppText {

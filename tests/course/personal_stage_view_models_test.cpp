@@ -131,10 +131,10 @@ private slots:
         QCOMPARE(vm->item(), QString::fromStdString(call));
         QCOMPARE(vm->word(), "indicativo");
         QCOMPARE(vm->heading(), "Etapa 3 · " + vm->title());
-        const QVariantList options = vm->phaseOptions();
+        const QList<controls::SegmentOption> options = vm->phaseOptions();
         QCOMPARE(options.size(), 4);
-        QCOMPARE(options[2].toMap()["label"].toString(), "3 · Reconhecer 5/5");
-        QCOMPARE(options[3].toMap()["label"].toString(), "4 · Transmitir 3/5");
+        QCOMPARE(options[2].label, "3 · Reconhecer 5/5");
+        QCOMPARE(options[3].label, "4 · Transmitir 3/5");
         QCOMPARE(vm->percent(), 80);
         QVERIFY(vm->heard());
         QVERIFY(!vm->stageDone());

@@ -57,8 +57,8 @@ FocusScope {
             width: 440
             label: "Modo da prática"
             value: practiceModel.mode
-            options: [{ value: "copiar", label: "Copiar de ouvido" },
-                      { value: "transmitir", label: "Transmitir com o paddle" }]
+            options: [SegmentOptions.of("copiar", "Copiar de ouvido"),
+                      SegmentOptions.of("transmitir", "Transmitir com o paddle")]
             onActivated: value => practiceModel.mode = value
         }
 

@@ -5,7 +5,6 @@
 #include "state/progress_queries.h"
 #include "text/whole_percent.h"
 
-#include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 
@@ -134,15 +133,12 @@ void PersonalStageViewModel::setPhase(const QString& phase) {
     refresh();
 }
 
-QVariantList PersonalStageViewModel::phaseOptions() const {
-    const auto option = [](const QString& value, const QString& label) {
-        return QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
-    };
+QList<controls::SegmentOption> PersonalStageViewModel::phaseOptions() const {
     return {
-        option(conhecer, QStringLiteral("1 · Conhecer")),
-        option(escada, QStringLiteral("2 · Escada de velocidade")),
-        option(reconhecer, QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())),
-        option(transmitir, QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())),
+        {conhecer, QStringLiteral("1 · Conhecer")},
+        {escada, QStringLiteral("2 · Escada de velocidade")},
+        {reconhecer, QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())},
+        {transmitir, QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())},
     };
 }
 

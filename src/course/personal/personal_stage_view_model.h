@@ -52,7 +52,8 @@ class PersonalStageViewModel : public QObject {
     // One of "conhecer", "escada", "reconhecer", "transmitir".
     Q_PROPERTY(QString phase READ phase WRITE setPhase NOTIFY phaseChanged)
     // The phase switch: {value, label} per phase.
-    Q_PROPERTY(QVariantList phaseOptions READ phaseOptions NOTIFY changed)
+    Q_PROPERTY(
+        QList<ritmora::controls::SegmentOption> phaseOptions READ phaseOptions NOTIFY changed)
     // The counters capped at their goals.
     Q_PROPERTY(int rx READ rx NOTIFY changed)
     Q_PROPERTY(int tx READ tx NOTIFY changed)
@@ -102,7 +103,7 @@ public:
     int percent() const;
     QString phase() const { return phase_; }
     void setPhase(const QString& phase);
-    QVariantList phaseOptions() const;
+    QList<controls::SegmentOption> phaseOptions() const;
     int rx() const { return rx_; }
     int tx() const { return tx_; }
     int goalRx() const { return stage_ ? stage_->goal.rx : 0; }

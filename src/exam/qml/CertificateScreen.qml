@@ -73,7 +73,7 @@ Item {
                 width: 220
                 label: "Estilo do certificado"
                 value: vm.theme
-                options: [{ value: "noite", label: "Noite" }, { value: "papel", label: "Papel" }]
+                options: [SegmentOptions.of("noite", "Noite"), SegmentOptions.of("papel", "Papel")]
                 onActivated: (value) => vm.theme = value
             }
         }

@@ -96,11 +96,11 @@ Panel {
             width: Math.min(parent.width, 620)
             label: "Manipulador"
             value: panel.learner.settings.keyer
-            options: [{ value: "iambic", label: "Iâmbico" },
-                      { value: "ultimatic", label: "Ultimatic" },
-                      { value: "singleLever", label: "Alavanca" },
-                      { value: "straight", label: "Chave reta" },
-                      { value: "bug", label: "Bug" }]
+            options: [SegmentOptions.of("iambic", "Iâmbico"),
+                      SegmentOptions.of("ultimatic", "Ultimatic"),
+                      SegmentOptions.of("singleLever", "Alavanca"),
+                      SegmentOptions.of("straight", "Chave reta"),
+                      SegmentOptions.of("bug", "Bug")]
             onActivated: (value) => panel.learner.settings.keyer = value
         }
         AppText {
@@ -138,7 +138,7 @@ Panel {
             width: 260
             label: "Modo iâmbico"
             value: panel.learner.settings.mode
-            options: [{ value: "A", label: "Modo A" }, { value: "B", label: "Modo B" }]
+            options: [SegmentOptions.of("A", "Modo A"), SegmentOptions.of("B", "Modo B")]
             onActivated: (value) => panel.learner.settings.mode = value
         }
         AppText {
