@@ -114,12 +114,12 @@ private slots:
     }
 
     void lessonOneDrawsOnlyKAndMInFifteenGroupsOfFive() {
-        QCOMPARE(vm->phase(), QString("pronto"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Ready);
         QCOMPARE(vm->title(), QString("Lição 1 de 40"));
         QCOMPARE(vm->lessonCharacters(), QStringList({"K", "M"}));
         QCOMPARE(vm->newest(), QString("M"));
         vm->start();
-        QCOMPARE(vm->phase(), QString("tocando"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Playing);
         const QStringList groups = vm->groups().split(' ');
         QCOMPARE(groups.size(), 15);
         for (const QString& group : groups)
@@ -172,7 +172,7 @@ private slots:
         timers->advance(12400);
         vm->check();
 
-        QCOMPARE(vm->phase(), QString("resultado"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Result);
         QCOMPARE(vm->accuracy(), 0.0);
         QVERIFY(!vm->passed());
         QCOMPARE(vm->resultHeading(), QString("Quase lá"));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(vm->playing());
         QVERIFY(engine.playsInFlight() > 0);
         vm->check();
-        QCOMPARE(vm->phase(), QString("resultado"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Result);
         // The engine's "done" for the stopped play comes back from the audio thread.
         QTRY_VERIFY(!vm->playing());
         QCOMPARE(engine.playsInFlight(), std::size_t(0));
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(storedProgress(), before);
 
         vm->setActive(true);
-        QCOMPARE(vm->phase(), QString("tocando"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Playing);
         QCOMPARE(vm->copy(), QString("KM"));
         vm->check();
         QCOMPARE(stores().progress.get()->sessions.size(), std::size_t(1));
@@ -315,7 +315,7 @@ private slots:
 
         vm->advance();
         QCOMPARE(stores().settings.get()->kochLesson, passes ? 2 : 1);
-        QCOMPARE(vm->phase(), passes ? QString("pronto") : QString("resultado"));
+        QCOMPARE(vm->phase(), passes ? practice::koch_phase::Ready : practice::koch_phase::Result);
     }
 
     // Just under the mark the percentage is rounded down: 43 of 48 is 89.6 %, and the ring,
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(stores().settings.get()->kochLesson, 40);
         vm->previousLesson();
         QCOMPARE(stores().settings.get()->kochLesson, 39);
-        QCOMPARE(vm->phase(), QString("pronto"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Ready);
     }
 
     void theStripMarksTheLessonAndShowsStrengthBars() {

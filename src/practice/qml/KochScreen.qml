@@ -34,7 +34,7 @@ Item {
         downloads: screen.downloads
         active: screen.shown
         onCopyFocusRequested: (copyBody.item as KochCopyBody)?.focusField()
-        onResultChanged: if (vm.phase === "resultado") announcer.say(vm.resultSpoken)
+        onResultChanged: if (vm.phase === KochPhase.Result) announcer.say(vm.resultSpoken)
         onSaveChanged: if (vm.saveNote.length > 0) announcer.say(vm.saveNote)
         // The button that was pressed went with its phase: the keyboard goes on in the new one.
         onPhaseChanged: focusTimer.restart()
@@ -47,9 +47,9 @@ Item {
         onTriggered: {
             if (!screen.shown)
                 return
-            if (vm.phase === "pronto")
+            if (vm.phase === KochPhase.Ready)
                 (readyBody.item as KochReadyBody)?.focusFirst()
-            else if (vm.phase === "resultado")
+            else if (vm.phase === KochPhase.Result)
                 (resultBody.item as KochResultBody)?.focusFirst()
         }
     }
@@ -118,7 +118,7 @@ Item {
                         objectName: "readyBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.shown && vm.phase === "pronto"
+                        wanted: screen.shown && vm.phase === KochPhase.Ready
                         visible: wanted
                         component: Component {
                             KochReadyBody {
@@ -132,7 +132,7 @@ Item {
                         objectName: "copyBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.shown && vm.phase === "tocando"
+                        wanted: screen.shown && vm.phase === KochPhase.Playing
                         visible: wanted
                         component: Component {
                             KochCopyBody {
@@ -147,7 +147,7 @@ Item {
                         objectName: "resultBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.shown && vm.phase === "resultado"
+                        wanted: screen.shown && vm.phase === KochPhase.Result
                         visible: wanted
                         component: Component {
                             KochResultBody {
@@ -216,7 +216,7 @@ Item {
                 }
                 AppText {
                     objectName: "sentGroups"
-                    visible: vm.phase === "resultado"
+                    visible: vm.phase === KochPhase.Result
                     width: parent.width
                     text: "Enviado: " + vm.groups
                     kind: TextKind.Mono

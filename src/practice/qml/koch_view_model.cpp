@@ -151,17 +151,6 @@ const state::Settings* KochViewModel::settings() const {
     return learner_ ? &learner_->settings()->settings() : nullptr;
 }
 
-QString KochViewModel::phase() const {
-    switch (phase_) {
-    case Phase::Ready:
-        return QStringLiteral("pronto");
-    case Phase::Playing:
-        return QStringLiteral("tocando");
-    case Phase::Result:
-        break;
-    }
-    return QStringLiteral("resultado");
-}
 
 int KochViewModel::lesson() const {
     const state::Settings* s = settings();
