@@ -151,7 +151,6 @@ const state::Settings* KochViewModel::settings() const {
     return learner_ ? &learner_->settings()->settings() : nullptr;
 }
 
-
 int KochViewModel::lesson() const {
     const state::Settings* s = settings();
     return std::clamp(s ? s->kochLesson : 1, 1, maxKochLesson);
