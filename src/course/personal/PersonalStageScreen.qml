@@ -204,7 +204,7 @@ Item {
                 id: conhecerBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "conhecer"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Conhecer
                 component: Component {
                     CallIntro {
                         active: screen.shown
@@ -213,7 +213,7 @@ Item {
                         keyingTimeline: screen.keyingTimeline
                         keyerWpm: screen.learner.settings.keyerWpm
                         call: vm.item
-                        onNext: vm.phase = "escada"
+                        onNext: vm.phase = PersonalPhase.Escada
                     }
                 }
             }
@@ -221,7 +221,7 @@ Item {
                 id: escadaBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "escada"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Escada
                 component: Component {
                     SpeedLadder {
                         active: screen.shown
@@ -229,7 +229,7 @@ Item {
                         audio: screen.audio
                         toneHz: screen.learner.settings.toneHz
                         call: vm.item
-                        onNext: vm.phase = "reconhecer"
+                        onNext: vm.phase = PersonalPhase.Reconhecer
                     }
                 }
             }
@@ -237,7 +237,7 @@ Item {
                 id: reconhecerBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "reconhecer"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Reconhecer
                 component: Component {
                     RecognizeDrill {
                         active: screen.shown
@@ -247,7 +247,7 @@ Item {
                         stageId: vm.stageId
                         call: vm.item
                         word: vm.word
-                        onNext: vm.phase = "transmitir"
+                        onNext: vm.phase = PersonalPhase.Transmitir
                     }
                 }
             }
@@ -255,7 +255,7 @@ Item {
                 id: transmitirBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "transmitir"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Transmitir
                 component: Component {
                     SendCallDrill {
                         width: transmitirBody.width

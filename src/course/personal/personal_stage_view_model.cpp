@@ -12,10 +12,10 @@ namespace ritmora::personal {
 
 namespace {
 
-const QString conhecer = QStringLiteral("conhecer");
-const QString escada = QStringLiteral("escada");
-const QString reconhecer = QStringLiteral("reconhecer");
-const QString transmitir = QStringLiteral("transmitir");
+using personal_phase::Conhecer;
+using personal_phase::Escada;
+using personal_phase::Reconhecer;
+using personal_phase::Transmitir;
 
 bool isPersonal(const QString& id) {
     return id == QLatin1String("indicativo") || id == QLatin1String("nome");
@@ -122,8 +122,8 @@ int PersonalStageViewModel::percent() const {
     return int(text::wholePercentOfFraction(progress_));
 }
 
-void PersonalStageViewModel::setPhase(const QString& phase) {
-    if (phase != conhecer && phase != escada && phase != reconhecer && phase != transmitir)
+void PersonalStageViewModel::setPhase(personal_phase::Value phase) {
+    if (phase < Conhecer || phase > Transmitir)
         return;
     if (phase_ == phase)
         return;
@@ -135,10 +135,10 @@ void PersonalStageViewModel::setPhase(const QString& phase) {
 
 QList<controls::SegmentOption> PersonalStageViewModel::phaseOptions() const {
     return {
-        {conhecer, QStringLiteral("1 · Conhecer")},
-        {escada, QStringLiteral("2 · Escada de velocidade")},
-        {reconhecer, QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())},
-        {transmitir, QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())},
+        {int(Conhecer), QStringLiteral("1 · Conhecer")},
+        {int(Escada), QStringLiteral("2 · Escada de velocidade")},
+        {int(Reconhecer), QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())},
+        {int(Transmitir), QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())},
     };
 }
 
@@ -174,7 +174,7 @@ bool PersonalStageViewModel::openNext() {
 }
 
 void PersonalStageViewModel::resetDone() {
-    setPhase(conhecer);
+    setPhase(Conhecer);
 }
 
 void PersonalStageViewModel::reopen() {
@@ -218,9 +218,9 @@ void PersonalStageViewModel::refresh() {
         openedFor_ = opening;
         cancelStep();
         seen_.reset();
-        const QString phase = stats.rx + stats.tx == 0     ? conhecer
-                              : stats.rx < stage_->goal.rx ? reconhecer
-                                                           : transmitir;
+        const personal_phase::Value phase = stats.rx + stats.tx == 0     ? Conhecer
+                                            : stats.rx < stage_->goal.rx ? Reconhecer
+                                                                         : Transmitir;
         if (phase_ != phase) {
             phase_ = phase;
             emit phaseChanged();
@@ -232,10 +232,10 @@ void PersonalStageViewModel::refresh() {
     if (seen_ && seen_->autoAdvance != now.autoAdvance)
         cancelStep();
     else if (seen_ && seen_->phase == now.phase && now.autoAdvance && active_ && !step_) {
-        if ((phase_ == reconhecer || phase_ == transmitir) && done_ && !seen_->done && next_)
+        if ((phase_ == Reconhecer || phase_ == Transmitir) && done_ && !seen_->done && next_)
             schedule(QString::fromStdString(next_->title), [this] { openNext(); });
-        else if (phase_ == reconhecer && heard_ && !seen_->heard && !done_)
-            schedule(QStringLiteral("Transmitir"), [this] { setPhase(transmitir); });
+        else if (phase_ == Reconhecer && heard_ && !seen_->heard && !done_)
+            schedule(QStringLiteral("Transmitir"), [this] { setPhase(Transmitir); });
     }
     seen_ = now;
     emit changed();

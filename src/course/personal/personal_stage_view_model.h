@@ -6,6 +6,7 @@
 // 1800 ms later. It follows the settings and progress stores of `learner`. Interface thread
 // only.
 
+#include "course/personal/personal_phase.h"
 #include "course/qml/stage_rows.h"
 #include "course/stage.h"
 #include "state/bridge/learner_state_bridge.h"
@@ -49,9 +50,9 @@ class PersonalStageViewModel : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(int percent READ percent NOTIFY changed)
 
-    // One of "conhecer", "escada", "reconhecer", "transmitir".
-    Q_PROPERTY(QString phase READ phase WRITE setPhase NOTIFY phaseChanged)
-    // The phase switch: {value, label} per phase.
+    Q_PROPERTY(ritmora::personal::personal_phase::Value phase READ phase WRITE setPhase NOTIFY
+                   phaseChanged)
+    // The phase switch: a PersonalPhase and its label per phase.
     Q_PROPERTY(
         QList<ritmora::controls::SegmentOption> phaseOptions READ phaseOptions NOTIFY changed)
     // The counters capped at their goals.
@@ -101,8 +102,8 @@ public:
     QString lead() const;
     double progress() const { return progress_; }
     int percent() const;
-    QString phase() const { return phase_; }
-    void setPhase(const QString& phase);
+    personal_phase::Value phase() const { return phase_; }
+    void setPhase(personal_phase::Value phase);
     QList<controls::SegmentOption> phaseOptions() const;
     int rx() const { return rx_; }
     int tx() const { return tx_; }
@@ -134,7 +135,7 @@ signals:
 
 private:
     struct Seen {
-        QString phase;
+        personal_phase::Value phase = personal_phase::Conhecer;
         bool done = false;
         bool heard = false;
         bool autoAdvance = false;
@@ -161,7 +162,7 @@ private:
     // The stage and item the phase was chosen for: a new one opens afresh.
     std::optional<std::pair<QString, std::string>> openedFor_;
 
-    QString phase_ = QStringLiteral("conhecer");
+    personal_phase::Value phase_ = personal_phase::Conhecer;
     double progress_ = 0;
     int rx_ = 0;
     int tx_ = 0;
