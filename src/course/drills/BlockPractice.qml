@@ -35,7 +35,7 @@ FocusScope {
         player: player
         active: practice.active
         onEntryPlayed: answerField.forceActiveFocus()
-        onResultShown: ok => announcer.say(practiceModel.mode === "copiar"
+        onResultShown: ok => announcer.say(practiceModel.mode === BlockPracticeMode.Copiar
                                            ? practiceModel.spokenResult
                                            : practiceModel.sendResultText)
     }
@@ -57,8 +57,8 @@ FocusScope {
             width: 440
             label: "Modo da prática"
             value: practiceModel.mode
-            options: [SegmentOptions.of("copiar", "Copiar de ouvido"),
-                      SegmentOptions.of("transmitir", "Transmitir com o paddle")]
+            options: [SegmentOptions.of(BlockPracticeMode.Copiar, "Copiar de ouvido"),
+                      SegmentOptions.of(BlockPracticeMode.Transmitir, "Transmitir com o paddle")]
             onActivated: value => practiceModel.mode = value
         }
 
@@ -120,7 +120,7 @@ FocusScope {
         Column {
             width: parent.width
             spacing: 16
-            visible: practiceModel.mode === "copiar" && practiceModel.entry.length === 0
+            visible: practiceModel.mode === BlockPracticeMode.Copiar && practiceModel.entry.length === 0
 
             AppText { text: practiceModel.question; kind: TextKind.Heading; font.pixelSize: 22 }
             AppText { width: parent.width; text: practiceModel.intro; kind: TextKind.Lead }
@@ -136,7 +136,7 @@ FocusScope {
         Column {
             width: parent.width
             spacing: 16
-            visible: practiceModel.mode === "copiar" && practiceModel.entry.length > 0
+            visible: practiceModel.mode === BlockPracticeMode.Copiar && practiceModel.entry.length > 0
 
             Row {
                 spacing: 14
@@ -305,7 +305,7 @@ FocusScope {
         Column {
             width: parent.width
             spacing: 16
-            visible: practiceModel.mode === "transmitir"
+            visible: practiceModel.mode === BlockPracticeMode.Transmitir
 
             AppText { text: "Transmita com o paddle"; kind: TextKind.Heading; font.pixelSize: 22 }
             AppText {
@@ -338,7 +338,7 @@ FocusScope {
 
             // A target of its own for every entry.
             Repeater {
-                model: practiceModel.mode === "transmitir" && practiceModel.entry.length > 0
+                model: practiceModel.mode === BlockPracticeMode.Transmitir && practiceModel.entry.length > 0
                        ? [practiceModel.entry] : []
 
                 delegate: SendTarget {
@@ -388,7 +388,7 @@ FocusScope {
 
     KeyingTape {
         id: tape
-        visible: practiceModel.mode === "transmitir"
+        visible: practiceModel.mode === BlockPracticeMode.Transmitir
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -171,8 +171,8 @@ QString BlockPracticeViewModel::countLine() const {
         .arg(lower(drill_->stage.practice->label));
 }
 
-void BlockPracticeViewModel::setMode(const QString& mode) {
-    const bool sending = mode == QStringLiteral("transmitir");
+void BlockPracticeViewModel::setMode(block_practice_mode::Value mode) {
+    const bool sending = mode == block_practice_mode::Transmitir;
     if (sending == sending_)
         return;
     sending_ = sending;

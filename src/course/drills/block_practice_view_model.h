@@ -11,6 +11,7 @@
 #include "audio/facade/text_player.h"
 #include "course/alignment.h"
 #include "course/drills/block_diff_cell.h"
+#include "course/drills/block_practice_mode.h"
 #include "course/drills/drill_session.h"
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "text/random_source.h"
@@ -40,8 +41,8 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(ritmora::audio::TextPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
     // Whether the practice's screen is on view.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    // "copiar" or "transmitir".
-    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
+    Q_PROPERTY(
+        ritmora::drills::block_practice_mode::Value mode READ mode WRITE setMode NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(QString question READ question NOTIFY changed)
@@ -97,10 +98,10 @@ public:
     void setPlayer(audio::TextPlayer* player);
     bool active() const { return active_; }
     void setActive(bool active);
-    QString mode() const {
-        return sending_ ? QStringLiteral("transmitir") : QStringLiteral("copiar");
+    block_practice_mode::Value mode() const {
+        return sending_ ? block_practice_mode::Transmitir : block_practice_mode::Copiar;
     }
-    void setMode(const QString& mode);
+    void setMode(block_practice_mode::Value mode);
     drill_widgets::SendTargetViewModel* target() const { return target_; }
     audio::AudioEngine* engine() const { return engine_; }
     void setEngine(audio::AudioEngine* engine);

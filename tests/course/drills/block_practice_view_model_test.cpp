@@ -153,7 +153,7 @@ private slots:
     void sendingCountsTheExpectedCharacters() {
         const course::Stage& stage = course::alfabetoStage();
         auto vm = open(stage, int(stage.blocks.size()) - 1);
-        vm->setMode(QStringLiteral("transmitir"));
+        vm->setMode(drills::block_practice_mode::Transmitir);
         const QString entry = vm->entry();
         QVERIFY(!entry.isEmpty());
         QVERIFY(!vm->showGuide());
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(vm->chars(), 2 * int(expected.size()));
         QCOMPARE(learner->character(expected[0]).txTotal >= 2, true);
 
-        vm->setMode(QStringLiteral("copiar")); // no entry until "Começar"
+        vm->setMode(drills::block_practice_mode::Copiar); // no entry until "Começar"
         QVERIFY(vm->entry().isEmpty());
         QVERIFY(!vm->hasSendResult());
         QVERIFY(!vm->showGuide());
@@ -242,7 +242,7 @@ private slots:
         const int playedBefore = int(played.size());
         vm->start();
         copy(*vm, QStringLiteral("E"));
-        vm->setMode(QStringLiteral("transmitir"));
+        vm->setMode(drills::block_practice_mode::Transmitir);
         vm->sendResult({true, {"E"}, {"E"}});
         vm->model();
         QCOMPARE(int(played.size()), playedBefore);
