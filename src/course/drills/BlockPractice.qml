@@ -347,7 +347,7 @@ FocusScope {
                     width: parent.width
                     attempt: practiceModel.target
                     showGuide: practiceModel.showGuide
-                    size: "xl"
+                    size: GlyphSize.ExtraLarge
                     focus: true
                 }
             }

@@ -87,7 +87,7 @@ FocusScope {
             width: parent.width
             attempt: drillModel.target
             showGuide: drillModel.showGuide
-            size: "xl"
+            size: GlyphSize.ExtraLarge
             focus: true
         }
 

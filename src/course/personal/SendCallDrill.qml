@@ -70,7 +70,7 @@ Item {
                 width: parent.width
                 attempt: vm.target
                 showGuide: vm.showGuide
-                size: "xl"
+                size: GlyphSize.ExtraLarge
             }
 
             Row {

@@ -15,15 +15,15 @@ FocusScope {
 
     required property SendTargetViewModel attempt
     property bool showGuide: false
-    // "lg" or "xl".
-    property string size: "lg"
+    // GlyphSize.Large, or GlyphSize.ExtraLarge for the drills' bigger cells.
+    property int size: GlyphSize.Large
     readonly property bool locked: sendTarget.attempt.locked
 
     function erase() {
         sendTarget.attempt.erase()
     }
 
-    readonly property bool extraLarge: size === "xl"
+    readonly property bool extraLarge: size === GlyphSize.ExtraLarge
 
     implicitWidth: 560
     implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins

@@ -122,7 +122,7 @@ Item {
                     width: parent.width
                     title: "Ativos por dia"
                     unit: "ativos"
-                    tone: "amber"
+                    ink: Theme.amber
                     figures: vm.activeChart
                 }
                 Row {
@@ -132,14 +132,14 @@ Item {
                         width: (main.width - 20) / 2
                         title: "Novas instalações"
                         unit: "novas"
-                        tone: "cyan"
+                        ink: Theme.dit
                         figures: vm.newChart
                     }
                     DailyChart {
                         width: (main.width - 20) / 2
                         title: "Downloads no site"
                         unit: "downloads"
-                        tone: "violet"
+                        ink: Theme.violet
                         figures: vm.downloadsChart
                     }
                 }

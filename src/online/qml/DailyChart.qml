@@ -12,11 +12,10 @@ Rectangle {
 
     property string title: ""
     property string unit: ""
-    // "amber", "cyan" or "violet".
-    property string tone: "amber"
+    // The bars' colour, one of the theme's.
+    property color ink: Theme.amber
     property dailyChart figures
 
-    readonly property color ink: tone === "cyan" ? Theme.dit : tone === "violet" ? Theme.violet : Theme.amber
     readonly property var bars: figures.bars
     readonly property int count: figures.count
     property int pointed: -1

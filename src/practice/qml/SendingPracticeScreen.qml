@@ -134,7 +134,7 @@ Item {
                     width: parent.width
                     attempt: vm.target
                     showGuide: vm.showGuide
-                    size: "lg"
+                    size: GlyphSize.Large
                 }
             }
 
