@@ -99,7 +99,7 @@ Item {
                     id: step
                     required property podiumStep modelData
                     width: 220
-                    height: modelData.style === "gold" ? 170 : 140
+                    height: modelData.medal === Medal.Gold ? 170 : 140
                     anchors.bottom: parent?.bottom
                     radius: 14
                     color: modelData.me ? Theme.alpha(Theme.amber, 0.14) : Theme.surfaceRaised
@@ -112,8 +112,8 @@ Item {
                         spacing: 6
                         MedalBadge {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            size: step.modelData.style === "gold" ? 44 : 38
-                            style: step.modelData.style
+                            size: step.modelData.medal === Medal.Gold ? 44 : 38
+                            medal: step.modelData.medal
                             pos: step.modelData.pos
                         }
                         AppText {
@@ -191,7 +191,7 @@ Item {
                         required property string name
                         required property bool isCall
                         required property bool me
-                        required property string medal
+                        required property int medal
                         required property int stages
                         required property string accuracy
                         required property string practice
@@ -210,7 +210,7 @@ Item {
                             height: parent.height
                             MedalBadge {
                                 anchors.verticalCenter: parent.verticalCenter
-                                style: line.medal
+                                medal: line.medal
                                 pos: line.pos
                             }
                         }

@@ -3,6 +3,8 @@
 // (`podiumStep`), a way of earning points (`scoreRule`) and a part of the learner's own score
 // (`scorePart`).
 
+#include "online/qml/medal.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -20,8 +22,8 @@ class PodiumStepRow {
     Q_PROPERTY(bool isCall MEMBER isCall CONSTANT)
     // In pt-BR digit groups.
     Q_PROPERTY(QString score MEMBER score CONSTANT)
-    // The medal: "gold", "silver" or "bronze".
-    Q_PROPERTY(QString style MEMBER style CONSTANT)
+    // A Medal; an int for QML (Qt 6.4's compiled bindings fail on a value type's enum member).
+    Q_PROPERTY(int medal READ medalValue CONSTANT)
 
 public:
     int pos = 0;
@@ -29,7 +31,9 @@ public:
     QString name;
     bool isCall = false;
     QString score;
-    QString style;
+    medal::Value medal = medal::None;
+
+    int medalValue() const { return medal; }
 
     friend bool operator==(const PodiumStepRow&, const PodiumStepRow&) = default;
 };

@@ -133,7 +133,7 @@ QList<PodiumStepRow> RankingViewModel::podium() const {
                     .name = QString::fromStdString(online::rankDisplayName(row)),
                     .isCall = row.call && !row.call->empty(),
                     .score = groupedNumber(row.score),
-                    .style = medalOf(place),
+                    .medal = medalOf(place),
                 };
                 break;
             }
