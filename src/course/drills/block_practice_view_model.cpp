@@ -18,16 +18,6 @@ QString lower(const std::string& text) {
     return QString::fromStdString(text).toLower();
 }
 
-// The mark as QML names it: the same four, in the same order.
-drill_widgets::copy_mark::Value qmlMark(course::AlignMark mark) {
-    namespace copy_mark = drill_widgets::copy_mark;
-    static_assert(copy_mark::Ok == int(course::AlignMark::Ok) &&
-                  copy_mark::Wrong == int(course::AlignMark::Wrong) &&
-                  copy_mark::Missing == int(course::AlignMark::Missing) &&
-                  copy_mark::Extra == int(course::AlignMark::Extra));
-    return copy_mark::Value(int(mark));
-}
-
 } // namespace
 
 BlockPracticeViewModel::BlockPracticeViewModel(QObject* parent)
@@ -214,7 +204,7 @@ QList<BlockDiffCell> BlockPracticeViewModel::diff() const {
         const morse::Token& shown =
             entry.mark == course::AlignMark::Extra ? *entry.actual : *entry.expected;
         cells.append({.text = QString::fromStdString(shownText(shown)),
-                      .mark = qmlMark(entry.mark),
+                      .mark = drill_widgets::copy_mark::fromAlignMark(entry.mark),
                       .got = entry.mark == course::AlignMark::Wrong
                                  ? QString::fromStdString(shownText(*entry.actual))
                                  : QString()});

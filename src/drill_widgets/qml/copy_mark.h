@@ -14,4 +14,13 @@ QML_NAMED_ELEMENT(CopyMark)
 enum Value { Ok, Wrong, Missing, Extra };
 Q_ENUM_NS(Value)
 
+// The value of an alignment mark of the course (course::AlignMark), which has the same four in
+// the same order; a template, as this area comes before the course's.
+template <typename AlignMark>
+constexpr Value fromAlignMark(AlignMark mark) {
+    static_assert(int(AlignMark::Ok) == Ok && int(AlignMark::Wrong) == Wrong &&
+                  int(AlignMark::Missing) == Missing && int(AlignMark::Extra) == Extra);
+    return Value(int(mark));
+}
+
 } // namespace ritmora::drill_widgets::copy_mark

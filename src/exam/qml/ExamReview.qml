@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.DrillWidgets
 import Ritmora.Exam
 
 // One part's marks, cell by cell: right, wrong (with the expected character beneath), missing
@@ -37,14 +38,14 @@ Panel {
             delegate: Rectangle {
                 id: cell
                 required property examMarkCell modelData
-                readonly property color tint: modelData.mark === "ok" ? Theme.success
-                                            : modelData.mark === "extra" ? Theme.amber
-                                            : modelData.mark === "missing" ? Theme.textFaint
+                readonly property color tint: modelData.mark === CopyMark.Ok ? Theme.success
+                                            : modelData.mark === CopyMark.Extra ? Theme.amber
+                                            : modelData.mark === CopyMark.Missing ? Theme.textFaint
                                             : Theme.danger
                 // Wide enough for a prosign such as "<HH>" and for the expected text under it.
                 width: Math.max(28, shownText.implicitWidth + 12,
                                 expectedText.visible ? expectedText.implicitWidth + 12 : 0)
-                height: modelData.mark === "wrong" ? 50 : 32
+                height: modelData.mark === CopyMark.Wrong ? 50 : 32
                 radius: Theme.radiusSmall
                 color: Theme.alpha(tint, 0.12)
                 border.color: Theme.alpha(tint, 0.5)
@@ -63,14 +64,14 @@ Panel {
                     y: 5
                     text: cell.modelData.text
                     kind: TextKind.Mono
-                    color: cell.modelData.mark === "missing" ? Theme.textFaint : Theme.text
-                    font.strikeout: cell.modelData.mark === "extra"
+                    color: cell.modelData.mark === CopyMark.Missing ? Theme.textFaint : Theme.text
+                    font.strikeout: cell.modelData.mark === CopyMark.Extra
                 }
                 AppText {
                     id: expectedText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 28
-                    visible: cell.modelData.mark === "wrong"
+                    visible: cell.modelData.mark === CopyMark.Wrong
                     text: cell.modelData.expected
                     kind: TextKind.Caption
                     color: Theme.success

@@ -24,16 +24,6 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// The mark as QML names it: the same four, in the same order.
-drill_widgets::copy_mark::Value qmlMark(course::AlignMark mark) {
-    namespace copy_mark = drill_widgets::copy_mark;
-    static_assert(copy_mark::Ok == int(course::AlignMark::Ok) &&
-                  copy_mark::Wrong == int(course::AlignMark::Wrong) &&
-                  copy_mark::Missing == int(course::AlignMark::Missing) &&
-                  copy_mark::Extra == int(course::AlignMark::Extra));
-    return copy_mark::Value(int(mark));
-}
-
 // What follows a corrected character for a screen reader, which cannot see its colour.
 QString diffMarkSpoken(course::AlignMark mark, const QString& received) {
     switch (mark) {
@@ -301,7 +291,7 @@ void KochViewModel::check() {
     diff_.clear();
     for (const course::AlignedEntry& entry : alignment.aligned) {
         KochDiffCell cell;
-        cell.mark = qmlMark(entry.mark);
+        cell.mark = drill_widgets::copy_mark::fromAlignMark(entry.mark);
         cell.blank = (entry.expected && *entry.expected == morse::wordBreak) ||
                      (entry.actual && *entry.actual == morse::wordBreak);
         if (!cell.blank) {
