@@ -107,8 +107,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     Rectangle {
                         id: badge
-                        readonly property color tone: row.modelData.grade === "good" ? Theme.success
-                                                    : row.modelData.grade === "bad" ? Theme.danger
+                        readonly property color tone: row.modelData.grade === AccuracyGrade.Good ? Theme.success
+                                                    : row.modelData.grade === AccuracyGrade.Bad ? Theme.danger
                                                     : Theme.amber
                         width: badgeText.implicitWidth + 18
                         height: 24
