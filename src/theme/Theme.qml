@@ -63,6 +63,9 @@ QtObject {
     readonly property color amberLight: "#ffd08a"
     readonly property color padRest: "#0a0e15"
     readonly property color inkOnTint: "#0b0f16"
+    // The fills of the exam's progress bars, sending and receiving.
+    readonly property color barAmber: Qt.hsla(36 / 360, 1, 0.62, 1)
+    readonly property color barCyan: Qt.hsla(168 / 360, 0.8, 0.62, 1)
 
     // Grounds of their own: the notice banner, the welcome's top, the certificate's preview
     // behind the night and the paper design.

@@ -106,7 +106,7 @@ Item {
                             width: track.width * row.modelData.progress
                             height: parent.height
                             radius: 3
-                            color: Qt.hsla(168 / 360, 0.8, 0.62, 1)
+                            color: Theme.barCyan
                         }
                     }
                     AppText {

@@ -90,7 +90,7 @@ Item {
                        ? parent.width * part.viewModel.txSentCount / part.viewModel.txExpectedCount : 0
                 height: parent.height
                 radius: 3
-                color: Qt.hsla(36 / 360, 1, 0.62, 1)
+                color: Theme.barAmber
             }
         }
 
