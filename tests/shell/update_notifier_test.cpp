@@ -279,24 +279,24 @@ private slots:
             return true;
         });
         about.copyPayload();
-        QCOMPARE(about.copied(), QString("payload"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Payload);
         timers_->advance(1000);
         about.copyKey();
-        QCOMPARE(about.copied(), QString("key"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Key);
         QCOMPARE(clipboard, QStringList({about.payload(), about.pixKey()}));
         timers_->advance(1200); // the payload's wait ends: the key stays marked
-        QCOMPARE(about.copied(), QString("key"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Key);
         timers_->advance(999);
-        QCOMPARE(about.copied(), QString("key"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Key);
         timers_->advance(1);
-        QCOMPARE(about.copied(), QString());
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Nothing);
 
         // A second copy of the same item is cleared by the first copy's wait.
         about.copyKey();
         timers_->advance(2000);
         about.copyKey();
         timers_->advance(200);
-        QCOMPARE(about.copied(), QString());
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Nothing);
     }
 
     void aFailedCopyShowsNothing() {
@@ -304,7 +304,7 @@ private slots:
         about.setTimers(*timers_);
         about.setClipboardWriter([](const QString&) { return false; });
         about.copyPayload();
-        QCOMPARE(about.copied(), QString());
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Nothing);
         QCOMPARE(timers_->pending(), 0);
     }
 

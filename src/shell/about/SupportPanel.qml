@@ -20,9 +20,9 @@ Panel {
     Connections {
         target: panel.viewModel
         function onCopiedChanged() {
-            if (panel.viewModel.copied === "payload")
+            if (panel.viewModel.copied === CopiedItem.Payload)
                 announcer.say("Código copiado")
-            else if (panel.viewModel.copied === "key")
+            else if (panel.viewModel.copied === CopiedItem.Key)
                 announcer.say("Chave copiada")
         }
     }
@@ -83,7 +83,7 @@ Panel {
                 AppButton {
                     id: payloadButton
                     objectName: "copyPayloadButton"
-                    readonly property bool marked: panel.viewModel.copied === "payload"
+                    readonly property bool marked: panel.viewModel.copied === CopiedItem.Payload
                     text: marked ? "Código copiado" : "Copiar PIX copia e cola"
                     iconName: marked ? "check" : "copy"
                     onClicked: panel.viewModel.copyPayload()
@@ -91,7 +91,7 @@ Panel {
                 AppButton {
                     id: keyButton
                     objectName: "copyKeyButton"
-                    readonly property bool marked: panel.viewModel.copied === "key"
+                    readonly property bool marked: panel.viewModel.copied === CopiedItem.Key
                     text: marked ? "Chave copiada" : "Copiar chave"
                     iconName: marked ? "check" : "copy"
                     look: ButtonLook.Secondary
