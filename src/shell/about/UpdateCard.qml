@@ -12,10 +12,10 @@ Rectangle {
 
     required property UpdateNotifier notifier
 
-    readonly property bool busy: notifier.status === "downloading" || notifier.status === "installing"
-    readonly property bool failed: notifier.status === "error"
-    readonly property bool indeterminate: notifier.status === "downloading" && !notifier.progressKnown
-    readonly property string caption: notifier.status === "installing"
+    readonly property bool busy: notifier.status === UpdateStatus.Downloading || notifier.status === UpdateStatus.Installing
+    readonly property bool failed: notifier.status === UpdateStatus.Error
+    readonly property bool indeterminate: notifier.status === UpdateStatus.Downloading && !notifier.progressKnown
+    readonly property string caption: notifier.status === UpdateStatus.Installing
                                       ? "Instalando… o app vai reiniciar sozinho."
                                       : indeterminate ? "Baixando…" : "Baixando " + notifier.percent + "%"
 
