@@ -1,17 +1,17 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // The program's button.
 //
-// look: "primary" (amber, the screen's main action), "secondary" (outlined), "ghost" (text
-// only, for minor actions) or "danger" (destructive actions).
+// look: one of ButtonLook (see button_look.h); Primary by default.
 // enterPriority: 0 for none; 1 to 3 marks the button as a default action of its screen. The
 // window's Enter key, when nothing else takes it, presses the visible, enabled button with the
 // highest priority.
 Pressable {
     id: control
 
-    property string look: "primary"
+    property int look: ButtonLook.Primary
     property string iconName: ""
     // The icon after the text instead of before it ("Continuar →").
     property bool iconAfter: false
@@ -22,15 +22,15 @@ Pressable {
     // Shows the icon alone; the text stays the button's name for screen readers.
     property bool iconOnly: false
 
-    readonly property bool primary: look === "primary"
+    readonly property bool primary: look === ButtonLook.Primary
     readonly property color inkColor: {
         if (!enabled)
             return Theme.textFaint
         if (primary)
             return Theme.inkOnAmber
-        if (look === "danger")
-            return "#fecaca"
-        if (look === "ghost")
+        if (look === ButtonLook.Danger)
+            return Theme.dangerInk
+        if (look === ButtonLook.Ghost)
             return hovered && enabled ? Theme.text : Theme.textMuted
         return Theme.text
     }
@@ -83,7 +83,7 @@ Pressable {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: face.text.length > 0
                     text: face.text
-                    kind: "label"
+                    kind: TextKind.Label
                     font.pixelSize: face.compact ? 13 : 15
                     font.weight: Font.DemiBold
                     color: face.ink
@@ -121,29 +121,29 @@ Pressable {
         color: {
             // Whatever its look, a button that cannot be pressed is a quiet outline.
             if (!control.enabled)
-                return control.look === "ghost" ? "transparent" : "#10151e"
+                return control.look === ButtonLook.Ghost ? "transparent" : Theme.buttonDisabled
             switch (control.look) {
-            case "primary":
+            case ButtonLook.Primary:
                 return control.down ? Theme.amberDeep
-                                    : control.hovered && control.enabled ? "#ffc267" : Theme.amber
-            case "danger":
-                return control.down ? "#5b2020" : control.hovered ? "#4a1c1c" : "#3a1717"
-            case "ghost":
-                return control.down ? Qt.rgba(1, 1, 1, 0.09)
-                                    : control.hovered && control.enabled ? Qt.rgba(1, 1, 1, 0.05)
+                                    : control.hovered && control.enabled ? Theme.amberHover : Theme.amber
+            case ButtonLook.Danger:
+                return control.down ? Theme.dangerPressed : control.hovered ? Theme.dangerHover : Theme.dangerFill
+            case ButtonLook.Ghost:
+                return control.down ? Theme.alpha(Theme.white, 0.09)
+                                    : control.hovered && control.enabled ? Theme.alpha(Theme.white, 0.05)
                                                                          : "transparent"
             default:
-                return control.down ? "#1c2432" : control.hovered && control.enabled ? "#171e2b"
+                return control.down ? Theme.raisedPressed : control.hovered && control.enabled ? Theme.raisedHover
                                                                                      : Theme.surfaceRaised
             }
         }
-        border.width: control.look === "ghost" || (control.primary && control.enabled) ? 0 : 1
+        border.width: control.look === ButtonLook.Ghost || (control.primary && control.enabled) ? 0 : 1
         border.color: {
             if (!control.enabled)
                 return Theme.border
-            if (control.look === "danger")
-                return "#7f2d2d"
-            return control.hovered ? "#3a465a" : Theme.borderStrong
+            if (control.look === ButtonLook.Danger)
+                return Theme.dangerBorder
+            return control.hovered ? Theme.borderHover : Theme.borderStrong
         }
 
         Behavior on color {
@@ -159,8 +159,8 @@ Pressable {
             anchors.fill: parent
             radius: parent.radius
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.22) }
-                GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0) }
+                GradientStop { position: 0.0; color: Theme.alpha(Theme.white, 0.22) }
+                GradientStop { position: 0.5; color: Theme.alpha(Theme.white, 0) }
             }
         }
 

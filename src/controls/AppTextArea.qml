@@ -19,7 +19,7 @@ T.TextArea {
     padding: 16
     wrapMode: TextEdit.Wrap
     color: enabled ? Theme.text : Theme.textMuted
-    selectionColor: Qt.rgba(1, 0.71, 0.28, 0.35)
+    selectionColor: Theme.alpha(Theme.amber, 0.35)
     selectedTextColor: Theme.text
     placeholderTextColor: Theme.textFaint
     font.family: monospace ? Theme.mono : Theme.sans

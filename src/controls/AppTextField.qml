@@ -33,7 +33,7 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
 
     color: enabled ? Theme.text : Theme.textMuted
-    selectionColor: Qt.rgba(1, 0.71, 0.28, 0.35)
+    selectionColor: Theme.alpha(Theme.amber, 0.35)
     selectedTextColor: Theme.text
     placeholderTextColor: Theme.textFaint
     font.family: monospace ? Theme.mono : Theme.sans

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 import "pressKeys.js" as PressKeys
 
 // One option of SegmentedChoice: a radio button to assistive technology, with the keys and the
@@ -46,8 +47,8 @@ T.RadioButton {
 
     background: Rectangle {
         radius: Theme.radius - 3
-        color: option.down && !option.chosen ? Qt.rgba(1, 1, 1, 0.07)
-                                             : option.hovered && !option.chosen ? Qt.rgba(1, 1, 1, 0.04)
+        color: option.down && !option.chosen ? Theme.alpha(Theme.white, 0.07)
+                                             : option.hovered && !option.chosen ? Theme.alpha(Theme.white, 0.04)
                                                                                 : "transparent"
         FocusRing {
             shown: option.visualFocus
@@ -58,7 +59,7 @@ T.RadioButton {
 
     contentItem: AppText {
         text: option.text
-        kind: "label"
+        kind: TextKind.Label
         font.weight: option.chosen ? Font.DemiBold : Font.Medium
         color: option.chosen ? Theme.amber : option.hovered ? Theme.text : Theme.textMuted
         horizontalAlignment: Text.AlignHCenter

@@ -13,13 +13,13 @@ Rectangle {
 
     implicitHeight: 48
     radius: Theme.radius
-    color: "#080b11"
+    color: Theme.well
     border.width: 1
     border.color: {
         if (judged)
             return correct ? Theme.success : Theme.danger
         if (hovered && !focused)
-            return "#3a465a"
+            return Theme.borderHover
         return Theme.borderStrong
     }
     Behavior on border.color {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 
 // The program's tooltip: small, above the item it is declared in (or the `parent` it is
 // given), shown while `shown`. Its text is always plain: a callsign, a version or a typed answer
@@ -30,7 +31,7 @@ T.ToolTip {
     contentItem: AppText {
         text: tip.text
         textFormat: Text.PlainText
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 12
         color: Theme.text
         wrapMode: Text.WordWrap

@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A key drawn as a key cap, in a line of instructions or beside a button's text. A screen
 // reader reads it as the key's name: `keyName`, or the cap's text when that is already a word.
@@ -18,8 +19,8 @@ Rectangle {
     implicitWidth: hint ? label.implicitWidth + 10 : Math.max(implicitHeight, label.implicitWidth + 14)
     implicitHeight: hint ? label.implicitHeight + 4 : Math.round(fontSize * 1.75)
     radius: hint ? 4 : Theme.radiusSmall
-    color: amberFace ? Qt.rgba(0.11, 0.07, 0.02, 0.14) : hint ? Theme.track : Theme.surfaceRaised
-    border.color: amberFace ? Qt.rgba(0.11, 0.07, 0.02, 0.25) : Theme.borderStrong
+    color: amberFace ? Theme.alpha(Theme.inkOnAmber, 0.14) : hint ? Theme.track : Theme.surfaceRaised
+    border.color: amberFace ? Theme.alpha(Theme.inkOnAmber, 0.25) : Theme.borderStrong
 
     Accessible.role: Accessible.StaticText
     Accessible.name: "Tecla " + keyName
@@ -42,7 +43,7 @@ Rectangle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: cap.hint ? 0 : -1
         text: cap.text
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: cap.fontSize
         font.weight: cap.hint ? Font.Medium : Font.Bold
         color: cap.amberFace ? Theme.inkOnAmber : cap.hint ? Theme.textMuted : Theme.text

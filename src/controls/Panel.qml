@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A card that groups related content on a screen: a raised surface with a soft border, an
 // optional heading, and its children stacked below with the screen's usual spacing. Screens
@@ -30,7 +31,7 @@ Rectangle {
     AppText {
         id: heading
         visible: panel.title.length > 0
-        kind: "heading"
+        kind: TextKind.Heading
         text: panel.title
         anchors.left: parent.left
         anchors.right: parent.right

@@ -1,4 +1,5 @@
 import QtQuick
+import Ritmora.Theme
 
 // A circular gauge: over a faint full circle, an arc from the top, clockwise, covering `value`
 // (clamped to 0..1) of the circle. The arc runs from a light tint of `hue` to a deeper one 18
@@ -57,7 +58,7 @@ Item {
             ctx.lineWidth = ring.stroke
             ctx.lineCap = "round"
 
-            ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.07)
+            ctx.strokeStyle = Theme.alpha(Theme.white, 0.07)
             ctx.beginPath()
             ctx.arc(cx, cy, radius, 0, 2 * Math.PI)
             ctx.stroke()

@@ -1,4 +1,5 @@
 import QtQuick
+import Ritmora.Controls
 
 // The head of a screen: a small eyebrow, the title, an optional lead paragraph and an optional
 // row of actions on the right, at the foot of the title block.
@@ -35,7 +36,7 @@ Item {
             width: parent.width
             visible: header.eyebrow.length > 0
             text: header.eyebrow
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             bottomPadding: 12
         }
 
@@ -44,7 +45,7 @@ Item {
             width: parent.width
             visible: header.title.length > 0
             text: header.title
-            kind: "title"
+            kind: TextKind.Title
             textFormat: header.titleFormat
         }
 
@@ -52,7 +53,7 @@ Item {
             width: Math.min(parent.width, header.leadWidth)
             visible: header.lead.length > 0
             text: header.lead
-            kind: "lead"
+            kind: TextKind.Lead
             textFormat: header.leadFormat
             topPadding: 14
         }

@@ -1,19 +1,20 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A row of buttons choosing one of several values, like radio buttons. It shows `value` and
 // never changes it by itself: activating an option reports the option's value with
 // activated(), and the owner decides.
 //
-// options: a list of {value, label}. label: the accessible name of the whole group.
+// options: the segmentOption rows (a value and its label). label: the accessible name of the whole group.
 // Tab reaches the chosen option; the arrow keys move to the next or previous option and
 // choose it.
 Item {
     id: root
 
     property var value
-    property var options: []
+    property list<segmentOption> options
     property string label: ""
 
     readonly property int chosenIndex: {
@@ -75,8 +76,8 @@ Item {
             width: segment
             height: row.height
             radius: Theme.radius - 3
-            color: Qt.rgba(1, 0.71, 0.28, 0.14)
-            border.color: Qt.rgba(1, 0.71, 0.28, 0.45)
+            color: Theme.alpha(Theme.amber, 0.14)
+            border.color: Theme.alpha(Theme.amber, 0.45)
 
             Behavior on x {
                 NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
@@ -95,7 +96,7 @@ Item {
                 delegate: ChoiceOption {
                     id: option
 
-                    required property var modelData
+                    required property segmentOption modelData
                     required property int index
 
                     width: root.options.length > 0 ? row.width / root.options.length : 0

@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // One setting of a panel: its title and optional hint on the left, its control on the right.
 // The control carries the meaning for screen readers (give it the title as its name and the
@@ -25,14 +26,14 @@ Item {
         AppText {
             width: parent.width
             text: row.title
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         AppText {
             width: parent.width
             visible: row.hint.length > 0
             text: row.hint
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
             Accessible.ignored: true
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A labelled range control. The label and the value (with its unit, muted) share the top line;
 // the track below fills up to the value; the hint, when given, sits underneath.
@@ -104,7 +105,7 @@ Item {
                 visible: root.unit.length > 0
                 width: root.unit.length > 0 ? implicitWidth : 0
                 text: root.unit
-                kind: "caption"
+                kind: TextKind.Caption
                 color: Theme.textFaint
                 Accessible.ignored: true
             }
@@ -114,7 +115,7 @@ Item {
                 anchors.rightMargin: root.unit.length > 0 ? 5 : 0
                 anchors.bottom: parent.bottom
                 text: root.valueText
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 15
                 font.weight: Font.Bold
                 color: track.pressed || track.visualFocus ? Theme.amber : Theme.text
@@ -130,7 +131,7 @@ Item {
                 anchors.rightMargin: 16
                 anchors.baseline: valueText.baseline
                 text: root.label
-                kind: "label"
+                kind: TextKind.Label
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -241,7 +242,7 @@ Item {
                 implicitWidth: 20
                 implicitHeight: 20
                 radius: width / 2
-                color: track.pressed ? "#fff3de" : "#fdf6ea"
+                color: track.pressed ? Theme.handlePressed : Theme.handle
                 border.width: 4
                 border.color: Theme.amber
                 scale: track.pressed ? 1.12 : track.hovered ? 1.06 : 1
@@ -276,7 +277,7 @@ Item {
             width: parent.width
             visible: root.hint.length > 0
             text: root.hint
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
             Accessible.ignored: true
         }

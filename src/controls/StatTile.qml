@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // A figure on a tile: a small label above a large value, with an optional small unit after it.
 // `accent` gives it the amber look, for the figure that matters most. A screen reader reads the
@@ -15,8 +16,8 @@ Rectangle {
     implicitWidth: Math.max(150, Math.max(labelText.implicitWidth, figure.implicitWidth) + 40)
     implicitHeight: column.implicitHeight + 36
     radius: Theme.radiusLarge - 2
-    color: accent ? "#1a1408" : Theme.surface
-    border.color: accent ? Qt.rgba(1, 0.71, 0.28, 0.38) : Theme.border
+    color: accent ? Theme.amberWell : Theme.surface
+    border.color: accent ? Theme.alpha(Theme.amber, 0.38) : Theme.border
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + value + (unit.length > 0 ? " " + unit : "")
@@ -28,8 +29,8 @@ Rectangle {
         anchors.margins: 1
         radius: tile.radius - 1
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(1, 0.71, 0.28, 0.10) }
-            GradientStop { position: 1.0; color: Qt.rgba(1, 0.71, 0.28, 0.0) }
+            GradientStop { position: 0.0; color: Theme.alpha(Theme.amber, 0.10) }
+            GradientStop { position: 1.0; color: Theme.alpha(Theme.amber, 0.0) }
         }
     }
 
@@ -46,7 +47,7 @@ Rectangle {
             id: labelText
             width: parent.width
             text: tile.label
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             font.pixelSize: 11
             font.letterSpacing: 1.4
             color: tile.accent ? Theme.amber : Theme.textMuted
@@ -61,19 +62,19 @@ Rectangle {
             AppText {
                 id: valueText
                 text: tile.value
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 30
                 font.weight: Font.Bold
                 font.letterSpacing: -0.5
-                color: tile.accent ? "#ffd08a" : Theme.text
+                color: tile.accent ? Theme.amberLight : Theme.text
                 Accessible.ignored: true
             }
             AppText {
                 anchors.baseline: valueText.baseline
                 visible: tile.unit.length > 0
                 text: tile.unit
-                kind: "caption"
-                color: tile.accent ? Qt.rgba(1, 0.71, 0.28, 0.8) : Theme.textFaint
+                kind: TextKind.Caption
+                color: tile.accent ? Theme.alpha(Theme.amber, 0.8) : Theme.textFaint
                 Accessible.ignored: true
             }
         }

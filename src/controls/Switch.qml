@@ -1,5 +1,6 @@
 import QtQuick
 import Ritmora.Theme
+import Ritmora.Controls
 
 // An on/off switch. It shows `on` and never changes it by itself: activating it reports the
 // opposite value with activated(), and the owner decides. Its accessible name is `label`;
@@ -40,9 +41,9 @@ Pressable {
         width: 46
         height: 26
         radius: height / 2
-        color: control.on ? Theme.amber : (control.hovered ? "#1f2735" : "#19202c")
+        color: control.on ? Theme.amber : (control.hovered ? Theme.switchTrackHover : Theme.switchTrack)
         border.width: control.on ? 0 : 1
-        border.color: control.hovered ? "#3a465a" : Theme.borderStrong
+        border.color: control.hovered ? Theme.borderHover : Theme.borderStrong
 
         Behavior on color {
             ColorAnimation { duration: 160 }
@@ -81,7 +82,7 @@ Pressable {
         anchors.verticalCenter: parent.verticalCenter
         visible: control.showLabel
         text: control.label
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
 }

@@ -392,7 +392,7 @@ private slots:
     void theUpdateCardSitsBottomRightAndIsSolid() {
         composition->hostCommands().setUpdateTasks(nullptr);
         composition->updateNotifier().setUpdateState(
-            {.status = QString("available"),
+            {.status = ritmora::about::update_status::Available,
              .info = about::UpdateOffer{"0.8.0", "0.7.1", "- Novidades", std::nullopt}});
         QQuickItem* holder = child("updateCardHolder");
         QTRY_VERIFY(

@@ -133,7 +133,7 @@ Rectangle {
             lead: "Tudo é salvo automaticamente. Ajuste a velocidade, o tom e as teclas do paddle como preferir."
 
             AppButton {
-                look: "secondary"
+                look: ButtonLook.Secondary
                 text: "Testar som"
                 iconName: "sound"
             }
@@ -210,18 +210,18 @@ Rectangle {
                 Column {
                     width: parent.width
                     spacing: 10
-                    AppText { text: "Modo iambic"; kind: "label" }
+                    AppText { text: "Modo iambic"; kind: TextKind.Label }
                     SegmentedChoice {
                         width: 260
                         label: "Modo iambic"
                         value: page.mode
-                        options: [{ value: "A", label: "Modo A" }, { value: "B", label: "Modo B" }]
+                        options: [SegmentOptions.of("A", "Modo A"), SegmentOptions.of("B", "Modo B")]
                         onActivated: (value) => page.mode = value
                     }
                     AppText {
                         width: parent.width
                         text: "Apertando os dois lados, o keyer alterna ponto e traço. No modo B, ao soltar, ele ainda envia mais um elemento alternado (padrão Curtis B, o mais comum)."
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: Theme.textFaint
                     }
                 }
@@ -243,7 +243,7 @@ Rectangle {
                         AppText {
                             anchors.centerIn: parent
                             text: Math.round(page.ring * 100) + "%"
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 26
                             font.weight: Font.Bold
                         }
@@ -256,7 +256,7 @@ Rectangle {
                         AppText {
                             anchors.centerIn: parent
                             text: "25%"
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 16
                             color: Theme.dit
                         }
@@ -285,12 +285,12 @@ Rectangle {
                         Row {
                             spacing: 10
                             ListeningBars { on: true }
-                            AppText { text: "Ouvindo"; kind: "caption" }
+                            AppText { text: "Ouvindo"; kind: TextKind.Caption }
                         }
                         Row {
                             spacing: 10
                             ListeningBars { on: false; color: Theme.textFaint }
-                            AppText { text: "Em silêncio"; kind: "caption" }
+                            AppText { text: "Em silêncio"; kind: TextKind.Caption }
                         }
                     }
                 }
@@ -313,18 +313,18 @@ Rectangle {
                     width: parent.width
                     spacing: 12
                     AppButton { text: "Começar pelas letras"; iconName: "arrowRight"; iconAfter: true }
-                    AppButton { look: "secondary"; text: "Ouvir"; iconName: "play" }
-                    AppButton { look: "ghost"; text: "Pular teste" }
-                    AppButton { look: "danger"; text: "Sim, apagar tudo"; iconName: "trash" }
+                    AppButton { look: ButtonLook.Secondary; text: "Ouvir"; iconName: "play" }
+                    AppButton { look: ButtonLook.Ghost; text: "Pular teste" }
+                    AppButton { look: ButtonLook.Danger; text: "Sim, apagar tudo"; iconName: "trash" }
                     AppButton { text: "Continuar"; enabled: false }
                     AppButton {
                         id: focusedButton
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         text: "Com foco do teclado"
                     }
-                    AppButton { look: "secondary"; compact: true; text: "Copiar"; iconName: "copy" }
-                    AppButton { look: "ghost"; compact: true; iconName: "close"; text: "Fechar"; iconOnly: true }
-                    AppButton { look: "secondary"; iconName: "refresh"; text: "Recomeçar do zero" }
+                    AppButton { look: ButtonLook.Secondary; compact: true; text: "Copiar"; iconName: "copy" }
+                    AppButton { look: ButtonLook.Ghost; compact: true; iconName: "close"; text: "Fechar"; iconOnly: true }
+                    AppButton { look: ButtonLook.Secondary; iconName: "refresh"; text: "Recomeçar do zero" }
                 }
             }
 
@@ -348,7 +348,7 @@ Rectangle {
                     spacing: 150
                     AppButton {
                         id: tipped
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         text: "Repetir"
                         iconName: "refresh"
                         HoverTip {
@@ -388,7 +388,7 @@ Rectangle {
                 AppText {
                     width: parent.width
                     text: "Tab leva o foco aos botões abaixo da borda, e a área rola até eles."
-                    kind: "caption"
+                    kind: TextKind.Caption
                     color: Theme.textFaint
                 }
                 FocusFollowingFlickable {
@@ -405,7 +405,7 @@ Rectangle {
                             model: 8
                             delegate: AppButton {
                                 required property int index
-                                look: "secondary"
+                                look: ButtonLook.Secondary
                                 compact: true
                                 text: "Item " + (index + 1)
                             }
@@ -446,7 +446,7 @@ Rectangle {
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 10
                                 text: cell.modelData
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 10
                                 color: Theme.textFaint
                             }
@@ -459,27 +459,27 @@ Rectangle {
                 width: parent.width
                 title: "Texto"
 
-                AppText { text: "Bem-vindo ao shack"; kind: "eyebrow" }
+                AppText { text: "Bem-vindo ao shack"; kind: TextKind.Eyebrow }
                 AppText {
                     width: parent.width
                     text: "Vamos aprender CW<br><font color=\"#ffb547\">do zero, no seu ritmo.</font>"
                     textFormat: Text.StyledText
-                    kind: "title"
+                    kind: TextKind.Title
                 }
                 AppText {
                     width: Math.min(parent.width, 660)
                     text: "Você começa pelas letras mais simples, uma de cada vez. Digite o seu indicativo para ver como ele soa."
-                    kind: "lead"
+                    kind: TextKind.Lead
                 }
                 AppText {
                     width: parent.width
                     text: "O texto corrido usa Inter: claro, calmo e legível à noite, no shack."
-                    kind: "body"
+                    kind: TextKind.Body
                 }
                 Row {
                     spacing: 24
-                    AppText { text: "CQ CQ DE PY2XYZ K"; kind: "mono" }
-                    AppText { text: "Legenda discreta"; kind: "caption" }
+                    AppText { text: "CQ CQ DE PY2XYZ K"; kind: TextKind.Mono }
+                    AppText { text: "Legenda discreta"; kind: TextKind.Caption }
                 }
             }
         }

@@ -38,7 +38,8 @@ T& find(app::AppComposition& c) {
     return *object;
 }
 
-std::function<void(app::AppComposition&)> phase(const char* stageId, const char* phase) {
+std::function<void(app::AppComposition&)> phase(const char* stageId,
+                                                personal::personal_phase::Value phase) {
     return [stageId, phase](app::AppComposition& c) {
         testing::navigate(c, "etapa", stageId);
         find<personal::PersonalStageViewModel>(c).setPhase(phase);
@@ -48,7 +49,7 @@ std::function<void(app::AppComposition&)> phase(const char* stageId, const char*
 // The recognition card after a first answer.
 std::function<void(app::AppComposition&)> answered(const char* stageId) {
     return [stageId](app::AppComposition& c) {
-        phase(stageId, "reconhecer")(c);
+        phase(stageId, personal::personal_phase::Reconhecer)(c);
         auto& drill = find<personal::RecognizeDrillViewModel>(c);
         drill.setRandom([] { return 0.9; }); // a look-alike
         drill.begin();
@@ -60,7 +61,7 @@ std::function<void(app::AppComposition&)> answered(const char* stageId) {
 std::function<void(app::AppComposition&)> sent(const char* stageId, std::vector<morse::Token> right,
                                                std::vector<morse::Token> wrong) {
     return [stageId, right, wrong](app::AppComposition& c) {
-        phase(stageId, "transmitir")(c);
+        phase(stageId, personal::personal_phase::Transmitir)(c);
         auto& drill = find<personal::SendCallDrillViewModel>(c);
         drill.sent({true, right, right});
         drill.sent({false, wrong, right});
@@ -87,18 +88,19 @@ int main(int argc, char* argv[]) {
     return testing::runScreenShots(
         argc, argv, "the callsign and name stages", setUpLearner,
         {
-            {"personal_call_conhecer.png", phase("indicativo", "conhecer")},
-            {"personal_call_escada.png", phase("indicativo", "escada")},
-            {"personal_call_reconhecer.png", phase("indicativo", "reconhecer")},
+            {"personal_call_conhecer.png", phase("indicativo", personal::personal_phase::Conhecer)},
+            {"personal_call_escada.png", phase("indicativo", personal::personal_phase::Escada)},
+            {"personal_call_reconhecer.png",
+             phase("indicativo", personal::personal_phase::Reconhecer)},
             {"personal_call_reconhecer_answered.png", answered("indicativo")},
             {"personal_call_transmitir.png", sent("indicativo", call, miss)},
             {"personal_call_done.png",
              [](app::AppComposition& c) {
                  completeStage(c, "indicativo");
-                 phase("indicativo", "transmitir")(c);
+                 phase("indicativo", personal::personal_phase::Transmitir)(c);
              }},
-            {"personal_name_conhecer.png", phase("nome", "conhecer")},
-            {"personal_name_escada.png", phase("nome", "escada")},
+            {"personal_name_conhecer.png", phase("nome", personal::personal_phase::Conhecer)},
+            {"personal_name_escada.png", phase("nome", personal::personal_phase::Escada)},
             {"personal_name_reconhecer.png", answered("nome")},
             {"personal_name_transmitir.png", sent("nome", {"A", "N", "A"}, {"A", "N", "E"})},
         });

@@ -105,16 +105,17 @@ private slots:
     void phaseOnOpening_data() {
         QTest::addColumn<int>("rx");
         QTest::addColumn<int>("tx");
-        QTest::addColumn<QString>("phase");
-        QTest::newRow("nothing yet") << 0 << 0 << "conhecer";
-        QTest::newRow("two recognitions") << 2 << 0 << "reconhecer";
-        QTest::newRow("a sending but few recognitions") << 1 << 1 << "reconhecer";
-        QTest::newRow("recognitions at the goal") << 5 << 0 << "transmitir";
+        QTest::addColumn<personal::personal_phase::Value>("phase");
+        QTest::newRow("nothing yet") << 0 << 0 << personal::personal_phase::Conhecer;
+        QTest::newRow("two recognitions") << 2 << 0 << personal::personal_phase::Reconhecer;
+        QTest::newRow("a sending but few recognitions")
+            << 1 << 1 << personal::personal_phase::Reconhecer;
+        QTest::newRow("recognitions at the goal") << 5 << 0 << personal::personal_phase::Transmitir;
     }
     void phaseOnOpening() {
         QFETCH(int, rx);
         QFETCH(int, tx);
-        QFETCH(QString, phase);
+        QFETCH(personal::personal_phase::Value, phase);
         record("indicativo", call, state::Direction::Rx, rx);
         record("indicativo", call, state::Direction::Tx, tx);
         // A miss is no success: it never moves the learner past getting to know the item.
@@ -131,10 +132,10 @@ private slots:
         QCOMPARE(vm->item(), QString::fromStdString(call));
         QCOMPARE(vm->word(), "indicativo");
         QCOMPARE(vm->heading(), "Etapa 3 · " + vm->title());
-        const QVariantList options = vm->phaseOptions();
+        const QList<controls::SegmentOption> options = vm->phaseOptions();
         QCOMPARE(options.size(), 4);
-        QCOMPARE(options[2].toMap()["label"].toString(), "3 · Reconhecer 5/5");
-        QCOMPARE(options[3].toMap()["label"].toString(), "4 · Transmitir 3/5");
+        QCOMPARE(options[2].label, "3 · Reconhecer 5/5");
+        QCOMPARE(options[3].label, "4 · Transmitir 3/5");
         QCOMPARE(vm->percent(), 80);
         QVERIFY(vm->heard());
         QVERIFY(!vm->stageDone());
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(name->lead().contains("como em OP JOSE."));
         QCOMPARE(name->bannerTitle(), "Nome dominado!");
         QCOMPARE(name->bannerText(), "Você reconhece e transmite JOSE com confiança. 73!");
-        QCOMPARE(name->phase(), "conhecer");
+        QCOMPARE(name->phase(), personal::personal_phase::Conhecer);
 
         // Not a personal stage, or one this learner has not got: nothing to show.
         auto other = openStage("alfabeto", "numeros");
@@ -160,14 +161,14 @@ private slots:
     void heardInReconhecerSwitchesToTransmitir() {
         record("indicativo", call, state::Direction::Rx, 4);
         auto vm = openStage("indicativo", "nome");
-        QCOMPARE(vm->phase(), "reconhecer");
+        QCOMPARE(vm->phase(), personal::personal_phase::Reconhecer);
         record("indicativo", call, state::Direction::Rx, 1);
         QCOMPARE(vm->pendingLabel(), "Transmitir");
         QCOMPARE(vm->dockStatus(), "Indo para Transmitir…");
         timers.advance(1799);
-        QCOMPARE(vm->phase(), "reconhecer");
+        QCOMPARE(vm->phase(), personal::personal_phase::Reconhecer);
         timers.advance(1);
-        QCOMPARE(vm->phase(), "transmitir");
+        QCOMPARE(vm->phase(), personal::personal_phase::Transmitir);
         QCOMPARE(vm->dockStatus(), QString());
         QCOMPARE(timers.pending(), 0);
     }
@@ -176,7 +177,7 @@ private slots:
         record("indicativo", call, state::Direction::Rx, 5);
         record("indicativo", call, state::Direction::Tx, 4);
         auto vm = openStage("indicativo", "nome");
-        QCOMPARE(vm->phase(), "transmitir");
+        QCOMPARE(vm->phase(), personal::personal_phase::Transmitir);
         record("indicativo", call, state::Direction::Tx, 1);
         QVERIFY(vm->stageDone());
         const QString nextTitle =
@@ -204,7 +205,7 @@ private slots:
         record("indicativo", call, state::Direction::Rx, 1);
         QVERIFY(!vm->pendingLabel().isEmpty());
         if (how == 0)
-            vm->setPhase("escada");
+            vm->setPhase(personal::personal_phase::Escada);
         else if (how == 1)
             settle([](state::Settings& s) { s.autoAdvance = false; });
         else if (how == 2)
@@ -213,7 +214,7 @@ private slots:
             vm->setStageId("nome");
         QCOMPARE(vm->dockStatus(), QString());
         timers.advance(5000);
-        QVERIFY(vm->phase() != "transmitir");
+        QVERIFY(vm->phase() != personal::personal_phase::Transmitir);
         QCOMPARE(stores().route.get()->screen, "trilha");
     }
 
@@ -227,8 +228,8 @@ private slots:
         // Heard already: choosing the phase is no news and starts no step; nor does the
         // heard item in any phase but recognising.
         settle([](state::Settings& s) { s.autoAdvance = true; });
-        vm->setPhase("conhecer");
-        vm->setPhase("reconhecer");
+        vm->setPhase(personal::personal_phase::Conhecer);
+        vm->setPhase(personal::personal_phase::Reconhecer);
         record("indicativo", call, state::Direction::Rx, 1);
         QCOMPARE(vm->pendingLabel(), QString());
         QCOMPARE(timers.pending(), 0);
@@ -237,13 +238,13 @@ private slots:
     void resetGoesBackToConhecerAndShowingAgainReopens() {
         record("indicativo", call, state::Direction::Rx, 2);
         auto vm = openStage("indicativo", "nome");
-        vm->setPhase("transmitir");
+        vm->setPhase(personal::personal_phase::Transmitir);
         vm->setActive(false);
         vm->setActive(true);
-        QCOMPARE(vm->phase(), "reconhecer");
+        QCOMPARE(vm->phase(), personal::personal_phase::Reconhecer);
         state::clearItems(stores().progress, "indicativo");
         vm->resetDone();
-        QCOMPARE(vm->phase(), "conhecer");
+        QCOMPARE(vm->phase(), personal::personal_phase::Conhecer);
     }
 
     // Hidden, the screen follows no record: the item heard meanwhile starts no step and the
@@ -260,7 +261,7 @@ private slots:
         QCOMPARE(timers.pending(), 0);
         vm->setActive(true);
         QCOMPARE(vm->rx(), 5);
-        QCOMPARE(vm->phase(), "transmitir");
+        QCOMPARE(vm->phase(), personal::personal_phase::Transmitir);
         QCOMPARE(timers.pending(), 0);
     }
 
@@ -269,16 +270,15 @@ private slots:
     void introTiles() {
         CallIntroViewModel intro;
         intro.setCall(QString::fromStdString(call));
-        const QVariantList tiles = intro.tiles();
+        const QList<personal::CallTileRow> tiles = intro.tiles();
         QCOMPARE(tiles.size(), 8);
-        const auto tile = [&](int i, const char* key) { return tiles[i].toMap()[key].toString(); };
-        QCOMPARE(tile(0, "text"), "P");
-        QCOMPARE(tile(0, "name"), "Papa");
-        QCOMPARE(tile(0, "pattern"), ".--.");
-        QCOMPARE(tile(2, "name"), "Número 2");
-        QCOMPARE(tile(6, "text"), "/");
-        QCOMPARE(tile(6, "name"), QString());
-        QCOMPARE(tile(6, "pattern"), "-..-.");
+        QCOMPARE(tiles[0].text, "P");
+        QCOMPARE(tiles[0].name, "Papa");
+        QCOMPARE(tiles[0].pattern, ".--.");
+        QCOMPARE(tiles[2].name, "Número 2");
+        QCOMPARE(tiles[6].text, "/");
+        QCOMPARE(tiles[6].name, QString());
+        QCOMPARE(tiles[6].pattern, "-..-.");
         QCOMPARE(intro.listenLabel(), "Ouvir PU2ABC/P");
     }
 
@@ -555,13 +555,13 @@ private slots:
         QCOMPARE(drill.rx(), 5);
 
         // The played text character by character, the changed one marked; "/" stays.
-        const QVariantList chars = drill.playedChars();
+        const QList<personal::PlayedCharRow> chars = drill.playedChars();
         QCOMPARE(chars.size(), int(call.size()));
-        QCOMPARE(chars[0].toMap()["text"].toString(), "A");
-        QVERIFY(chars[0].toMap()["differs"].toBool());
+        QCOMPARE(chars[0].text, "A");
+        QVERIFY(chars[0].differs);
         for (int i = 1; i < chars.size(); ++i)
-            QVERIFY(!chars[i].toMap()["differs"].toBool());
-        QCOMPARE(chars[6].toMap()["text"].toString(), "/");
+            QVERIFY(!chars[i].differs);
+        QCOMPARE(chars[6].text, "/");
         QVERIFY(drill.resultText().startsWith("Certo!"));
     }
 

@@ -122,7 +122,7 @@ private slots:
         strip.send({"<SK>"});
         QCOMPARE(strip.model.result(), QStringLiteral("right"));
         QCOMPARE(strip.model.resultText(), QStringLiteral("Isso!"));
-        QCOMPARE(strip.model.sentRows().at(0).toMap().value("text").toString(), "SK");
+        QCOMPARE(strip.model.sentRows().at(0).text, "SK");
         strip.timers.advance(699);
         QCOMPARE(strip.replays, 0);
         strip.timers.advance(1);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(judged.count(), 1);
         QCOMPARE(strip.model.result(), QStringLiteral("wrong"));
         QCOMPARE(strip.model.resultText(), QStringLiteral("Era SK"));
-        QCOMPARE(strip.model.sentRows().at(0).toMap().value("hit").toBool(), false);
+        QCOMPARE(strip.model.sentRows().at(0).hit, false);
         strip.timers.advance(1099);
         QCOMPARE(strip.replays, 0);
         strip.timers.advance(1);

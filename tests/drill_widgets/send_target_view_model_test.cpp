@@ -95,17 +95,17 @@ private slots:
         vm.accept(QStringLiteral("A"));
         auto cells = vm.cells();
         QCOMPARE(cells.size(), 4);
-        QCOMPARE(cells[0].state, QStringLiteral("right"));
-        QCOMPARE(cells[1].state, QStringLiteral("current"));
+        QCOMPARE(cells[0].state, drill_widgets::send_cell_state::Right);
+        QCOMPARE(cells[1].state, drill_widgets::send_cell_state::Current);
         QVERIFY(cells[2].space);
         QCOMPARE(cells[3].text, QStringLiteral("SK"));
         QCOMPARE(cells[3].pattern, QStringLiteral("...-.-"));
-        QCOMPARE(cells[3].state, QStringLiteral("waiting"));
+        QCOMPARE(cells[3].state, drill_widgets::send_cell_state::Waiting);
 
         vm.accept(QStringLiteral("*"));
         vm.accept(QStringLiteral("<AS>"));
         cells = vm.cells();
-        QCOMPARE(cells[1].state, QStringLiteral("wrong"));
+        QCOMPARE(cells[1].state, drill_widgets::send_cell_state::Wrong);
         QCOMPARE(cells[1].sent, QStringLiteral("?"));
         QCOMPARE(cells[3].sent, QStringLiteral("AS"));
         QVERIFY(vm.spokenVerdict().contains(QStringLiteral("AB")));

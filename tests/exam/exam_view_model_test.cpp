@@ -411,10 +411,10 @@ private slots:
         QCOMPARE(part.percent, percent);
         QCOMPARE(part.badge, QString("%1 de %1 − 36 a mais · %2").arg(letters).arg(percent));
         QCOMPARE(part.marks.size(), letters + 36);
-        QCOMPARE(part.marks.last().mark, QString("extra"));
+        QCOMPARE(part.marks.last().mark, drill_widgets::copy_mark::Extra);
         QCOMPARE(part.marks.last().text, QString("9"));
         QCOMPARE(part.marks.last().tip, QString("a mais"));
-        QCOMPARE(part.marks.first().mark, QString("ok"));
+        QCOMPARE(part.marks.first().mark, drill_widgets::copy_mark::Ok);
 
         const state::ExamAttempt attempt = record().attempts.front();
         QVERIFY(!attempt.passed);

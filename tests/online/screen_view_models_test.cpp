@@ -10,6 +10,7 @@
 #include "online_fixture.h"
 #include "state/bridge/learner_state_bridge.h"
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 #include <nlohmann/json.hpp>
@@ -122,8 +123,8 @@ private slots:
         QCOMPARE(vm.position(), QStringLiteral("2º"));
         QCOMPARE(vm.positionUnit(), QStringLiteral("de 3"));
         QCOMPARE(vm.accuracy(), QStringLiteral("—")); // nothing recorded yet
-        QCOMPARE(field(vm.breakdown(), 3).value("value").toString(), QStringLiteral("1.000"));
-        QCOMPARE(field(vm.rules(), 4).value("figure").toString(), QStringLiteral("+1.000"));
+        QCOMPARE(vm.breakdown()[3].value, QStringLiteral("1.000"));
+        QCOMPARE(vm.rules()[4].figure, QStringLiteral("+1.000"));
 
         const QVariantList shown = tableRows(vm);
         QCOMPARE(shown.size(), 3);
@@ -136,19 +137,21 @@ private slots:
         QCOMPARE(field(shown, 0).value("practice").toString(), QStringLiteral("11h 27min"));
         // The progress report's rule: within half a minute of the hour is the hour.
         QCOMPARE(field(shown, 1).value("practice").toString(), QStringLiteral("1h 0min"));
-        QStringList medals;
+        QList<int> medals;
         for (const QVariant& row : shown)
-            medals << row.toMap().value("medal").toString();
-        QCOMPARE(medals, (QStringList{"gold", "silver", "bronze"}));
+            medals << row.toMap().value("medal").toInt();
+        QCOMPARE(medals,
+                 (QList<int>{online::medal::Gold, online::medal::Silver, online::medal::Bronze}));
         QVERIFY(!field(shown, 2).value("isCall").toBool());
         QCOMPARE(vm.subtitle(), QStringLiteral("3 operadores"));
 
         // The podium stands second, first, third.
         QStringList podium;
-        for (const QVariant& step : vm.podium())
-            podium << step.toMap().value("name").toString() + " " +
-                          step.toMap().value("style").toString();
-        QCOMPARE(podium, (QStringList{"PY2XYZ silver", "PY2AAA gold", "Beatriz bronze"}));
+        for (const ritmora::online::PodiumStepRow& step : vm.podium())
+            podium << step.name + " " +
+                          QString::fromLatin1(
+                              QMetaEnum::fromType<online::medal::Value>().valueToKey(step.medal));
+        QCOMPARE(podium, (QStringList{"PY2XYZ Silver", "PY2AAA Gold", "Beatriz Bronze"}));
     }
 
     void aLongTableCountsInPtBrForm() {

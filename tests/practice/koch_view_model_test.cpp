@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,12 +114,12 @@ private slots:
     }
 
     void lessonOneDrawsOnlyKAndMInFifteenGroupsOfFive() {
-        QCOMPARE(vm->phase(), QString("pronto"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Ready);
         QCOMPARE(vm->title(), QString("Lição 1 de 40"));
         QCOMPARE(vm->lessonCharacters(), QStringList({"K", "M"}));
         QCOMPARE(vm->newest(), QString("M"));
         vm->start();
-        QCOMPARE(vm->phase(), QString("tocando"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Playing);
         const QStringList groups = vm->groups().split(' ');
         QCOMPARE(groups.size(), 15);
         for (const QString& group : groups)
@@ -171,7 +172,7 @@ private slots:
         timers->advance(12400);
         vm->check();
 
-        QCOMPARE(vm->phase(), QString("resultado"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Result);
         QCOMPARE(vm->accuracy(), 0.0);
         QVERIFY(!vm->passed());
         QCOMPARE(vm->resultHeading(), QString("Quase lá"));
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(vm->playing());
         QVERIFY(engine.playsInFlight() > 0);
         vm->check();
-        QCOMPARE(vm->phase(), QString("resultado"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Result);
         // The engine's "done" for the stopped play comes back from the audio thread.
         QTRY_VERIFY(!vm->playing());
         QCOMPARE(engine.playsInFlight(), std::size_t(0));
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(storedProgress(), before);
 
         vm->setActive(true);
-        QCOMPARE(vm->phase(), QString("tocando"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Playing);
         QCOMPARE(vm->copy(), QString("KM"));
         vm->check();
         QCOMPARE(stores().progress.get()->sessions.size(), std::size_t(1));
@@ -314,7 +315,7 @@ private slots:
 
         vm->advance();
         QCOMPARE(stores().settings.get()->kochLesson, passes ? 2 : 1);
-        QCOMPARE(vm->phase(), passes ? QString("pronto") : QString("resultado"));
+        QCOMPARE(vm->phase(), passes ? practice::koch_phase::Ready : practice::koch_phase::Result);
     }
 
     // Just under the mark the percentage is rounded down: 43 of 48 is 89.6 %, and the ring,
@@ -370,10 +371,13 @@ private slots:
         vm->setCopy("KK KM KK KK KK");
         vm->check();
         QStringList marks;
+        const QMetaEnum markKey = QMetaEnum::fromType<drill_widgets::copy_mark::Value>();
         for (const practice::KochDiffCell& cell : vm->diff())
-            marks << (cell.blank ? QString("_") : cell.mark + ":" + cell.shown + cell.received);
-        QCOMPARE(marks, QStringList({"ok:K", "ok:K", "_", "ok:K", "wrong:KM", "_", "ok:K", "ok:K",
-                                     "_", "ok:K", "ok:K", "_", "ok:K", "ok:K"}));
+            marks << (cell.blank ? QString("_")
+                                 : QString::fromLatin1(markKey.valueToKey(cell.mark)) + ":" +
+                                       cell.shown + cell.received);
+        QCOMPARE(marks, QStringList({"Ok:K", "Ok:K", "_", "Ok:K", "Wrong:KM", "_", "Ok:K", "Ok:K",
+                                     "_", "Ok:K", "Ok:K", "_", "Ok:K", "Ok:K"}));
         // A screen reader hears each mark in words; a word space says nothing.
         QCOMPARE(vm->diff()[3].spoken, QString("K, certo"));
         QCOMPARE(vm->diff()[4].spoken, QString("K, errado, digitado M"));
@@ -418,7 +422,7 @@ private slots:
         QCOMPARE(stores().settings.get()->kochLesson, 40);
         vm->previousLesson();
         QCOMPARE(stores().settings.get()->kochLesson, 39);
-        QCOMPARE(vm->phase(), QString("pronto"));
+        QCOMPARE(vm->phase(), practice::koch_phase::Ready);
     }
 
     void theStripMarksTheLessonAndShowsStrengthBars() {

@@ -156,21 +156,20 @@ private slots:
     void historyBadgesAndSpeeds_data() {
         QTest::addColumn<double>("accuracy");
         QTest::addColumn<double>("wpm");
-        QTest::addColumn<QString>("grade");
+        QTest::addColumn<progress::accuracy_grade::Value>("grade");
         QTest::addColumn<QString>("speed");
-        QTest::newRow("exactly 90 % is good") << 0.9 << 18.0 << "good"
-                                              << "18 PPM";
-        QTest::newRow("just below 90 %") << 0.895 << 12.5 << "mid"
-                                         << "12,5 PPM";
-        QTest::newRow("exactly 70 % is middling") << 0.7 << 15.0 << "mid"
-                                                  << "15 PPM";
-        QTest::newRow("below 70 % is bad") << 0.69 << 0.0 << "bad"
-                                           << "—";
+        QTest::newRow("exactly 90 % is good")
+            << 0.9 << 18.0 << progress::accuracy_grade::Good << "18 PPM";
+        QTest::newRow("just below 90 %")
+            << 0.895 << 12.5 << progress::accuracy_grade::Mid << "12,5 PPM";
+        QTest::newRow("exactly 70 % is middling")
+            << 0.7 << 15.0 << progress::accuracy_grade::Mid << "15 PPM";
+        QTest::newRow("below 70 % is bad") << 0.69 << 0.0 << progress::accuracy_grade::Bad << "—";
     }
     void historyBadgesAndSpeeds() {
         QFETCH(double, accuracy);
         QFETCH(double, wpm);
-        QFETCH(QString, grade);
+        QFETCH(progress::accuracy_grade::Value, grade);
         QFETCH(QString, speed);
         state::recordSession(stores().progress, session(accuracy, wpm, 60, "transmissao"));
         const progress::HistoryRowItem row = vm->history().front();

@@ -93,10 +93,10 @@ private slots:
         notifier_->startUpdateSchedule();
         timers_->advance(799);
         QCOMPARE(updates_.checks, 0);
-        QCOMPARE(notifier_->status(), QString("idle"));
+        QCOMPARE(notifier_->status(), ritmora::about::update_status::Idle);
         timers_->advance(1);
         QCOMPARE(updates_.checks, 1);
-        QCOMPARE(notifier_->status(), QString("current"));
+        QCOMPARE(notifier_->status(), ritmora::about::update_status::Current);
         QVERIFY(!notifier_->cardShown());
         QCOMPARE(notifier_->offeredVersion(), QString());
         QCOMPARE(notifier_->statusText(), QString("Você está na versão mais recente."));
@@ -109,7 +109,7 @@ private slots:
         alone.startUpdateSchedule();
         alone.checkForUpdate();
         timers_->advance(checkIntervalMsForTest());
-        QCOMPARE(alone.status(), QString("unsupported"));
+        QCOMPARE(alone.status(), ritmora::about::update_status::Unsupported);
         QCOMPARE(alone.statusText(),
                  QString("As atualizações automáticas funcionam no app instalado."));
         QCOMPARE(timers_->pending(), 0);
@@ -140,7 +140,7 @@ private slots:
         timers_->advance(3 * checkIntervalMsForTest());
         notifier.focusOrVisibilityChanged(true);
         QCOMPARE(updates_.checks, 1);
-        QCOMPARE(notifier.status(), QString("available"));
+        QCOMPARE(notifier.status(), ritmora::about::update_status::Available);
     }
 
     void theSixHourlyCheck() {
@@ -196,7 +196,7 @@ private slots:
                                  HostReply::fail(failure.toStdString())};
         UpdateNotifier& notifier = started();
         notifier.checkForUpdate();
-        QCOMPARE(notifier.status(), QString("error"));
+        QCOMPARE(notifier.status(), ritmora::about::update_status::Error);
         QCOMPARE(notifier.error(), message);
         QCOMPARE(notifier.statusText(), message);
         QCOMPARE(notifier.version(), QString("0.8.0"));
@@ -212,7 +212,7 @@ private slots:
         updates_.installAnswer = HostReply::fail("The signature verification failed");
         UpdateNotifier& notifier = started();
         notifier.installUpdate();
-        QCOMPARE(notifier.status(), QString("error"));
+        QCOMPARE(notifier.status(), ritmora::about::update_status::Error);
         QCOMPARE(notifier.error(),
                  QString("A assinatura da atualização não confere; ela não foi instalada."));
         QVERIFY(notifier.cardShown());
@@ -224,7 +224,7 @@ private slots:
         updates_.installMessages = {
             Json{{"event", "downloading"}, {"downloaded", 500}, {"total", nullptr}}};
         notifier.installUpdate();
-        QCOMPARE(notifier.status(), QString("downloading"));
+        QCOMPARE(notifier.status(), ritmora::about::update_status::Downloading);
         QVERIFY(notifier.progress().isNull());
         QCOMPARE(notifier.statusText(), QString("Baixando a atualização…"));
         QVERIFY(notifier.cardShown());
@@ -235,18 +235,18 @@ private slots:
         updates_.installMessages = {
             Json{{"event", "downloading"}, {"downloaded", 333}, {"total", 1000}},
             Json{{"event", "downloading"}, {"downloaded", 0}, {"total", 0}}};
-        notifier.setUpdateState({.status = QString("available")});
+        notifier.setUpdateState({.status = ritmora::about::update_status::Available});
         notifier.installUpdate();
         QVERIFY(notifier.progress().isNull()); // a total of 0 tells nothing
         updates_.installMessages.pop_back();
-        notifier.setUpdateState({.status = QString("available")});
+        notifier.setUpdateState({.status = ritmora::about::update_status::Available});
         notifier.installUpdate();
         QCOMPARE(notifier.percent(), 33);
 
         updates_.installMessages = {Json{{"event", "installing"}}};
-        notifier.setUpdateState({.status = QString("available")});
+        notifier.setUpdateState({.status = ritmora::about::update_status::Available});
         notifier.installUpdate();
-        QCOMPARE(notifier.status(), QString("installing"));
+        QCOMPARE(notifier.status(), ritmora::about::update_status::Installing);
         QCOMPARE(notifier.progress().toDouble(), 1.0);
         QCOMPARE(notifier.statusText(), QString("Instalando… o app vai reiniciar."));
     }
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(notifier.managedBySystem());
         notifier.installUpdate();
         QCOMPARE(updates_.installs, 0);
-        QCOMPARE(notifier.status(), QString("available"));
+        QCOMPARE(notifier.status(), ritmora::about::update_status::Available);
     }
 
     void sixDashedNoteLinesShowFour() {
@@ -279,24 +279,24 @@ private slots:
             return true;
         });
         about.copyPayload();
-        QCOMPARE(about.copied(), QString("payload"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Payload);
         timers_->advance(1000);
         about.copyKey();
-        QCOMPARE(about.copied(), QString("key"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Key);
         QCOMPARE(clipboard, QStringList({about.payload(), about.pixKey()}));
         timers_->advance(1200); // the payload's wait ends: the key stays marked
-        QCOMPARE(about.copied(), QString("key"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Key);
         timers_->advance(999);
-        QCOMPARE(about.copied(), QString("key"));
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Key);
         timers_->advance(1);
-        QCOMPARE(about.copied(), QString());
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Nothing);
 
         // A second copy of the same item is cleared by the first copy's wait.
         about.copyKey();
         timers_->advance(2000);
         about.copyKey();
         timers_->advance(200);
-        QCOMPARE(about.copied(), QString());
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Nothing);
     }
 
     void aFailedCopyShowsNothing() {
@@ -304,7 +304,7 @@ private slots:
         about.setTimers(*timers_);
         about.setClipboardWriter([](const QString&) { return false; });
         about.copyPayload();
-        QCOMPARE(about.copied(), QString());
+        QCOMPARE(about.copied(), ritmora::about::copied_item::Nothing);
         QCOMPARE(timers_->pending(), 0);
     }
 

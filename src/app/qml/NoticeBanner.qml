@@ -16,7 +16,7 @@ Rectangle {
 
     visible: notice.message.length > 0
     height: visible ? content.implicitHeight + 28 : 0
-    color: "#2a1d08"
+    color: Theme.noticeGround
     border.color: Qt.darker(Theme.amber, 1.6)
     radius: Theme.radius
 

@@ -34,7 +34,7 @@ FocusScope {
         player: player
         active: practice.active
         onEntryPlayed: answerField.forceActiveFocus()
-        onResultShown: ok => announcer.say(practiceModel.mode === "copiar"
+        onResultShown: ok => announcer.say(practiceModel.mode === BlockPracticeMode.Copiar
                                            ? practiceModel.spokenResult
                                            : practiceModel.sendResultText)
     }
@@ -56,8 +56,8 @@ FocusScope {
             width: 440
             label: "Modo da prática"
             value: practiceModel.mode
-            options: [{ value: "copiar", label: "Copiar de ouvido" },
-                      { value: "transmitir", label: "Transmitir com o paddle" }]
+            options: [SegmentOptions.of(BlockPracticeMode.Copiar, "Copiar de ouvido"),
+                      SegmentOptions.of(BlockPracticeMode.Transmitir, "Transmitir com o paddle")]
             onActivated: value => practiceModel.mode = value
         }
 
@@ -78,7 +78,7 @@ FocusScope {
                     width: chipText.implicitWidth + 16
                     height: 26
                     radius: 6
-                    color: fresh ? Qt.rgba(1, 0.71, 0.28, 0.16) : Theme.surfaceRaised
+                    color: fresh ? Theme.alpha(Theme.amber, 0.16) : Theme.surfaceRaised
                     border.color: fresh ? Theme.amber : Theme.border
                     Accessible.role: Accessible.ListItem
                     Accessible.name: DrillText.shown(modelData) + (fresh ? ", novo" : "")
@@ -87,7 +87,7 @@ FocusScope {
                         id: chipText
                         anchors.centerIn: parent
                         text: DrillText.shown(chip.modelData)
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 13
                         color: chip.fresh ? Theme.amber : Theme.textMuted
                         Accessible.ignored: true
@@ -116,10 +116,10 @@ FocusScope {
         Column {
             width: parent.width
             spacing: 16
-            visible: practiceModel.mode === "copiar" && practiceModel.entry.length === 0
+            visible: practiceModel.mode === BlockPracticeMode.Copiar && practiceModel.entry.length === 0
 
-            AppText { text: practiceModel.question; kind: "heading"; font.pixelSize: 22 }
-            AppText { width: parent.width; text: practiceModel.intro; kind: "lead" }
+            AppText { text: practiceModel.question; kind: TextKind.Heading; font.pixelSize: 22 }
+            AppText { width: parent.width; text: practiceModel.intro; kind: TextKind.Lead }
             AppButton {
                 text: "Começar"
                 keyHint: "Enter"
@@ -132,7 +132,7 @@ FocusScope {
         Column {
             width: parent.width
             spacing: 16
-            visible: practiceModel.mode === "copiar" && practiceModel.entry.length > 0
+            visible: practiceModel.mode === BlockPracticeMode.Copiar && practiceModel.entry.length > 0
 
             Row {
                 spacing: 14
@@ -144,7 +144,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !practiceModel.checked
                     text: practiceModel.question
-                    kind: "heading"
+                    kind: TextKind.Heading
                     font.pixelSize: 20
                 }
             }
@@ -185,7 +185,7 @@ FocusScope {
                 AppButton {
                     id: again
                     height: 52
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     text: "Ouvir de novo"
                     onClicked: {
                         practiceModel.replay()
@@ -204,7 +204,7 @@ FocusScope {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: DrillText.shown(practiceModel.entry)
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: practiceModel.entry.length > 12 ? 24
                                     : practiceModel.entry.length > 7 ? 32 : 44
                     font.weight: Font.Bold
@@ -225,25 +225,25 @@ FocusScope {
 
                         delegate: Rectangle {
                             id: diffCell
-                            required property var modelData
-                            readonly property string mark: modelData.mark
+                            required property blockDiffCell modelData
+                            readonly property int mark: modelData.mark
                             width: Math.max(30, diffText.implicitWidth + 12)
                             height: 52
                             radius: 6
-                            color: mark === "ok" ? Qt.rgba(0.29, 0.87, 0.5, 0.12)
-                                   : mark === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.14)
+                            color: mark === CopyMark.Ok ? Theme.alpha(Theme.success, 0.12)
+                                   : mark === CopyMark.Wrong ? Theme.alpha(Theme.danger, 0.14)
                                    : Theme.surfaceRaised
-                            border.color: mark === "ok" ? Theme.success
-                                          : mark === "wrong" ? Theme.danger
-                                          : mark === "missing" ? Theme.amber : Theme.textFaint
+                            border.color: mark === CopyMark.Ok ? Theme.success
+                                          : mark === CopyMark.Wrong ? Theme.danger
+                                          : mark === CopyMark.Missing ? Theme.amber : Theme.textFaint
                             border.width: 1
                             Accessible.role: Accessible.ListItem
                             Accessible.name: {
                                 const shown = modelData.text === " " ? "espaço" : modelData.text
                                 switch (mark) {
-                                case "ok": return shown + ", certo"
-                                case "wrong": return shown + ", errado: você escreveu " + modelData.got
-                                case "missing": return shown + ", faltou"
+                                case CopyMark.Ok: return shown + ", certo"
+                                case CopyMark.Wrong: return shown + ", errado: você escreveu " + modelData.got
+                                case CopyMark.Missing: return shown + ", faltou"
                                 default: return shown + ", sobrou"
                                 }
                             }
@@ -253,19 +253,19 @@ FocusScope {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 y: 6
                                 text: diffCell.modelData.text === " " ? "·" : diffCell.modelData.text
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 18
-                                font.strikeout: diffCell.mark === "extra"
-                                color: diffCell.mark === "missing" ? Theme.amber : Theme.text
+                                font.strikeout: diffCell.mark === CopyMark.Extra
+                                color: diffCell.mark === CopyMark.Missing ? Theme.amber : Theme.text
                                 Accessible.ignored: true
                             }
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 3
-                                visible: diffCell.mark === "wrong"
+                                visible: diffCell.mark === CopyMark.Wrong
                                 text: diffCell.modelData.got
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 12
                                 color: Theme.danger
                                 Accessible.ignored: true
@@ -280,20 +280,20 @@ FocusScope {
         Column {
             width: parent.width
             spacing: 16
-            visible: practiceModel.mode === "transmitir"
+            visible: practiceModel.mode === BlockPracticeMode.Transmitir
 
-            AppText { text: "Transmita com o paddle"; kind: "heading"; font.pixelSize: 22 }
+            AppText { text: "Transmita com o paddle"; kind: TextKind.Heading; font.pixelSize: 22 }
             AppText {
                 width: parent.width
                 text: "Caractere por caractere. O espaço entre eles é o que separa um do outro."
-                kind: "lead"
+                kind: TextKind.Lead
             }
             Row {
                 spacing: 14
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Modelo"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "play"
                     onClicked: practiceModel.model()
                 }
@@ -306,14 +306,14 @@ FocusScope {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Código"
-                    kind: "label"
+                    kind: TextKind.Label
                     Accessible.ignored: true
                 }
             }
 
             // A target of its own for every entry.
             Repeater {
-                model: practiceModel.mode === "transmitir" && practiceModel.entry.length > 0
+                model: practiceModel.mode === BlockPracticeMode.Transmitir && practiceModel.entry.length > 0
                        ? [practiceModel.entry] : []
 
                 delegate: SendTarget {
@@ -322,7 +322,7 @@ FocusScope {
                     width: parent.width
                     attempt: practiceModel.target
                     showGuide: practiceModel.showGuide
-                    size: "xl"
+                    size: GlyphSize.ExtraLarge
                     focus: true
                 }
             }
@@ -331,7 +331,7 @@ FocusScope {
                 objectName: "sendResult"
                 visible: practiceModel.hasSendResult
                 text: practiceModel.sendResultText
-                kind: "body"
+                kind: TextKind.Body
                 color: practiceModel.sendSucceeded ? Theme.success : Theme.text
             }
         }
@@ -356,14 +356,14 @@ FocusScope {
             title: practiceModel.whyHeading
             padding: 22
             spacing: 10
-            AppText { width: parent.width; text: practiceModel.why; kind: "caption" }
-            AppText { width: parent.width; text: practiceModel.countLine; kind: "caption"; color: Theme.textFaint }
+            AppText { width: parent.width; text: practiceModel.why; kind: TextKind.Caption }
+            AppText { width: parent.width; text: practiceModel.countLine; kind: TextKind.Caption; color: Theme.textFaint }
         }
     }
 
     KeyingTape {
         id: tape
-        visible: practiceModel.mode === "transmitir"
+        visible: practiceModel.mode === BlockPracticeMode.Transmitir
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

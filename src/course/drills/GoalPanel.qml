@@ -46,7 +46,7 @@ Panel {
                 width: 64
                 elide: Text.ElideRight
                 text: row.modelData.text
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 16
                 color: row.modelData.done ? Theme.success : Theme.text
                 Accessible.ignored: true

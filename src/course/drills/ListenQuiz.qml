@@ -70,11 +70,11 @@ FocusScope {
                 spacing: 16
                 visible: !quizModel.started
 
-                AppText { text: "O que você ouviu?"; kind: "heading"; font.pixelSize: 24 }
+                AppText { text: "O que você ouviu?"; kind: TextKind.Heading; font.pixelSize: 24 }
                 AppText {
                     width: parent.width
                     text: "Vou tocar um item. Escolha a resposta — teclas 1 a 4 também funcionam."
-                    kind: "lead"
+                    kind: TextKind.Lead
                 }
                 AppButton {
                     objectName: "startButton"
@@ -102,7 +102,7 @@ FocusScope {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "O que você ouviu?"
-                        kind: "heading"
+                        kind: TextKind.Heading
                         font.pixelSize: 22
                     }
                 }
@@ -122,7 +122,7 @@ FocusScope {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: quizModel.answered
                             text: quizModel.itemShown
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 48
                             font.weight: Font.Bold
                             color: Theme.text
@@ -147,7 +147,7 @@ FocusScope {
                             visible: quizModel.answered
                             horizontalAlignment: Text.AlignHCenter
                             text: quizModel.meaning
-                            kind: "body"
+                            kind: TextKind.Body
                             color: Theme.textMuted
                         }
                     }
@@ -168,7 +168,7 @@ FocusScope {
                             objectName: "choice" + index
                             width: Math.max(120, implicitWidth)
                             height: 64
-                            look: "secondary"
+                            look: ButtonLook.Secondary
                             text: quizModel.choiceLabels[index] ?? ""
                             keyHint: quizModel.choiceHints[index] ?? ""
                             opacity: state_ === "faded" ? 0.4 : 1
@@ -199,7 +199,7 @@ FocusScope {
                     }
                     AppButton {
                         text: "Repetir"
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         keyHint: "espaço"
                         onClicked: quizModel.replay()
                     }

@@ -44,11 +44,11 @@ FocusScope {
         anchors.rightMargin: 24
         spacing: 20
 
-        AppText { text: "Transmita com o paddle"; kind: "heading"; font.pixelSize: 22 }
+        AppText { text: "Transmita com o paddle"; kind: TextKind.Heading; font.pixelSize: 22 }
         AppText {
             width: parent.width
             text: drillModel.meaning
-            kind: "lead"
+            kind: TextKind.Lead
         }
 
         Row {
@@ -56,7 +56,7 @@ FocusScope {
             AppButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Modelo"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "play"
                 onClicked: drillModel.model()
             }
@@ -69,7 +69,7 @@ FocusScope {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Código"
-                kind: "label"
+                kind: TextKind.Label
                 Accessible.ignored: true
             }
             AppButton {
@@ -87,7 +87,7 @@ FocusScope {
             width: parent.width
             attempt: drillModel.target
             showGuide: drillModel.showGuide
-            size: "xl"
+            size: GlyphSize.ExtraLarge
             focus: true
         }
 
@@ -101,7 +101,7 @@ FocusScope {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: drillModel.lastOk ? "✓" : "✗"
-                kind: "heading"
+                kind: TextKind.Heading
                 color: drillModel.lastOk ? Theme.success : Theme.danger
                 Accessible.ignored: true
             }
@@ -109,7 +109,7 @@ FocusScope {
                 id: lastText
                 anchors.verticalCenter: parent.verticalCenter
                 text: drillModel.lastResult
-                kind: "body"
+                kind: TextKind.Body
                 color: drillModel.lastOk ? Theme.success : Theme.text
                 Accessible.ignored: true
             }

@@ -8,8 +8,6 @@
 #include "drill_widgets/qml/drill_text.h"
 #include "state/progress_store.h"
 
-#include <QVariantMap>
-
 namespace ritmora::drills {
 
 using drill_widgets::shownText;
@@ -171,8 +169,8 @@ QString BlockPracticeViewModel::countLine() const {
         .arg(lower(drill_->stage.practice->label));
 }
 
-void BlockPracticeViewModel::setMode(const QString& mode) {
-    const bool sending = mode == QStringLiteral("transmitir");
+void BlockPracticeViewModel::setMode(block_practice_mode::Value mode) {
+    const bool sending = mode == block_practice_mode::Transmitir;
     if (sending == sending_)
         return;
     sending_ = sending;
@@ -206,22 +204,18 @@ QString BlockPracticeViewModel::submitLabel() const {
     return answer_.isEmpty() ? QStringLiteral("Repetir") : QStringLiteral("Conferir");
 }
 
-QVariantList BlockPracticeViewModel::diff() const {
-    QVariantList cells;
+QList<BlockDiffCell> BlockPracticeViewModel::diff() const {
+    QList<BlockDiffCell> cells;
     if (!alignment_)
         return cells;
     for (const course::AlignedEntry& entry : alignment_->aligned) {
         const morse::Token& shown =
             entry.mark == course::AlignMark::Extra ? *entry.actual : *entry.expected;
-        QVariantMap cell;
-        cell.insert(QStringLiteral("text"), QString::fromStdString(shownText(shown)));
-        cell.insert(QStringLiteral("mark"),
-                    QString::fromUtf8(course::markName(entry.mark).data(),
-                                      qsizetype(course::markName(entry.mark).size())));
-        cell.insert(QStringLiteral("got"), entry.mark == course::AlignMark::Wrong
-                                               ? QString::fromStdString(shownText(*entry.actual))
-                                               : QString());
-        cells.append(cell);
+        cells.append({.text = QString::fromStdString(shownText(shown)),
+                      .mark = drill_widgets::copy_mark::fromAlignMark(entry.mark),
+                      .got = entry.mark == course::AlignMark::Wrong
+                                 ? QString::fromStdString(shownText(*entry.actual))
+                                 : QString()});
     }
     return cells;
 }

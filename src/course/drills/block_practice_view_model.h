@@ -10,16 +10,18 @@
 
 #include "audio/facade/text_player.h"
 #include "course/alignment.h"
+#include "course/drills/block_diff_cell.h"
+#include "course/drills/block_practice_mode.h"
 #include "course/drills/drill_session.h"
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -39,8 +41,8 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(ritmora::audio::TextPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
     // Whether the practice's screen is on view.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    // "copiar" or "transmitir".
-    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
+    Q_PROPERTY(
+        ritmora::drills::block_practice_mode::Value mode READ mode WRITE setMode NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(QString question READ question NOTIFY changed)
@@ -58,7 +60,7 @@ class BlockPracticeViewModel : public QObject {
     Q_PROPERTY(bool lastRight READ lastRight NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
     // One cell per aligned position: {text, mark ("ok", "wrong", "missing", "extra"), got}.
-    Q_PROPERTY(QVariantList diff READ diff NOTIFY changed)
+    Q_PROPERTY(QList<ritmora::drills::BlockDiffCell> diff READ diff NOTIFY changed)
     Q_PROPERTY(bool showGuide READ showGuide WRITE setShowGuide NOTIFY changed)
     Q_PROPERTY(bool hasSendResult READ hasSendResult NOTIFY changed)
     Q_PROPERTY(QString sendResultText READ sendResultText NOTIFY changed)
@@ -98,10 +100,10 @@ public:
     void setPlayer(audio::TextPlayer* player);
     bool active() const { return active_; }
     void setActive(bool active);
-    QString mode() const {
-        return sending_ ? QStringLiteral("transmitir") : QStringLiteral("copiar");
+    block_practice_mode::Value mode() const {
+        return sending_ ? block_practice_mode::Transmitir : block_practice_mode::Copiar;
     }
-    void setMode(const QString& mode);
+    void setMode(block_practice_mode::Value mode);
     drill_widgets::SendTargetViewModel* target() const { return target_; }
     audio::AudioEngine* engine() const { return engine_; }
     void setEngine(audio::AudioEngine* engine);
@@ -127,7 +129,7 @@ public:
     bool checked() const { return alignment_.has_value(); }
     bool lastRight() const { return lastRight_; }
     QString submitLabel() const;
-    QVariantList diff() const;
+    QList<BlockDiffCell> diff() const;
     bool showGuide() const { return showGuide_; }
     void setShowGuide(bool on);
     bool hasSendResult() const { return sendResult_.has_value(); }

@@ -56,7 +56,7 @@ Item {
 
                     delegate: Pressable {
                         id: tile
-                        required property var modelData
+                        required property callTile modelData
                         required property int index
                         readonly property bool lit: vm.highlight === index
 
@@ -72,7 +72,7 @@ Item {
                         Accessible.role: Accessible.Button
                         background: Rectangle {
                             radius: Theme.radius
-                            color: tile.lit ? Qt.rgba(1, 0.71, 0.28, 0.12) : Theme.surfaceRaised
+                            color: tile.lit ? Theme.alpha(Theme.amber, 0.12) : Theme.surfaceRaised
                             border.color: tile.lit ? Theme.amber : tile.hovered ? Theme.borderStrong : Theme.border
                             border.width: tile.lit ? 2 : 1
                             FocusRing { shown: tile.visualFocus }
@@ -84,7 +84,7 @@ Item {
                             spacing: 8
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 text: tile.modelData.text
                                 font.pixelSize: 36
                                 font.weight: Font.Bold
@@ -99,14 +99,14 @@ Item {
                             }
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 text: tile.modelData.display
                                 color: Theme.textMuted
                                 Accessible.ignored: true
                             }
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                kind: "caption"
+                                kind: TextKind.Caption
                                 text: tile.modelData.name.length > 0 ? tile.modelData.name : " "
                                 color: Theme.textFaint
                                 Accessible.ignored: true
@@ -123,7 +123,7 @@ Item {
                 AppButton {
                     objectName: "listenButton"
                     text: vm.listenLabel
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "play"
                     enabled: !vm.busy && !player.playing
                     onClicked: vm.playWhole()
@@ -131,7 +131,7 @@ Item {
                 AppButton {
                     objectName: "lettersButton"
                     text: "Letra por letra"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "sound"
                     enabled: !vm.busy && !player.playing
                     onClicked: vm.playLetters()
@@ -139,7 +139,7 @@ Item {
                 AppButton {
                     objectName: "stopButton"
                     text: "Parar"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     iconName: "stop"
                     enabled: vm.busy || player.playing
                     onClicked: {
@@ -171,7 +171,7 @@ Item {
             }
             AppText {
                 width: parent.width
-                kind: "caption"
+                kind: TextKind.Caption
                 text: "Repita no paddle quantas vezes quiser; ao terminar, o app toca de novo."
             }
             KeyingTape {

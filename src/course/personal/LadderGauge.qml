@@ -36,7 +36,7 @@ Item {
                 return
             ctx.lineWidth = stroke
             ctx.lineCap = "round"
-            ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.07)
+            ctx.strokeStyle = Theme.alpha(Theme.white, 0.07)
             ctx.beginPath()
             ctx.arc(cx, cy, radius, Math.PI, 2 * Math.PI)
             ctx.stroke()
@@ -56,7 +56,7 @@ Item {
         anchors.bottomMargin: 6
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            kind: "mono"
+            kind: TextKind.Mono
             text: gauge.wpm
             font.pixelSize: 44
             font.weight: Font.Bold
@@ -64,7 +64,7 @@ Item {
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            kind: "caption"
+            kind: TextKind.Caption
             text: "PPM"
             Accessible.ignored: true
         }

@@ -70,14 +70,14 @@ Item {
 
                 AppText {
                     width: parent.width
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                     text: vm.heading
                     color: screen.hueColor
                 }
                 AppText {
                     objectName: "personalItem"
                     width: parent.width
-                    kind: "mono"
+                    kind: TextKind.Mono
                     text: vm.item
                     spokenText: vm.word === "nome" ? "Nome: " + vm.item : "Indicativo: " + vm.item
                     font.pixelSize: 64
@@ -87,7 +87,7 @@ Item {
                 }
                 AppText {
                     width: Math.min(parent.width, 660)
-                    kind: "lead"
+                    kind: TextKind.Lead
                     text: vm.lead
                 }
             }
@@ -107,14 +107,14 @@ Item {
                     anchors.centerIn: parent
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "heading"
+                        kind: TextKind.Heading
                         text: vm.percent + "%"
                         font.pixelSize: 26
                         Accessible.ignored: true
                     }
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "caption"
+                        kind: TextKind.Caption
                         text: "etapa"
                         Accessible.ignored: true
                     }
@@ -140,8 +140,8 @@ Item {
             width: parent.width
             height: visible ? bannerRow.implicitHeight + 48 : 0
             radius: Theme.radiusLarge
-            color: Qt.rgba(0.29, 0.87, 0.5, 0.08)
-            border.color: Qt.rgba(0.29, 0.87, 0.5, 0.45)
+            color: Theme.alpha(Theme.success, 0.08)
+            border.color: Theme.alpha(Theme.success, 0.45)
 
             Row {
                 id: bannerRow
@@ -162,7 +162,7 @@ Item {
                     spacing: 6
                     AppText {
                         width: parent.width
-                        kind: "heading"
+                        kind: TextKind.Heading
                         text: vm.bannerTitle
                     }
                     AppText {
@@ -204,7 +204,7 @@ Item {
                 id: conhecerBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "conhecer"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Conhecer
                 component: Component {
                     CallIntro {
                         active: screen.shown
@@ -213,7 +213,7 @@ Item {
                         keyingTimeline: screen.keyingTimeline
                         keyerWpm: screen.learner.settings.keyerWpm
                         call: vm.item
-                        onNext: vm.phase = "escada"
+                        onNext: vm.phase = PersonalPhase.Escada
                     }
                 }
             }
@@ -221,7 +221,7 @@ Item {
                 id: escadaBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "escada"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Escada
                 component: Component {
                     SpeedLadder {
                         active: screen.shown
@@ -229,7 +229,7 @@ Item {
                         audio: screen.audio
                         toneHz: screen.learner.settings.toneHz
                         call: vm.item
-                        onNext: vm.phase = "reconhecer"
+                        onNext: vm.phase = PersonalPhase.Reconhecer
                     }
                 }
             }
@@ -237,7 +237,7 @@ Item {
                 id: reconhecerBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "reconhecer"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Reconhecer
                 component: Component {
                     RecognizeDrill {
                         active: screen.shown
@@ -247,7 +247,7 @@ Item {
                         stageId: vm.stageId
                         call: vm.item
                         word: vm.word
-                        onNext: vm.phase = "transmitir"
+                        onNext: vm.phase = PersonalPhase.Transmitir
                     }
                 }
             }
@@ -255,7 +255,7 @@ Item {
                 id: transmitirBody
                 width: parent.width
                 keep: false
-                wanted: screen.shown && vm.valid && vm.phase === "transmitir"
+                wanted: screen.shown && vm.valid && vm.phase === PersonalPhase.Transmitir
                 component: Component {
                     SendCallDrill {
                         width: transmitirBody.width
@@ -276,7 +276,7 @@ Item {
             width: parent.width
             learner: screen.learner
             stageId: vm.stageId
-            targets: [{ label: "a etapa inteira" }]
+            targets: vm.dockTargets
             status: vm.dockStatus
             onResetDone: vm.resetDone()
         }

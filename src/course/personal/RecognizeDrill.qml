@@ -64,7 +64,7 @@ FocusScope {
                 AppText {
                     width: parent.width
                     visible: !vm.started
-                    kind: "lead"
+                    kind: TextKind.Lead
                     text: vm.intro
                 }
                 AppButton {
@@ -101,16 +101,16 @@ FocusScope {
                         model: vm.playedChars
                         delegate: Rectangle {
                             id: cell
-                            required property var modelData
+                            required property playedChar modelData
                             width: 44
                             height: 56
                             radius: Theme.radiusSmall
-                            color: modelData.differs ? Qt.rgba(0.97, 0.44, 0.44, 0.16) : Theme.surfaceRaised
+                            color: modelData.differs ? Theme.alpha(Theme.danger, 0.16) : Theme.surfaceRaised
                             border.color: modelData.differs ? Theme.danger : Theme.border
                             Accessible.ignored: true
                             AppText {
                                 anchors.centerIn: parent
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 text: cell.modelData.text
                                 font.pixelSize: 28
                                 font.weight: Font.Bold
@@ -130,7 +130,7 @@ FocusScope {
                         id: yesButton
                         objectName: "yesButton"
                         text: "Sim, é o meu"
-                        look: vm.answered && vm.playedCall ? "primary" : "secondary"
+                        look: vm.answered && vm.playedCall ? ButtonLook.Primary : ButtonLook.Secondary
                         keyHint: "S"
                         enabled: !vm.answered || vm.playedCall
                         onClicked: vm.answer(true)
@@ -138,7 +138,7 @@ FocusScope {
                     AppButton {
                         objectName: "noButton"
                         text: "Não é"
-                        look: vm.answered && !vm.playedCall ? "primary" : "secondary"
+                        look: vm.answered && !vm.playedCall ? ButtonLook.Primary : ButtonLook.Secondary
                         keyHint: "N"
                         enabled: !vm.answered || !vm.playedCall
                         onClicked: vm.answer(false)
@@ -146,7 +146,7 @@ FocusScope {
                     AppButton {
                         objectName: "replayButton"
                         text: "Repetir"
-                        look: "ghost"
+                        look: ButtonLook.Ghost
                         iconName: "refresh"
                         keyHint: "espaço"
                         onClicked: vm.replay()
@@ -170,7 +170,7 @@ FocusScope {
                     objectName: "trialResult"
                     width: parent.width
                     visible: vm.answered
-                    kind: "label"
+                    kind: TextKind.Label
                     text: vm.resultText
                     color: vm.lastRight ? Theme.success : Theme.danger
                 }

@@ -70,7 +70,7 @@ Item {
                 width: parent.width
                 attempt: vm.target
                 showGuide: vm.showGuide
-                size: "xl"
+                size: GlyphSize.ExtraLarge
             }
 
             Row {
@@ -86,7 +86,7 @@ Item {
                         width: 28
                         height: 28
                         radius: 14
-                        color: lit ? Qt.rgba(0.29, 0.87, 0.5, 0.18) : "transparent"
+                        color: lit ? Theme.alpha(Theme.success, 0.18) : "transparent"
                         border.color: lit ? Theme.success : Theme.border
                         Accessible.ignored: true
                         Icon {
@@ -102,7 +102,7 @@ Item {
             AppText {
                 objectName: "sendTally"
                 width: parent.width
-                kind: "caption"
+                kind: TextKind.Caption
                 text: vm.tally
             }
 
@@ -119,12 +119,12 @@ Item {
                         width: badgeText.implicitWidth + 20
                         height: 30
                         radius: 15
-                        color: badge.modelData.ok ? Qt.rgba(0.29, 0.87, 0.5, 0.12) : Qt.rgba(0.97, 0.44, 0.44, 0.12)
+                        color: badge.modelData.ok ? Theme.alpha(Theme.success, 0.12) : Theme.alpha(Theme.danger, 0.12)
                         border.color: badge.modelData.ok ? Theme.success : Theme.danger
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent
-                            kind: "mono"
+                            kind: TextKind.Mono
                             text: badge.modelData.text
                             spokenText: badge.modelData.text + (badge.modelData.ok ? ", certo" : ", errado")
                             color: badge.modelData.ok ? Theme.success : Theme.danger

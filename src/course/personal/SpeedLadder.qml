@@ -78,7 +78,7 @@ Item {
                 }
                 AppText {
                     width: parent.width
-                    kind: "caption"
+                    kind: TextKind.Caption
                     text: vm.hint
                 }
             }
@@ -94,7 +94,7 @@ Item {
                 }
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    kind: "mono"
+                    kind: TextKind.Mono
                     text: ladder.call
                     font.pixelSize: 30
                     font.weight: Font.DemiBold
@@ -148,14 +148,14 @@ Item {
                 objectName: "stopLadderButton"
                 visible: vm.running
                 text: "Parar"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "stop"
                 onClicked: vm.stop()
             }
             AppButton {
                 objectName: "testButton"
                 text: "Testar reconhecimento"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "arrowRight"
                 iconAfter: true
                 enterPriority: vm.running ? 0 : 1

@@ -81,12 +81,11 @@ void CallIntroViewModel::setCall(const QString& call) {
         const std::optional<morse::Pattern> pattern = morse::patternOf(token);
         const QString code = pattern ? QString::fromStdString(*pattern) : QString();
         tokens_.append(QString::fromStdString(token));
-        tiles_.append(QVariantMap{
-            {QStringLiteral("text"), QString::fromStdString(morse::displayToken(token))},
-            {QStringLiteral("pattern"), code},
-            {QStringLiteral("display"),
-             QString::fromStdString(morse::displayPattern(code.toStdString()))},
-            {QStringLiteral("name"), tileName(token)},
+        tiles_.append({
+            .text = QString::fromStdString(morse::displayToken(token)),
+            .pattern = code,
+            .display = QString::fromStdString(morse::displayPattern(code.toStdString())),
+            .name = tileName(token),
         });
     }
     emit callChanged();

@@ -5,12 +5,13 @@
 // what played is stopped and nothing starts. Interface thread only.
 
 #include "audio/facade/text_player.h"
+#include "course/personal/personal_rows.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ class CallIntroViewModel : public QObject {
     // Whether the intro's screen is on view.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // One {text, pattern, display, name} per character of the call.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY callChanged)
+    Q_PROPERTY(QList<ritmora::personal::CallTileRow> tiles READ tiles NOTIFY callChanged)
     Q_PROPERTY(QString listenLabel READ listenLabel NOTIFY callChanged)
     // Something of the intro is playing: the play buttons wait.
     Q_PROPERTY(bool busy READ busy NOTIFY playChanged)
@@ -55,7 +56,7 @@ public:
     // Where the sound goes; through `player` unless a test sets another.
     void setPlayText(PlayText play, std::function<void()> stop);
 
-    QVariantList tiles() const { return tiles_; }
+    QList<CallTileRow> tiles() const { return tiles_; }
     QString listenLabel() const { return QStringLiteral("Ouvir %1").arg(call_); }
     bool busy() const { return busy_; }
     int highlight() const { return highlight_; }
@@ -79,7 +80,7 @@ private:
     QPointer<audio::TextPlayer> player_;
     QString call_;
     bool active_ = true;
-    QVariantList tiles_;
+    QList<CallTileRow> tiles_;
     QStringList tokens_;
     timing::Timers* timers_ = &timing::realTimers();
     PlayText play_;

@@ -5,7 +5,6 @@
 #include "state/progress_queries.h"
 #include "text/whole_percent.h"
 
-#include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 
@@ -13,10 +12,10 @@ namespace ritmora::personal {
 
 namespace {
 
-const QString conhecer = QStringLiteral("conhecer");
-const QString escada = QStringLiteral("escada");
-const QString reconhecer = QStringLiteral("reconhecer");
-const QString transmitir = QStringLiteral("transmitir");
+using personal_phase::Conhecer;
+using personal_phase::Escada;
+using personal_phase::Reconhecer;
+using personal_phase::Transmitir;
 
 bool isPersonal(const QString& id) {
     return id == QLatin1String("indicativo") || id == QLatin1String("nome");
@@ -123,8 +122,8 @@ int PersonalStageViewModel::percent() const {
     return int(text::wholePercentOfFraction(progress_));
 }
 
-void PersonalStageViewModel::setPhase(const QString& phase) {
-    if (phase != conhecer && phase != escada && phase != reconhecer && phase != transmitir)
+void PersonalStageViewModel::setPhase(personal_phase::Value phase) {
+    if (phase < Conhecer || phase > Transmitir)
         return;
     if (phase_ == phase)
         return;
@@ -134,15 +133,12 @@ void PersonalStageViewModel::setPhase(const QString& phase) {
     refresh();
 }
 
-QVariantList PersonalStageViewModel::phaseOptions() const {
-    const auto option = [](const QString& value, const QString& label) {
-        return QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
-    };
+QList<controls::SegmentOption> PersonalStageViewModel::phaseOptions() const {
     return {
-        option(conhecer, QStringLiteral("1 · Conhecer")),
-        option(escada, QStringLiteral("2 · Escada de velocidade")),
-        option(reconhecer, QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())),
-        option(transmitir, QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())),
+        {int(Conhecer), QStringLiteral("1 · Conhecer")},
+        {int(Escada), QStringLiteral("2 · Escada de velocidade")},
+        {int(Reconhecer), QStringLiteral("3 · Reconhecer %1/%2").arg(rx_).arg(goalRx())},
+        {int(Transmitir), QStringLiteral("4 · Transmitir %1/%2").arg(tx_).arg(goalTx())},
     };
 }
 
@@ -160,6 +156,11 @@ QString PersonalStageViewModel::nextLabel() const {
                  : QString();
 }
 
+QList<course::StageDockTarget> PersonalStageViewModel::dockTargets() {
+    return {course::StageDockTarget{
+        .label = QStringLiteral("a etapa inteira"), .texts = {}, .wholeStage = true}};
+}
+
 QString PersonalStageViewModel::dockStatus() const {
     return pendingLabel_.isEmpty() ? QString() : QStringLiteral("Indo para %1…").arg(pendingLabel_);
 }
@@ -173,7 +174,7 @@ bool PersonalStageViewModel::openNext() {
 }
 
 void PersonalStageViewModel::resetDone() {
-    setPhase(conhecer);
+    setPhase(Conhecer);
 }
 
 void PersonalStageViewModel::reopen() {
@@ -217,9 +218,9 @@ void PersonalStageViewModel::refresh() {
         openedFor_ = opening;
         cancelStep();
         seen_.reset();
-        const QString phase = stats.rx + stats.tx == 0     ? conhecer
-                              : stats.rx < stage_->goal.rx ? reconhecer
-                                                           : transmitir;
+        const personal_phase::Value phase = stats.rx + stats.tx == 0     ? Conhecer
+                                            : stats.rx < stage_->goal.rx ? Reconhecer
+                                                                         : Transmitir;
         if (phase_ != phase) {
             phase_ = phase;
             emit phaseChanged();
@@ -231,10 +232,10 @@ void PersonalStageViewModel::refresh() {
     if (seen_ && seen_->autoAdvance != now.autoAdvance)
         cancelStep();
     else if (seen_ && seen_->phase == now.phase && now.autoAdvance && active_ && !step_) {
-        if ((phase_ == reconhecer || phase_ == transmitir) && done_ && !seen_->done && next_)
+        if ((phase_ == Reconhecer || phase_ == Transmitir) && done_ && !seen_->done && next_)
             schedule(QString::fromStdString(next_->title), [this] { openNext(); });
-        else if (phase_ == reconhecer && heard_ && !seen_->heard && !done_)
-            schedule(QStringLiteral("Transmitir"), [this] { setPhase(transmitir); });
+        else if (phase_ == Reconhecer && heard_ && !seen_->heard && !done_)
+            schedule(QStringLiteral("Transmitir"), [this] { setPhase(Transmitir); });
     }
     seen_ = now;
     emit changed();

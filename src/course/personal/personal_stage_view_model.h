@@ -6,10 +6,13 @@
 // 1800 ms later. It follows the settings and progress stores of `learner`. Interface thread
 // only.
 
+#include "course/personal/personal_phase.h"
+#include "course/qml/stage_rows.h"
 #include "course/stage.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -47,10 +50,11 @@ class PersonalStageViewModel : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(int percent READ percent NOTIFY changed)
 
-    // One of "conhecer", "escada", "reconhecer", "transmitir".
-    Q_PROPERTY(QString phase READ phase WRITE setPhase NOTIFY phaseChanged)
-    // The phase switch: {value, label} per phase.
-    Q_PROPERTY(QVariantList phaseOptions READ phaseOptions NOTIFY changed)
+    Q_PROPERTY(ritmora::personal::personal_phase::Value phase READ phase WRITE setPhase NOTIFY
+                   phaseChanged)
+    // The phase switch: a PersonalPhase and its label per phase.
+    Q_PROPERTY(
+        QList<ritmora::controls::SegmentOption> phaseOptions READ phaseOptions NOTIFY changed)
     // The counters capped at their goals.
     Q_PROPERTY(int rx READ rx NOTIFY changed)
     Q_PROPERTY(int tx READ tx NOTIFY changed)
@@ -68,6 +72,8 @@ class PersonalStageViewModel : public QObject {
     // The pending automatic step's label, and the dock's line while it waits.
     Q_PROPERTY(QString pendingLabel READ pendingLabel NOTIFY pendingChanged)
     Q_PROPERTY(QString dockStatus READ dockStatus NOTIFY pendingChanged)
+    // The dock's one reset: the whole stage, the item and its counters.
+    Q_PROPERTY(QList<ritmora::course::StageDockTarget> dockTargets READ dockTargets CONSTANT)
 
 public:
     static constexpr int stepDelayMs = 1800;
@@ -96,9 +102,9 @@ public:
     QString lead() const;
     double progress() const { return progress_; }
     int percent() const;
-    QString phase() const { return phase_; }
-    void setPhase(const QString& phase);
-    QVariantList phaseOptions() const;
+    personal_phase::Value phase() const { return phase_; }
+    void setPhase(personal_phase::Value phase);
+    QList<controls::SegmentOption> phaseOptions() const;
     int rx() const { return rx_; }
     int tx() const { return tx_; }
     int goalRx() const { return stage_ ? stage_->goal.rx : 0; }
@@ -111,6 +117,7 @@ public:
     QString nextLabel() const;
     QString pendingLabel() const { return pendingLabel_; }
     QString dockStatus() const;
+    static QList<course::StageDockTarget> dockTargets();
 
     // The banner's button: the next stage, when there is one.
     Q_INVOKABLE bool openNext();
@@ -128,7 +135,7 @@ signals:
 
 private:
     struct Seen {
-        QString phase;
+        personal_phase::Value phase = personal_phase::Conhecer;
         bool done = false;
         bool heard = false;
         bool autoAdvance = false;
@@ -155,7 +162,7 @@ private:
     // The stage and item the phase was chosen for: a new one opens afresh.
     std::optional<std::pair<QString, std::string>> openedFor_;
 
-    QString phase_ = QStringLiteral("conhecer");
+    personal_phase::Value phase_ = personal_phase::Conhecer;
     double progress_ = 0;
     int rx_ = 0;
     int tx_ = 0;

@@ -124,15 +124,15 @@ QString RecognizeDrillViewModel::question() const {
     return QStringLiteral("É o seu %1?").arg(word_);
 }
 
-QVariantList RecognizeDrillViewModel::playedChars() const {
-    QVariantList chars;
+QList<PlayedCharRow> RecognizeDrillViewModel::playedChars() const {
+    QList<PlayedCharRow> chars;
     if (!answered_)
         return chars;
     const std::string call = call_.toStdString();
     for (std::size_t i = 0; i < played_.size(); ++i)
-        chars.append(QVariantMap{
-            {QStringLiteral("text"), QString(QChar::fromLatin1(played_[i]))},
-            {QStringLiteral("differs"), i >= call.size() || call[i] != played_[i]},
+        chars.append({
+            .text = QString(QChar::fromLatin1(played_[i])),
+            .differs = i >= call.size() || call[i] != played_[i],
         });
     return chars;
 }

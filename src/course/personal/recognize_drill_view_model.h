@@ -9,14 +9,15 @@
 // trial. Interface thread only.
 
 #include "audio/facade/audio_engine.h"
+#include "course/personal/personal_rows.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -47,7 +48,8 @@ class RecognizeDrillViewModel : public QObject {
     // After answering: whether the call itself was played (the right button is "Sim").
     Q_PROPERTY(bool playedCall READ playedCall NOTIFY trialChanged)
     // After answering: the played text, one {text, differs} per character.
-    Q_PROPERTY(QVariantList playedChars READ playedChars NOTIFY trialChanged)
+    Q_PROPERTY(
+        QList<ritmora::personal::PlayedCharRow> playedChars READ playedChars NOTIFY trialChanged)
     Q_PROPERTY(QString playedText READ playedText NOTIFY trialChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY trialChanged)
     // A wrong answer waits for "Próximo".
@@ -96,7 +98,7 @@ public:
     bool answered() const { return answered_; }
     bool lastRight() const { return lastRight_; }
     bool playedCall() const { return answered_ && isCall_; }
-    QVariantList playedChars() const;
+    QList<PlayedCharRow> playedChars() const;
     QString playedText() const { return answered_ ? QString::fromStdString(played_) : QString(); }
     QString resultText() const;
     bool showNext() const { return answered_ && !lastRight_; }

@@ -65,7 +65,7 @@ Rectangle {
         spacing: 12
 
         AppText {
-            kind: "heading"
+            kind: TextKind.Heading
             text: banner.viewModel.bannerTitle
             width: parent.width
             wrapMode: Text.Wrap
@@ -83,7 +83,7 @@ Rectangle {
             AppButton {
                 objectName: "practiceButton"
                 visible: banner.viewModel.practiceButton.length > 0
-                look: "secondary"
+                look: ButtonLook.Secondary
                 text: banner.viewModel.practiceButton
                 onClicked: banner.viewModel.setPhase("palavras")
             }

@@ -8,8 +8,7 @@ import Ritmora.Course
 
 // The bar at the foot of a stage: "Zerar" opens the menu of what can start over (each
 // target asks before it clears), the status of a pending automatic step, and the switch of
-// the automatic advance. targets: the stage screen's dock targets, or {label} alone for the
-// whole stage.
+// the automatic advance. targets: the screen's dock targets (stageDockTarget rows).
 Rectangle {
     id: dock
 
@@ -58,7 +57,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        look: "ghost"
+        look: ButtonLook.Ghost
         compact: true
         iconName: "refresh"
         text: "Zerar"
@@ -127,7 +126,7 @@ Rectangle {
             spacing: 12
 
             AppText {
-                kind: "heading"
+                kind: TextKind.Heading
                 text: dock.asking ? "Zerar " + dock.asking.label + "?" : "Começar de novo"
                 width: parent.width
                 wrapMode: Text.Wrap
@@ -141,9 +140,9 @@ Rectangle {
                 Repeater {
                     model: dock.targets
                     delegate: AppButton {
-                        required property var modelData
+                        required property stageDockTarget modelData
                         required property int index
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         iconName: "refresh"
                         text: "Zerar " + modelData.label
                         width: parent.width
@@ -167,12 +166,12 @@ Rectangle {
 
                 AppButton {
                     id: confirmButton
-                    look: "danger"
+                    look: ButtonLook.Danger
                     text: "Sim, zerar"
                     onClicked: dock.confirm()
                 }
                 AppButton {
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Cancelar"
                     onClicked: menu.close()
                 }

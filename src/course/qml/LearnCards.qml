@@ -79,7 +79,7 @@ FocusScope {
                 id: previous
                 anchors.left: parent.left
                 anchors.verticalCenter: face.verticalCenter
-                look: "ghost"
+                look: ButtonLook.Ghost
                 iconOnly: true
                 iconName: "arrowLeft"
                 text: "Anterior"
@@ -110,14 +110,14 @@ FocusScope {
                     spacing: 16
 
                     AppText {
-                        kind: "eyebrow"
+                        kind: TextKind.Eyebrow
                         text: deck.counter
                         color: Theme.textMuted
                     }
 
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 64
                         font.weight: Font.Bold
                         text: cards.card.shown
@@ -139,7 +139,7 @@ FocusScope {
                                 width: Math.max(glyph.implicitWidth, shownPattern.implicitWidth) + 32
                                 height: glyph.implicitHeight + shownPattern.implicitHeight + 40
                                 radius: Theme.radius
-                                color: sounding ? Qt.rgba(1, 0.71, 0.28, 0.10) : "transparent"
+                                color: sounding ? Theme.alpha(Theme.amber, 0.10) : "transparent"
                                 border.color: sounding ? Theme.amber : "transparent"
 
                                 PatternGlyph {
@@ -155,7 +155,7 @@ FocusScope {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     anchors.top: glyph.bottom
                                     anchors.topMargin: 12
-                                    kind: "mono"
+                                    kind: TextKind.Mono
                                     color: Theme.textMuted
                                     text: column.modelData.display
                                     Accessible.ignored: true
@@ -167,7 +167,7 @@ FocusScope {
                     AppText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        kind: "lead"
+                        kind: TextKind.Lead
                         wrapMode: Text.Wrap
                         text: cards.card.meaning
                     }
@@ -189,7 +189,7 @@ FocusScope {
 
                     AppButton {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         iconName: "sound"
                         text: "Ouvir de novo"
                         keyHint: "espaço"
@@ -211,7 +211,7 @@ FocusScope {
                 id: following
                 anchors.right: parent.right
                 anchors.verticalCenter: face.verticalCenter
-                look: "ghost"
+                look: ButtonLook.Ghost
                 iconOnly: true
                 iconName: "arrowRight"
                 text: "Próximo"
@@ -271,7 +271,7 @@ FocusScope {
 
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    kind: "caption"
+                    kind: TextKind.Caption
                     text: cards.goal + " certos seguidos avançam · "
                 }
                 Rectangle {
@@ -284,14 +284,14 @@ FocusScope {
                     AppText {
                         id: enterCap
                         anchors.centerIn: parent
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 11
                         text: "Enter"
                     }
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    kind: "caption"
+                    kind: TextKind.Caption
                     text: deck.last ? "teste" : "próximo"
                 }
             }
@@ -300,7 +300,7 @@ FocusScope {
                 id: testButton
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "ear"
                 iconAfter: true
                 text: "Testar o ouvido"

@@ -31,14 +31,14 @@ Panel {
             anchors.verticalCenter: parent.verticalCenter
         }
         AppText {
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             color: Theme.amber
             text: "Lição " + intro.number + " de " + intro.total
         }
     }
 
     AppText {
-        kind: "heading"
+        kind: TextKind.Heading
         text: intro.title
         width: parent.width
         wrapMode: Text.Wrap

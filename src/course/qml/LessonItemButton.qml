@@ -24,7 +24,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: button.down ? "#151c29" : button.hovered ? "#111722" : Theme.surfaceRaised
+        color: button.down ? Theme.surfacePressed : button.hovered ? Theme.surfaceHover : Theme.surfaceRaised
         border.color: button.hovered ? Theme.borderStrong : Theme.border
         FocusRing { shown: button.visualFocus }
     }
@@ -37,7 +37,7 @@ Pressable {
 
         AppText {
             anchors.verticalCenter: parent.verticalCenter
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 20
             font.weight: Font.DemiBold
             text: button.itemText
@@ -53,7 +53,7 @@ Pressable {
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             visible: button.pattern.length === 0
-            kind: "caption"
+            kind: TextKind.Caption
             text: button.row.shortMeaning
             Accessible.ignored: true
         }

@@ -15,17 +15,16 @@ Row {
 
     signal playRequested(string character)
 
-    readonly property var relatives: RelativesModel.of(panel.letter)
-
     spacing: 10
-    visible: relatives.length > 0
+    visible: relatives.count > 0
 
     Repeater {
-        model: panel.relatives
+        id: relatives
+        model: RelativesModel.of(panel.letter)
 
         delegate: Pressable {
             id: button
-            required property var modelData
+            required property letterRelative modelData
             readonly property string pattern: MorseText.patternOf(modelData.character)
 
             implicitWidth: content.implicitWidth + 28
@@ -38,7 +37,7 @@ Row {
 
             background: Rectangle {
                 radius: Theme.radius
-                color: button.down ? "#151c29" : button.hovered ? "#111722" : "transparent"
+                color: button.down ? Theme.surfacePressed : button.hovered ? Theme.surfaceHover : "transparent"
                 border.color: button.hovered ? Theme.borderStrong : Theme.border
                 FocusRing { shown: button.visualFocus }
             }
@@ -53,13 +52,13 @@ Row {
 
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    kind: "caption"
+                    kind: TextKind.Caption
                     text: button.modelData.kind
                     Accessible.ignored: true
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
                     text: button.modelData.character
@@ -67,7 +66,7 @@ Row {
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    kind: "mono"
+                    kind: TextKind.Mono
                     color: Theme.textMuted
                     text: MorseText.displayPattern(button.pattern)
                     Accessible.ignored: true

@@ -30,8 +30,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     radius: Theme.radius
     color: Theme.surfaceRaised
-    border.color: tries.result === "right" ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
-                : tries.result === "wrong" ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+    border.color: tries.result === "right" ? Theme.alpha(Theme.success, 0.55)
+                : tries.result === "wrong" ? Theme.alpha(Theme.danger, 0.55) : Theme.border
 
     RepeatTryModel {
         id: tries
@@ -60,7 +60,7 @@ Rectangle {
 
             AppText {
                 id: label
-                kind: "eyebrow"
+                kind: TextKind.Eyebrow
                 text: "Sua vez"
                 color: Theme.amber
             }
@@ -107,10 +107,10 @@ Rectangle {
                 // Centred by its own height, not by anchors: a delegate being removed has no
                 // parent any more, and an anchor to it would fail.
                 delegate: AppText {
-                    required property var modelData
+                    required property sentChar modelData
                     height: sentRow.height
                     verticalAlignment: Text.AlignVCenter
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 30
                     font.weight: Font.DemiBold
                     text: modelData.text
@@ -138,7 +138,7 @@ Rectangle {
         AppText {
             visible: text.length > 0
             text: tries.resultText
-            kind: "label"
+            kind: TextKind.Label
             color: tries.result === "right" ? Theme.success
                  : tries.result === "wrong" ? Theme.danger : Theme.textMuted
         }

@@ -28,7 +28,7 @@ Rectangle {
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: tile.character
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 19
             font.weight: Font.Bold
             Accessible.ignored: true

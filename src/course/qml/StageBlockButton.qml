@@ -31,7 +31,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: button.selected ? tint.wash(0.16) : button.hovered ? "#111722" : Theme.surface
+        color: button.selected ? tint.wash(0.16) : button.hovered ? Theme.surfaceHover : Theme.surface
         border.color: button.selected ? tint.accent : Theme.border
         opacity: button.enabled ? 1 : 0.55
         FocusRing { shown: button.visualFocus }
@@ -55,7 +55,7 @@ Pressable {
             }
             AppText {
                 visible: button.row.label.length > 0
-                kind: "label"
+                kind: TextKind.Label
                 font.weight: Font.DemiBold
                 color: button.selected ? tint.accent : Theme.text
                 text: button.row.label
@@ -64,7 +64,7 @@ Pressable {
         }
         AppText {
             id: caption
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 12
             color: Theme.textMuted
             text: button.row.caption

@@ -31,7 +31,7 @@ Rectangle {
         id: label
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: 14
         font.weight: Font.DemiBold
         text: chip.row.text

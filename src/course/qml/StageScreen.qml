@@ -88,17 +88,17 @@ Item {
                         spacing: 8
 
                         AppText {
-                            kind: "eyebrow"
+                            kind: TextKind.Eyebrow
                             color: tint.accent
                             text: vm.eyebrow
                         }
                         AppText {
-                            kind: "title"
+                            kind: TextKind.Title
                             text: vm.title
                             Accessible.role: Accessible.Heading
                         }
                         AppText {
-                            kind: "lead"
+                            kind: TextKind.Lead
                             width: parent.width
                             wrapMode: Text.Wrap
                             color: Theme.textMuted
@@ -119,13 +119,13 @@ Item {
                             anchors.centerIn: parent
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                kind: "heading"
+                                kind: TextKind.Heading
                                 text: vm.stagePercent + "%"
                                 Accessible.ignored: true
                             }
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                kind: "caption"
+                                kind: TextKind.Caption
                                 text: "etapa"
                                 Accessible.ignored: true
                             }

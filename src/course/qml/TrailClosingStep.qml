@@ -52,7 +52,7 @@ Item {
 
         AppText {
             text: step.closing.eyebrow
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             color: Theme.textMuted
         }
 
@@ -70,7 +70,7 @@ Item {
             width: Math.min(parent.width, 780)
             topPadding: 10
             text: step.closing.text
-            kind: "body"
+            kind: TextKind.Body
             color: Theme.textMuted
         }
 
@@ -89,7 +89,7 @@ Item {
                 delegate: AppButton {
                     required property int index
                     required property string modelData
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     text: modelData
                     iconName: index < step.icons.length ? step.icons[index] : ""
                     onClicked: step.buttonActivated(index)

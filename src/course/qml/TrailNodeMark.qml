@@ -43,7 +43,7 @@ Item {
         id: disc
         anchors.fill: parent
         radius: width / 2
-        color: mark.done ? tint.accent : mark.current ? "#0f141d" : Theme.surface
+        color: mark.done ? tint.accent : mark.current ? Theme.surfaceHoverFaint : Theme.surface
         border.width: mark.done ? 0 : mark.current ? 2 : 1.5
         border.color: mark.locked ? Theme.borderStrong
                                   : mark.current ? tint.accent : tint.wash(0.45)
@@ -54,8 +54,8 @@ Item {
             anchors.fill: parent
             radius: parent.radius
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.28) }
-                GradientStop { position: 0.6; color: Qt.rgba(1, 1, 1, 0) }
+                GradientStop { position: 0.0; color: Theme.alpha(Theme.white, 0.28) }
+                GradientStop { position: 0.6; color: Theme.alpha(Theme.white, 0) }
             }
         }
     }
@@ -64,7 +64,7 @@ Item {
         anchors.centerIn: parent
         visible: mark.node === TrailNode.Number
         text: mark.nodeText
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: 17
         font.weight: Font.Bold
         color: mark.current ? tint.accent : Theme.text
@@ -83,6 +83,6 @@ Item {
             }
         }
         size: mark.locked ? 19 : 22
-        color: mark.done ? "#0b0f16" : mark.locked ? Theme.textFaint : tint.accent
+        color: mark.done ? Theme.inkOnTint : mark.locked ? Theme.textFaint : tint.accent
     }
 }

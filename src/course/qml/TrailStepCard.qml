@@ -95,7 +95,7 @@ Item {
 
         background: Rectangle {
             radius: Theme.radiusLarge
-            color: card.down ? "#111722" : card.hovered ? "#0f141d" : Theme.surface
+            color: card.down ? Theme.surfaceHover : card.hovered ? Theme.surfaceHoverFaint : Theme.surface
             border.color: card.hovered ? tint.wash(0.55)
                                        : step.current ? tint.wash(0.38) : Theme.border
             opacity: step.available ? 1 : 0.7
@@ -145,7 +145,7 @@ Item {
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: step.eyebrow
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                     color: step.available ? tint.accent : Theme.textMuted
                     elide: Text.ElideRight
                     Accessible.ignored: true
@@ -159,7 +159,7 @@ Item {
                     height: 26
                     radius: 13
                     color: step.done ? tint.wash(0.16) : step.available ? tint.wash(0.08)
-                                                                        : Qt.rgba(1, 1, 1, 0.04)
+                                                                        : Theme.alpha(Theme.white, 0.04)
                     border.color: step.done ? tint.wash(0.35) : step.available ? tint.wash(0.2)
                                                                                : Theme.border
 
@@ -179,7 +179,7 @@ Item {
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: step.status
-                            kind: "label"
+                            kind: TextKind.Label
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: step.available ? (step.done ? tint.accent : Theme.text)
@@ -207,7 +207,7 @@ Item {
                 topPadding: 4
                 visible: step.subtitle.length > 0
                 text: step.subtitle
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 13
                 color: step.available ? tint.soft : Theme.textMuted
                 wrapMode: Text.Wrap
@@ -219,7 +219,7 @@ Item {
                 topPadding: 10
                 visible: step.blurb.length > 0
                 text: step.blurb
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.textMuted
                 Accessible.ignored: true
             }
@@ -268,7 +268,7 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: step.action
-                        kind: "label"
+                        kind: TextKind.Label
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                         color: tint.accent

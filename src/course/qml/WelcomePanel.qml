@@ -41,13 +41,13 @@ Rectangle {
             const warmX = ringBox.x + ringBox.width / 2
             const warmY = ringBox.y + ringBox.height / 2
             const warm = ctx.createRadialGradient(warmX, warmY, 0, warmX, warmY, 360)
-            warm.addColorStop(0, Qt.rgba(1, 0.71, 0.28, 0.11))
-            warm.addColorStop(1, Qt.rgba(1, 0.71, 0.28, 0))
+            warm.addColorStop(0, Theme.alpha(Theme.amber, 0.11))
+            warm.addColorStop(1, Theme.alpha(Theme.amber, 0))
             ctx.fillStyle = warm
             ctx.fillRect(0, 0, width, height)
             const cool = ctx.createRadialGradient(0, height, 0, 0, height, 420)
-            cool.addColorStop(0, Qt.rgba(0.37, 0.92, 0.83, 0.05))
-            cool.addColorStop(1, Qt.rgba(0.37, 0.92, 0.83, 0))
+            cool.addColorStop(0, Theme.alpha(Theme.dit, 0.05))
+            cool.addColorStop(1, Theme.alpha(Theme.dit, 0))
             ctx.fillStyle = cool
             ctx.fillRect(0, 0, width, height)
         }
@@ -145,7 +145,7 @@ Rectangle {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: panel.viewModel.progressCaption
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
             }

@@ -2,18 +2,15 @@
 
 #include "course/letter_relatives.h"
 
-#include <QVariantMap>
-
 namespace ritmora::course {
 
-QVariantList RelativesModel::of(const QString& letter) const {
+QList<LetterRelativeRow> RelativesModel::of(const QString& letter) const {
     const LetterRelatives relatives = letterRelatives(letter.toStdString());
-    QVariantList rows;
+    QList<LetterRelativeRow> rows;
     const auto add = [&rows](const char* kind, const std::optional<std::string>& character) {
         if (character)
             rows.append(
-                QVariantMap{{QStringLiteral("kind"), QString::fromUtf8(kind)},
-                            {QStringLiteral("character"), QString::fromStdString(*character)}});
+                {.kind = QString::fromUtf8(kind), .character = QString::fromStdString(*character)});
     };
     add("Espelho", relatives.mirror);
     add("De trás para frente", relatives.reverse);

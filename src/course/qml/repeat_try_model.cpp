@@ -145,13 +145,11 @@ void RepeatTryModel::reopen() {
     emit changed();
 }
 
-QVariantList RepeatTryModel::sentRows() const {
-    QVariantList rows;
+QList<SentCharRow> RepeatTryModel::sentRows() const {
+    QList<SentCharRow> rows;
     for (std::size_t i = 0; i < sent_.size(); ++i) {
         const bool hit = i < expected_.size() && sent_[i] == expected_[i];
-        rows.append(QVariantMap{
-            {QStringLiteral("text"), sent_[i] == "*" ? QStringLiteral("?") : shown(sent_[i])},
-            {QStringLiteral("hit"), hit}});
+        rows.append({.text = sent_[i] == "*" ? QStringLiteral("?") : shown(sent_[i]), .hit = hit});
     }
     return rows;
 }

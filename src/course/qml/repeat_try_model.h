@@ -10,12 +10,13 @@
 
 #include "audio/decoder/qml/keyed_entry_listener.h"
 #include "audio/facade/audio_engine.h"
+#include "course/qml/sent_char_row.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <string>
@@ -36,8 +37,8 @@ class RepeatTryModel : public QObject {
     // The pattern being keyed, from the keyed-text session.
     Q_PROPERTY(QString pending READ pending NOTIFY pendingChanged)
 
-    // The sent characters as shown: rows {text, hit}.
-    Q_PROPERTY(QVariantList sent READ sentRows NOTIFY changed)
+    // The sent characters as shown.
+    Q_PROPERTY(QList<ritmora::course::SentCharRow> sent READ sentRows NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(int hits READ hits NOTIFY changed)
     Q_PROPERTY(int attempts READ attempts NOTIFY changed)
@@ -72,7 +73,7 @@ public:
     bool waiting() const { return wait_ != nullptr; }
     QString pending() const { return listener_.pending(); }
 
-    QVariantList sentRows() const;
+    QList<SentCharRow> sentRows() const;
     QStringList sentCharacters() const;
     bool locked() const { return locked_; }
     int hits() const { return hits_; }

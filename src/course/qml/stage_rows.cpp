@@ -70,14 +70,14 @@ StageChipRow chipRow(const Stage& stage, const StageItem& item,
             qs(itemChipTooltip(shown.toStdString(), stats.rx, stats.tx, stage.goal))};
 }
 
-QList<StagePhaseOption> phaseOptions(const QString& practiceLabel, bool practiceOffered) {
-    QList<StagePhaseOption> options{
-        {stage_phase::Conhecer, QStringLiteral("1 · Conhecer")},
-        {stage_phase::Ouvir, QStringLiteral("2 · Ouvir")},
-        {stage_phase::Transmitir, QStringLiteral("3 · Transmitir")},
+QList<controls::SegmentOption> phaseOptions(const QString& practiceLabel, bool practiceOffered) {
+    QList<controls::SegmentOption> options{
+        {int(stage_phase::Conhecer), QStringLiteral("1 · Conhecer")},
+        {int(stage_phase::Ouvir), QStringLiteral("2 · Ouvir")},
+        {int(stage_phase::Transmitir), QStringLiteral("3 · Transmitir")},
     };
     if (practiceOffered)
-        options.append({stage_phase::Palavras, QStringLiteral("4 · %1").arg(practiceLabel)});
+        options.append({int(stage_phase::Palavras), QStringLiteral("4 · %1").arg(practiceLabel)});
     return options;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The stage screen's rows as QML reads them, as value types: a block of the header
-// (`stageBlock`), an item chip beside the phase switch (`stageChip`), an option of the phase
-// switch (`stagePhaseOption`), a learning card with its characters (`stageCard` of
-// `stageCardToken`) and a target of the dock's reset (`stageDockTarget`). Built from the stage
-// and the records by the functions at the end.
+// (`stageBlock`), an item chip beside the phase switch (`stageChip`), a learning card with its
+// characters (`stageCard` of `stageCardToken`) and a target of the dock's reset
+// (`stageDockTarget`). Built from the stage and the records by the functions at the end.
 
+#include "controls/segment_option.h"
 #include "course/qml/stage_phase_kind.h"
 #include "course/stage.h"
 #include "state/progress_record.h"
@@ -70,20 +70,6 @@ public:
     QString tooltip;
 
     friend bool operator==(const StageChipRow&, const StageChipRow&) = default;
-};
-
-class StagePhaseOption {
-    Q_GADGET
-    QML_VALUE_TYPE(stagePhaseOption)
-    Q_PROPERTY(ritmora::course::stage_phase::Value value MEMBER value CONSTANT)
-    // "2 · Ouvir"
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-
-public:
-    stage_phase::Value value = stage_phase::Conhecer;
-    QString label;
-
-    friend bool operator==(const StagePhaseOption&, const StagePhaseOption&) = default;
 };
 
 class StageCardToken {
@@ -164,7 +150,7 @@ StageBlockRow blockRow(const Stage& stage, std::size_t index, const state::Progr
 StageChipRow chipRow(const Stage& stage, const StageItem& item,
                      const state::ProgressRecord& progress);
 // Conhecer, Ouvir and Transmitir, then the practice under its label when it is offered.
-QList<StagePhaseOption> phaseOptions(const QString& practiceLabel, bool practiceOffered);
+QList<controls::SegmentOption> phaseOptions(const QString& practiceLabel, bool practiceOffered);
 // One card per item of the block, in its order.
 QList<StageCardRow> cardRows(const std::vector<StageItem>& items);
 // The selected block, then the whole stage.

@@ -330,7 +330,7 @@ QString StageViewModel::blockWord() const {
     return stage_ ? qs(course::blockWord(*stage_)) : QStringLiteral("Bloco");
 }
 
-QList<StagePhaseOption> StageViewModel::phaseOptions() const {
+QList<controls::SegmentOption> StageViewModel::phaseOptions() const {
     return course::phaseOptions(practiceLabel(), practiceOffered_);
 }
 

@@ -64,7 +64,7 @@ class StageViewModel : public QObject {
 
     Q_PROPERTY(ritmora::course::stage_phase::Value phase READ phase NOTIFY selectionChanged)
     Q_PROPERTY(
-        QList<ritmora::course::StagePhaseOption> phaseOptions READ phaseOptions NOTIFY changed)
+        QList<ritmora::controls::SegmentOption> phaseOptions READ phaseOptions NOTIFY changed)
     // One chip per item of the block.
     Q_PROPERTY(QList<ritmora::course::StageChipRow> chips READ chips NOTIFY changed)
 
@@ -128,7 +128,7 @@ public:
     int blockCount() const;
     QString blockWord() const;
     stage_phase::Value phase() const { return stage_phase::toQml(phase_); }
-    QList<StagePhaseOption> phaseOptions() const;
+    QList<controls::SegmentOption> phaseOptions() const;
     QList<StageChipRow> chips() const { return chips_; }
     QStringList itemTexts() const;
     QList<StageCardRow> cards() const { return cardRows(blockItems()); }

@@ -73,7 +73,7 @@ Panel {
                     anchors.verticalCenter: parent.verticalCenter
                     width: disclosure.width - 24
                     text: "Condições de banda"
-                    kind: "heading"
+                    kind: TextKind.Heading
                     wrapMode: Text.WordWrap
                     Accessible.ignored: true
                 }
@@ -98,7 +98,7 @@ Panel {
         text: vm.on ? vm.summary
                     : "Ligue para copiar como no ar: com ruído, desvanecimento (QSB), outra "
                       + "estação (QRM) e chirp."
-        kind: "caption"
+        kind: TextKind.Caption
         color: vm.on ? Theme.textMuted : Theme.textFaint
         wrapMode: Text.WordWrap
     }
@@ -196,7 +196,7 @@ Panel {
 
                 AppButton {
                     objectName: "bandSampleButton"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "sound"
                     text: sample.playing ? "Parar exemplo" : "Ouvir exemplo"
                     enabled: panel.samplesAllowed || sample.playing

@@ -18,7 +18,7 @@ Rectangle {
     implicitWidth: 560
     implicitHeight: 150
     radius: Theme.radiusLarge
-    color: "#080b11"
+    color: Theme.well
     border.color: Theme.border
     clip: true
 
@@ -51,7 +51,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 14
         text: tape.label
-        kind: "eyebrow"
+        kind: TextKind.Eyebrow
         color: Theme.textMuted
         Accessible.ignored: true
     }

@@ -15,15 +15,15 @@ FocusScope {
 
     required property SendTargetViewModel attempt
     property bool showGuide: false
-    // "lg" or "xl".
-    property string size: "lg"
+    // GlyphSize.Large, or GlyphSize.ExtraLarge for the drills' bigger cells.
+    property int size: GlyphSize.Large
     readonly property bool locked: sendTarget.attempt.locked
 
     function erase() {
         sendTarget.attempt.erase()
     }
 
-    readonly property bool extraLarge: size === "xl"
+    readonly property bool extraLarge: size === GlyphSize.ExtraLarge
 
     implicitWidth: 560
     implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins
@@ -60,8 +60,8 @@ FocusScope {
         anchors.fill: parent
         radius: Theme.radiusLarge
         color: Theme.surfaceRaised
-        border.color: sendTarget.attempt.verdict === 1 ? Qt.rgba(0.29, 0.87, 0.5, 0.55)
-                      : sendTarget.attempt.verdict === 2 ? Qt.rgba(0.97, 0.44, 0.44, 0.55) : Theme.border
+        border.color: sendTarget.attempt.verdict === 1 ? Theme.alpha(Theme.success, 0.55)
+                      : sendTarget.attempt.verdict === 2 ? Theme.alpha(Theme.danger, 0.55) : Theme.border
         Accessible.ignored: true
 
         FocusRing {
@@ -92,9 +92,9 @@ FocusScope {
                     required property sendCell modelData
                     readonly property color tint: {
                         switch (modelData.state) {
-                        case "right": return Theme.success
-                        case "wrong": return Theme.danger
-                        case "current": return Theme.amber
+                        case SendCellState.Right: return Theme.success
+                        case SendCellState.Wrong: return Theme.danger
+                        case SendCellState.Current: return Theme.amber
                         default: return Theme.text
                         }
                     }
@@ -113,14 +113,14 @@ FocusScope {
                         radius: Theme.radius
                         color: {
                             switch (cell.modelData.state) {
-                            case "right": return Qt.rgba(0.29, 0.87, 0.5, 0.1)
-                            case "wrong": return Qt.rgba(0.97, 0.44, 0.44, 0.12)
-                            case "current": return Qt.rgba(1, 0.71, 0.28, 0.08)
+                            case SendCellState.Right: return Theme.alpha(Theme.success, 0.1)
+                            case SendCellState.Wrong: return Theme.alpha(Theme.danger, 0.12)
+                            case SendCellState.Current: return Theme.alpha(Theme.amber, 0.08)
                             default: return Theme.surface
                             }
                         }
-                        border.width: cell.modelData.state === "current" ? 2 : 1
-                        border.color: cell.modelData.state === "waiting"
+                        border.width: cell.modelData.state === SendCellState.Current ? 2 : 1
+                        border.color: cell.modelData.state === SendCellState.Waiting
                                       ? Theme.border : cell.tint
                         Accessible.ignored: true
                     }
@@ -137,10 +137,10 @@ FocusScope {
                             id: face
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: cell.modelData.text
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: sendTarget.extraLarge ? 44 : 30
                             font.weight: Font.DemiBold
-                            color: cell.modelData.state === "waiting"
+                            color: cell.modelData.state === SendCellState.Waiting
                                    ? Theme.textMuted : cell.tint
                             Accessible.ignored: true
                         }
@@ -151,16 +151,16 @@ FocusScope {
                             visible: sendTarget.showGuide
                             code: cell.modelData.pattern
                             size: GlyphSize.Small
-                            dim: cell.modelData.state !== "current"
+                            dim: cell.modelData.state !== SendCellState.Current
                             Accessible.ignored: true
                         }
 
                         AppText {
                             objectName: "sentUnder"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            visible: cell.modelData.state === "wrong"
+                            visible: cell.modelData.state === SendCellState.Wrong
                             text: cell.modelData.sent
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 14
                             color: Theme.danger
                             Accessible.ignored: true
@@ -183,7 +183,7 @@ FocusScope {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Manipulando"
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                     color: Theme.textMuted
                 }
 
@@ -208,7 +208,7 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: sendTarget.attempt.pending.length === 0
                         text: "aguardando o paddle…"
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: Theme.textFaint
                     }
                 }
@@ -225,7 +225,7 @@ FocusScope {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Errou? 8 pontos ou "
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
 
@@ -242,7 +242,7 @@ FocusScope {
                         id: keyName
                         anchors.centerIn: parent
                         text: "delete"
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 11
                         color: Theme.textMuted
                         Accessible.ignored: true
@@ -252,7 +252,7 @@ FocusScope {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: " apagam"
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
             }

@@ -1,6 +1,8 @@
 #pragma once
 // One position of the send target as QML reads it, as a value type (`sendCell`).
 
+#include "drill_widgets/qml/send_cell_state.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -14,8 +16,9 @@ class SendCellRow {
     Q_PROPERTY(bool space MEMBER space CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString pattern MEMBER pattern CONSTANT)
-    // "waiting", "current" (the next to send), "right" or "wrong".
-    Q_PROPERTY(QString state MEMBER state CONSTANT)
+    // A SendCellState.
+    // An int for QML (Qt 6.4's compiled bindings fail on a value type's enum member).
+    Q_PROPERTY(int state READ stateValue CONSTANT)
     // What was sent in its place, shown under a wrong position ("?" for an unreadable one).
     Q_PROPERTY(QString sent MEMBER sent CONSTANT)
     Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
@@ -24,9 +27,11 @@ public:
     bool space = false;
     QString text;
     QString pattern;
-    QString state = QStringLiteral("waiting");
+    send_cell_state::Value state = send_cell_state::Waiting;
     QString sent;
     QString accessibleName;
+
+    int stateValue() const { return state; }
 
     friend bool operator==(const SendCellRow&, const SendCellRow&) = default;
 };

@@ -77,7 +77,7 @@ QList<SendCellRow> SendTargetViewModel::cells() const {
         QString spoken = row.text;
         if (position < sent.size()) {
             const bool right = sent[position] == token;
-            row.state = right ? QStringLiteral("right") : QStringLiteral("wrong");
+            row.state = right ? send_cell_state::Right : send_cell_state::Wrong;
             if (!right) {
                 row.sent = shownSent(sent[position]);
                 spoken += QStringLiteral(", errado: você enviou ") + row.sent;
@@ -85,7 +85,7 @@ QList<SendCellRow> SendTargetViewModel::cells() const {
                 spoken += QStringLiteral(", certo");
             }
         } else if (position == sent.size() && !attempt_.locked()) {
-            row.state = QStringLiteral("current");
+            row.state = send_cell_state::Current;
             spoken += QStringLiteral(", o próximo a enviar");
         }
         row.accessibleName = spoken;

@@ -72,7 +72,7 @@ Item {
                 width: 220
                 label: "Estilo do certificado"
                 value: vm.theme
-                options: [{ value: "noite", label: "Noite" }, { value: "papel", label: "Papel" }]
+                options: [SegmentOptions.of("noite", "Noite"), SegmentOptions.of("papel", "Papel")]
                 onActivated: (value) => vm.theme = value
             }
         }
@@ -83,7 +83,7 @@ Item {
             width: parent.width
             height: preview.height + 48
             radius: Theme.radiusLarge
-            color: vm.theme === "papel" ? "#2a2620" : "#05070b"
+            color: vm.theme === "papel" ? Theme.certificatePaper : Theme.certificateNight
             border.color: Theme.border
 
             CertificatePreview {
@@ -110,7 +110,7 @@ Item {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Nome no certificado"
-                    kind: "label"
+                    kind: TextKind.Label
                 }
                 AppTextField {
                     id: nameField
@@ -136,7 +136,7 @@ Item {
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.runningKind === "png" ? "Gerando imagem…" : "Salvar PNG"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     enabled: !vm.busy
                     onClicked: vm.savePng()
                 }
@@ -148,19 +148,19 @@ Item {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.savedNote
-                    kind: "body"
+                    kind: TextKind.Body
                     color: Theme.success
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.savedPath
-                    kind: "mono"
+                    kind: TextKind.Mono
                     color: Theme.text
                 }
                 AppButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.revealLabel
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     compact: true
                     onClicked: vm.reveal()
                 }
@@ -170,7 +170,7 @@ Item {
                 width: parent.width
                 visible: vm.errorNote.length > 0
                 text: vm.errorNote
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.danger
             }
         }
@@ -179,7 +179,7 @@ Item {
             width: parent.width
             visible: vm.hasCertificate
             text: vm.footer
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }

@@ -38,27 +38,32 @@ Item {
             // The cards share the height of the tallest.
             property real tallest: 0
 
-            Repeater {
-                model: [
-                    { title: "1 · Transmissão", text: "Uma frase aparece na tela e você a transmite letra por letra, com o paddle ou com as teclas ponto e traço. Não dá para apagar nem voltar." },
-                    { title: "2 · Recepção auditiva", text: "Outra frase toca três vezes seguidas: 15, 10 e 5 palavras por minuto. Você escreve o que copiar e entrega no fim. Caracteres a mais contam como erro: cada um desconta um acerto." },
-                    { title: "Aprovação: 70%", text: "Contam só letras e números. Pontuação é ignorada; PT (ponto), VG (vírgula) e EH (é) são palavras comuns. Espaços entre palavras não contam." }
-                ]
-                delegate: Panel {
-                    id: card
-                    required property var modelData
-                    width: rules.cardWidth
-                    height: Math.max(implicitHeight, rules.tallest)
-                    onImplicitHeightChanged: rules.tallest = Math.max(rules.tallest, implicitHeight)
-                    Component.onCompleted: rules.tallest = Math.max(rules.tallest, implicitHeight)
-                    title: card.modelData.title
-                    AppText {
-                        width: parent.width
-                        text: card.modelData.text
-                        kind: "body"
-                        color: Theme.textMuted
-                    }
+            component RuleCard: Panel {
+                id: card
+                required property string text
+                width: rules.cardWidth
+                height: Math.max(implicitHeight, rules.tallest)
+                onImplicitHeightChanged: rules.tallest = Math.max(rules.tallest, implicitHeight)
+                Component.onCompleted: rules.tallest = Math.max(rules.tallest, implicitHeight)
+                AppText {
+                    width: parent.width
+                    text: card.text
+                    kind: TextKind.Body
+                    color: Theme.textMuted
                 }
+            }
+
+            RuleCard {
+                title: "1 · Transmissão"
+                text: "Uma frase aparece na tela e você a transmite letra por letra, com o paddle ou com as teclas ponto e traço. Não dá para apagar nem voltar."
+            }
+            RuleCard {
+                title: "2 · Recepção auditiva"
+                text: "Outra frase toca três vezes seguidas: 15, 10 e 5 palavras por minuto. Você escreve o que copiar e entrega no fim. Caracteres a mais contam como erro: cada um desconta um acerto."
+            }
+            RuleCard {
+                title: "Aprovação: 70%"
+                text: "Contam só letras e números. Pontuação é ignorada; PT (ponto), VG (vírgula) e EH (é) são palavras comuns. Espaços entre palavras não contam."
             }
         }
 
@@ -68,7 +73,7 @@ Item {
 
             AppText {
                 width: parent.width
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.textMuted
                 text: intro.unlocked
                       ? "Reserve uns 15 minutos em silêncio. Use fones de ouvido se puder."
@@ -90,7 +95,7 @@ Item {
                     visible: !intro.unlocked
                     objectName: "unlockExamButton"
                     text: "Já sei CW: liberar a prova"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     // This button hides once the exam opens: the focus goes on to the exam's
                     // start rather than to the top of the window.
                     onClicked: {
@@ -101,7 +106,7 @@ Item {
                 AppButton {
                     visible: intro.viewModel.hasCertificate
                     text: "Ver meu certificado"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     onClicked: intro.viewModel.navigate("certificado")
                 }
             }
@@ -125,7 +130,7 @@ Item {
                         required property int index
                         width: headings.width * attemptsPanel.columnWidths[index]
                         text: modelData
-                        kind: "eyebrow"
+                        kind: TextKind.Eyebrow
                         color: Theme.textFaint
                     }
                 }
@@ -147,19 +152,19 @@ Item {
                         x: 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: attemptRow.modelData.date
-                        kind: "mono"
+                        kind: TextKind.Mono
                     }
                     AppText {
                         x: attemptRow.width * 0.4
                         anchors.verticalCenter: parent.verticalCenter
                         text: attemptRow.modelData.tx
-                        kind: "mono"
+                        kind: TextKind.Mono
                     }
                     AppText {
                         x: attemptRow.width * 0.6
                         anchors.verticalCenter: parent.verticalCenter
                         text: attemptRow.modelData.rx
-                        kind: "mono"
+                        kind: TextKind.Mono
                     }
                     Rectangle {
                         x: attemptRow.width * 0.8
@@ -173,7 +178,7 @@ Item {
                             id: badge
                             anchors.centerIn: parent
                             text: attemptRow.modelData.passed ? "Aprovado" : "Reprovado"
-                            kind: "caption"
+                            kind: TextKind.Caption
                             color: attemptRow.modelData.passed ? Theme.success : Theme.danger
                         }
                     }
@@ -183,7 +188,7 @@ Item {
 
         AppText {
             width: parent.width
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
             text: "Formato baseado nas instruções publicadas para a prova de telegrafia de radioamador. Este simulado não substitui o exame nem a habilitação emitidos pela Anatel. As frases foram escritas para o Ritmora."
         }

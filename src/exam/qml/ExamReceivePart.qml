@@ -60,7 +60,7 @@ Item {
 
         AppText {
             width: Math.min(parent.width, 760)
-            kind: "body"
+            kind: TextKind.Body
             color: Theme.textMuted
             text: "Uma frase será transmitida três vezes, sem interrupção: a 15, a 10 e a 5 palavras por minuto. Escreva o que copiar; use as passagens mais lentas para completar e corrigir. Se perder uma letra, pule para a próxima."
         }
@@ -83,14 +83,14 @@ Item {
                         width: 130
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.label
-                        kind: "label"
+                        kind: TextKind.Label
                     }
                     AppText {
                         x: 130
                         width: 80
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.speed
-                        kind: "mono"
+                        kind: TextKind.Mono
                         color: Theme.textMuted
                     }
                     Rectangle {
@@ -105,14 +105,14 @@ Item {
                             width: track.width * row.modelData.progress
                             height: parent.height
                             radius: 3
-                            color: Qt.hsla(168 / 360, 0.8, 0.62, 1)
+                            color: Theme.barCyan
                         }
                     }
                     AppText {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.status
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: row.modelData.playing ? Theme.dit : Theme.textFaint
                     }
                 }
@@ -173,14 +173,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: part.done ? "Transmissão encerrada. Revise sua cópia e entregue."
                                 : "A transmissão não será interrompida."
-                kind: "body"
+                kind: TextKind.Body
                 color: Theme.textMuted
             }
             AppButton {
                 visible: !part.ready
                 anchors.verticalCenter: parent.verticalCenter
                 text: part.done ? "Entregar e corrigir" : "Encerrar agora"
-                look: part.done ? "primary" : "secondary"
+                look: part.done ? ButtonLook.Primary : ButtonLook.Secondary
                 enterPriority: part.done ? 1 : 0
                 onClicked: part.viewModel.handIn()
             }

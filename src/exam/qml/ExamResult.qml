@@ -49,14 +49,14 @@ Item {
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: ringColumn.modelData.percent
-                                kind: "heading"
+                                kind: TextKind.Heading
                                 font.pixelSize: 28
                                 Accessible.ignored: true
                             }
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: ringColumn.modelData.label
-                                kind: "caption"
+                                kind: TextKind.Caption
                                 color: Theme.textMuted
                                 Accessible.ignored: true
                             }
@@ -73,7 +73,7 @@ Item {
                         }
                         AppText {
                             text: ringColumn.modelData.passed ? "aprovado" : "abaixo de 70%"
-                            kind: "label"
+                            kind: TextKind.Label
                             color: ringColumn.modelData.passed ? Theme.success : Theme.danger
                         }
                     }
@@ -119,12 +119,12 @@ Item {
             }
             AppButton {
                 text: "Treinar cópia"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 onClicked: result.viewModel.navigate("koch")
             }
             AppButton {
                 text: "Treinar transmissão"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 onClicked: result.viewModel.navigate("transmissao")
             }
         }

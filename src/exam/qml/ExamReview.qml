@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.DrillWidgets
 import Ritmora.Exam
 
 // One part's marks, cell by cell: right, wrong (with the expected character beneath), missing
@@ -23,7 +24,7 @@ Panel {
             id: badgeText
             anchors.centerIn: parent
             text: review.part.badge
-            kind: "label"
+            kind: TextKind.Label
             color: review.part.passed ? Theme.success : Theme.danger
         }
     }
@@ -37,17 +38,17 @@ Panel {
             delegate: Rectangle {
                 id: cell
                 required property examMarkCell modelData
-                readonly property color tint: modelData.mark === "ok" ? Theme.success
-                                            : modelData.mark === "extra" ? Theme.amber
-                                            : modelData.mark === "missing" ? Theme.textFaint
+                readonly property color tint: modelData.mark === CopyMark.Ok ? Theme.success
+                                            : modelData.mark === CopyMark.Extra ? Theme.amber
+                                            : modelData.mark === CopyMark.Missing ? Theme.textFaint
                                             : Theme.danger
                 // Wide enough for a prosign such as "<HH>" and for the expected text under it.
                 width: Math.max(28, shownText.implicitWidth + 12,
                                 expectedText.visible ? expectedText.implicitWidth + 12 : 0)
-                height: modelData.mark === "wrong" ? 50 : 32
+                height: modelData.mark === CopyMark.Wrong ? 50 : 32
                 radius: Theme.radiusSmall
-                color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
-                border.color: Qt.rgba(tint.r, tint.g, tint.b, 0.5)
+                color: Theme.alpha(tint, 0.12)
+                border.color: Theme.alpha(tint, 0.5)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: cell.modelData.text + ": " + cell.modelData.tip
 
@@ -62,17 +63,17 @@ Panel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 5
                     text: cell.modelData.text
-                    kind: "mono"
-                    color: cell.modelData.mark === "missing" ? Theme.textFaint : Theme.text
-                    font.strikeout: cell.modelData.mark === "extra"
+                    kind: TextKind.Mono
+                    color: cell.modelData.mark === CopyMark.Missing ? Theme.textFaint : Theme.text
+                    font.strikeout: cell.modelData.mark === CopyMark.Extra
                 }
                 AppText {
                     id: expectedText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 28
-                    visible: cell.modelData.mark === "wrong"
+                    visible: cell.modelData.mark === CopyMark.Wrong
                     text: cell.modelData.expected
-                    kind: "caption"
+                    kind: TextKind.Caption
                     color: Theme.success
                 }
             }
@@ -83,7 +84,7 @@ Panel {
         width: parent.width
         visible: review.note.length > 0
         text: review.note
-        kind: "caption"
+        kind: TextKind.Caption
         color: Theme.textMuted
     }
 }

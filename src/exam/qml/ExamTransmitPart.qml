@@ -47,7 +47,7 @@ Item {
 
             AppText {
                 text: part.viewModel.txSentCount + " / " + part.viewModel.txExpectedCount
-                kind: "heading"
+                kind: TextKind.Heading
                 font.family: Theme.mono
                 Accessible.name: part.viewModel.txSentCount + " de "
                                  + part.viewModel.txExpectedCount + " caracteres enviados"
@@ -63,21 +63,21 @@ Item {
             Accessible.name: "Transmita a letra destacada com o paddle. Também vale o método da prova: "
                              + "teclas ponto e traço, com Espaço para fechar o caractere. "
                              + "Não há como voltar: se errar, siga para a próxima."
-            AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
+            AppText { text: "Transmita a letra destacada com o paddle. Também vale o método da prova: teclas"; kind: TextKind.Body; color: Theme.textMuted; Accessible.ignored: true }
             KeyCap { text: "."; Accessible.ignored: true }
-            AppText { text: "e"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
+            AppText { text: "e"; kind: TextKind.Body; color: Theme.textMuted; Accessible.ignored: true }
             // The comma stays against its key, as in a sentence.
             Row {
                 spacing: 2
                 KeyCap { text: "-"; Accessible.ignored: true }
                 AppText {
-                    text: ","; kind: "body"; color: Theme.textMuted; anchors.bottom: parent.bottom
+                    text: ","; kind: TextKind.Body; color: Theme.textMuted; anchors.bottom: parent.bottom
                     Accessible.ignored: true
                 }
             }
-            AppText { text: "com"; kind: "body"; color: Theme.textMuted; Accessible.ignored: true }
+            AppText { text: "com"; kind: TextKind.Body; color: Theme.textMuted; Accessible.ignored: true }
             KeyCap { text: "Espaço"; Accessible.ignored: true }
-            AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: "body"; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width); Accessible.ignored: true }
+            AppText { text: "para fechar o caractere. Não há como voltar: se errar, siga para a próxima."; kind: TextKind.Body; color: Theme.textMuted; width: Math.min(implicitWidth, parent.width); Accessible.ignored: true }
         }
 
         Rectangle {
@@ -91,7 +91,7 @@ Item {
                        ? parent.width * part.viewModel.txSentCount / part.viewModel.txExpectedCount : 0
                 height: parent.height
                 radius: 3
-                color: Qt.hsla(36 / 360, 1, 0.62, 1)
+                color: Theme.barAmber
             }
         }
 
@@ -110,7 +110,7 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: part.viewModel.txCurrentLetter.length > 0 ? part.viewModel.txCurrentLetter : "✓"
-                        kind: "title"
+                        kind: TextKind.Title
                         font.family: Theme.mono
                         color: Theme.amber
                     }
@@ -124,7 +124,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: part.viewModel.txCurrentPattern.length === 0
                         text: "aguardando o paddle…"
-                        kind: "body"
+                        kind: TextKind.Body
                         color: Theme.textFaint
                     }
                 }
@@ -133,7 +133,7 @@ Item {
             AppButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Encerrar transmissão"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 onClicked: part.viewModel.finishTransmission()
             }
         }
@@ -163,14 +163,14 @@ Item {
                                 width: Math.max(34, keyed.implicitWidth + 6)
                                 height: 56
                                 radius: Theme.radiusSmall
-                                color: current ? Qt.rgba(1, 0.71, 0.28, 0.14) : "transparent"
+                                color: current ? Theme.alpha(Theme.amber, 0.14) : "transparent"
                                 border.color: current ? Theme.amber : "transparent"
                                 Accessible.ignored: true
                                 AppText {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: 6
                                     text: cell.modelData.letter
-                                    kind: "mono"
+                                    kind: TextKind.Mono
                                     font.pixelSize: 20
                                     color: cell.sent ? Theme.textMuted : (cell.current ? Theme.amber : Theme.text)
                                 }

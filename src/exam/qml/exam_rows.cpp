@@ -118,8 +118,8 @@ ExamPartView partView(const QString& label, const ExamPartResult& part) {
         const std::string expected = entry.expected.value_or("");
         const std::string shown =
             entry.mark == course::AlignMark::Missing ? expected : entry.actual.value_or(expected);
-        view.marks.append({qs(shown), qs(expected), qs(std::string(course::markName(entry.mark))),
-                           markTip(entry)});
+        view.marks.append({qs(shown), qs(expected),
+                           drill_widgets::copy_mark::fromAlignMark(entry.mark), markTip(entry)});
     }
     return view;
 }

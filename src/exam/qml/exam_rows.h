@@ -5,6 +5,7 @@
 // scored part with its cells (`examPart` of `examMarkCell`). Built from the records by the
 // functions at the end.
 
+#include "drill_widgets/qml/copy_mark.h"
 #include "exam/exam_scoring.h"
 #include "state/exam_record.h"
 
@@ -83,16 +84,18 @@ class ExamMarkCell {
     // What the cell shows: the expected character of a missing one, else what was received.
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString expected MEMBER expected CONSTANT)
-    // "ok", "wrong", "missing" or "extra".
-    Q_PROPERTY(QString mark MEMBER mark CONSTANT)
+    // A CopyMark; an int for QML (Qt 6.4's compiled bindings fail on a value type's enum member).
+    Q_PROPERTY(int mark READ markValue CONSTANT)
     // "certo", "esperado X", "faltou" or "a mais".
     Q_PROPERTY(QString tip MEMBER tip CONSTANT)
 
 public:
     QString text;
     QString expected;
-    QString mark;
+    drill_widgets::copy_mark::Value mark = drill_widgets::copy_mark::Ok;
     QString tip;
+
+    int markValue() const { return mark; }
 };
 
 class ExamPartView {

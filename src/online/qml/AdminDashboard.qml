@@ -46,13 +46,13 @@ Item {
                 title: "Painel do Ritmora"
                 AppButton {
                     text: "Atualizar"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     iconName: "refresh"
                     onClicked: vm.refresh()
                 }
                 AppButton {
                     text: "Sair"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     onClicked: vm.signOut()
                 }
             }
@@ -72,7 +72,7 @@ Item {
                 }
                 AppText {
                     width: parent.width - 16
-                    kind: "lead"
+                    kind: TextKind.Lead
                     text: !vm.hasStats ? (vm.error.length > 0 ? vm.error : "Carregando estatísticas…")
                           : "Ao vivo · atualizado " + vm.relativeTime(vm.generatedAt, vm.now)
                             + (vm.error.length > 0 ? " · " + vm.error : "")
@@ -122,7 +122,7 @@ Item {
                     width: parent.width
                     title: "Ativos por dia"
                     unit: "ativos"
-                    tone: "amber"
+                    ink: Theme.amber
                     figures: vm.activeChart
                 }
                 Row {
@@ -132,14 +132,14 @@ Item {
                         width: (main.width - 20) / 2
                         title: "Novas instalações"
                         unit: "novas"
-                        tone: "cyan"
+                        ink: Theme.dit
                         figures: vm.newChart
                     }
                     DailyChart {
                         width: (main.width - 20) / 2
                         title: "Downloads no site"
                         unit: "downloads"
-                        tone: "violet"
+                        ink: Theme.violet
                         figures: vm.downloadsChart
                     }
                 }
@@ -166,7 +166,7 @@ Item {
                         title: "Downloads"
                         items: vm.downloads
                         emptyText: "Nenhum download contado ainda."
-                        ink: "#a78bfa"
+                        ink: Theme.violet
                     }
                 }
                 PeopleTable {

@@ -49,7 +49,7 @@ Column {
             Icon { anchors.verticalCenter: parent.verticalCenter; name: "lock"; color: Theme.amber }
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
-                kind: "label"
+                kind: TextKind.Label
                 text: "Senha de administrador"
             }
         }

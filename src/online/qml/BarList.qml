@@ -20,7 +20,7 @@ Panel {
     AppText {
         visible: list.items.length === 0
         width: parent.width
-        kind: "caption"
+        kind: TextKind.Caption
         text: list.emptyText
     }
 
@@ -38,7 +38,7 @@ Panel {
                 id: name
                 width: parent.width - count.width - 8
                 text: row.modelData.label
-                kind: "label"
+                kind: TextKind.Label
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 Accessible.ignored: true
@@ -47,7 +47,7 @@ Panel {
                 id: count
                 anchors.right: parent.right
                 text: row.modelData.count
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 13
                 color: Theme.textMuted
                 Accessible.ignored: true

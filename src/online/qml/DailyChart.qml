@@ -12,11 +12,10 @@ Rectangle {
 
     property string title: ""
     property string unit: ""
-    // "amber", "cyan" or "violet".
-    property string tone: "amber"
+    // The bars' colour, one of the theme's.
+    property color ink: Theme.amber
     property dailyChart figures
 
-    readonly property color ink: tone === "cyan" ? Theme.dit : tone === "violet" ? "#a78bfa" : Theme.amber
     readonly property var bars: figures.bars
     readonly property int count: figures.count
     property int pointed: -1
@@ -42,7 +41,7 @@ Rectangle {
             height: heading.implicitHeight
             AppText {
                 id: heading
-                kind: "heading"
+                kind: TextKind.Heading
                 font.pixelSize: 16
                 text: chart.title
                 Accessible.ignored: true
@@ -50,7 +49,7 @@ Rectangle {
             AppText {
                 anchors.right: parent.right
                 anchors.baseline: heading.baseline
-                kind: "caption"
+                kind: TextKind.Caption
                 text: chart.figures.total + " em 30 dias"
                 Accessible.ignored: true
             }
@@ -72,7 +71,7 @@ Rectangle {
                         required property chartGridLine modelData
                         x: scale.width - 6 - width
                         y: 150 - modelData.fraction * 150 - height / 2
-                        kind: "caption"
+                        kind: TextKind.Caption
                         font.pixelSize: 11
                         font.family: Theme.mono
                         color: Theme.textFaint
@@ -97,7 +96,7 @@ Rectangle {
                         width: plot.width
                         height: 1
                         y: modelData.y * plot.sy
-                        color: Qt.rgba(1, 1, 1, 0.05)
+                        color: Theme.alpha(Theme.white, 0.05)
                         Accessible.ignored: true
                     }
                 }
@@ -161,7 +160,7 @@ Rectangle {
                     AppText {
                         id: tipText
                         anchors.centerIn: parent
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: Theme.text
                         text: tip.bar ? tip.bar.day + " · " + tip.bar.value + " " + chart.unit : ""
                         Accessible.ignored: true
@@ -176,7 +175,7 @@ Rectangle {
                         readonly property real centre: (modelData.index + 0.5) / Math.max(1, chart.count) * plot.width
                         x: Math.max(0, Math.min(plot.width - width, centre - width / 2))
                         y: plot.height + 8
-                        kind: "caption"
+                        kind: TextKind.Caption
                         font.pixelSize: 11
                         color: Theme.textFaint
                         text: modelData.text

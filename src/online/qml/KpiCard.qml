@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 36
     radius: Theme.radiusLarge - 2
     color: Theme.surface
-    border.color: live ? Qt.rgba(0.29, 0.87, 0.5, 0.35) : Theme.border
+    border.color: live ? Theme.alpha(Theme.success, 0.35) : Theme.border
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + value + (note.length > 0 ? ", " + note : "")
@@ -52,7 +52,7 @@ Rectangle {
             AppText {
                 width: parent.width - (dot.visible ? dot.width + parent.spacing : 0)
                 text: card.label
-                kind: "eyebrow"
+                kind: TextKind.Eyebrow
                 font.pixelSize: 11
                 font.letterSpacing: 1.2
                 color: card.live ? Theme.success : Theme.textMuted
@@ -62,7 +62,7 @@ Rectangle {
         }
         AppText {
             text: card.value
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 30
             font.weight: Font.Bold
             Accessible.ignored: true
@@ -71,7 +71,7 @@ Rectangle {
             width: parent.width
             visible: card.note.length > 0
             text: card.note
-            kind: "caption"
+            kind: TextKind.Caption
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }

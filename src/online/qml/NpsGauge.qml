@@ -38,7 +38,7 @@ Item {
             ctx.reset()
             ctx.lineWidth = 14
             ctx.lineCap = "round"
-            ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.1)
+            ctx.strokeStyle = Theme.alpha(Theme.white, 0.1)
             ctx.beginPath()
             ctx.arc(90, 94, 70, Math.PI, 2 * Math.PI, false)
             ctx.stroke()
@@ -55,7 +55,7 @@ Item {
         x: canvas.x + 90 - width / 2
         y: 84 - height
         text: gauge.shown
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: 30
         font.weight: Font.Bold
         color: gauge.known ? gauge.tone : Theme.textMuted
@@ -65,7 +65,7 @@ Item {
         x: canvas.x + 20 - width / 2
         y: 103 - height / 2 + 4
         text: "-100"
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 11
         Accessible.ignored: true
     }
@@ -73,7 +73,7 @@ Item {
         x: canvas.x + 160 - width / 2
         y: 103 - height / 2 + 4
         text: "+100"
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 11
         Accessible.ignored: true
     }

@@ -24,11 +24,11 @@ Panel {
         width: parent.width
         height: heading.implicitHeight
         Accessible.ignored: true
-        AppText { id: heading; kind: "heading"; font.pixelSize: 16; text: "NPS do mês"; Accessible.ignored: true }
+        AppText { id: heading; kind: TextKind.Heading; font.pixelSize: 16; text: "NPS do mês"; Accessible.ignored: true }
         AppText {
             anchors.right: parent.right
             anchors.baseline: heading.baseline
-            kind: "caption"
+            kind: TextKind.Caption
             text: panel.nps.monthLabel
             Accessible.ignored: true
         }
@@ -95,7 +95,7 @@ Panel {
                     Accessible.ignored: true
                 }
                 AppText {
-                    kind: "caption"
+                    kind: TextKind.Caption
                     font.pixelSize: 12
                     text: legend.modelData.legend + legend.modelData.count
                 }
@@ -125,14 +125,14 @@ Panel {
                     spacing: 2
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 14
                         text: cell.modelData.value
                         Accessible.ignored: true
                     }
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        kind: "caption"
+                        kind: TextKind.Caption
                         font.pixelSize: 11
                         text: cell.modelData.label
                         Accessible.ignored: true
@@ -152,11 +152,11 @@ Panel {
         }
     }
 
-    AppText { kind: "label"; text: "Últimas respostas" }
+    AppText { kind: TextKind.Label; text: "Últimas respostas" }
     AppText {
         visible: panel.nps.latest.length === 0
         width: parent.width
-        kind: "caption"
+        kind: TextKind.Caption
         text: "Nenhuma resposta ainda. O app pergunta uma vez por mês, em um dia sorteado."
     }
     Repeater {
@@ -175,12 +175,12 @@ Panel {
                 width: 34
                 height: 34
                 radius: 8
-                color: Qt.rgba(0, 0, 0, 0)
+                color: Theme.alpha(Theme.black, 0)
                 border.color: panel.categoryColor(answer.modelData.category)
                 Accessible.ignored: true
                 AppText {
                     anchors.centerIn: parent
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 15
                     font.weight: Font.Bold
                     color: panel.categoryColor(answer.modelData.category)
@@ -196,7 +196,7 @@ Panel {
                 spacing: 2
                 AppText {
                     width: parent.width
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 13
                     text: answer.modelData.who
                     elide: Text.ElideRight
@@ -204,7 +204,7 @@ Panel {
                 }
                 AppText {
                     width: parent.width
-                    kind: "caption"
+                    kind: TextKind.Caption
                     font.pixelSize: 12
                     text: answer.when
                     Accessible.ignored: true

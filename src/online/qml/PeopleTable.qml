@@ -19,12 +19,12 @@ Panel {
         width: parent.width
         height: heading.implicitHeight + 10
         Accessible.ignored: true
-        AppText { id: heading; kind: "heading"; font.pixelSize: 16; text: "Indicativos"; Accessible.ignored: true }
+        AppText { id: heading; kind: TextKind.Heading; font.pixelSize: 16; text: "Indicativos"; Accessible.ignored: true }
         AppText {
             anchors.left: heading.right
             anchors.leftMargin: 10
             anchors.baseline: heading.baseline
-            kind: "caption"
+            kind: TextKind.Caption
             text: "por último acesso"
             Accessible.ignored: true
         }
@@ -32,7 +32,7 @@ Panel {
 
     AppText {
         visible: table.vm.people.length === 0
-        kind: "caption"
+        kind: TextKind.Caption
         text: "Nenhum indicativo ainda."
     }
 
@@ -46,7 +46,7 @@ Panel {
                 required property string modelData
                 required property int index
                 width: table.width > 0 ? parent.width * table.columns[index] : 0
-                kind: "caption"
+                kind: TextKind.Caption
                 font.pixelSize: 12
                 color: Theme.textFaint
                 text: modelData
@@ -66,7 +66,7 @@ Panel {
             width: parent.width
             height: 38
             radius: 8
-            color: index % 2 === 0 ? Qt.rgba(1, 1, 1, 0.02) : "transparent"
+            color: index % 2 === 0 ? Theme.alpha(Theme.white, 0.02) : "transparent"
             Accessible.role: Accessible.Row
             Accessible.name: (modelData.online ? "online, " : "") + modelData.callsign + modelData.installs
                              + ", versão " + modelData.version + ", " + modelData.system
@@ -99,7 +99,7 @@ Panel {
                         AppText {
                             id: callsign
                             width: Math.min(implicitWidth, parent.width - installs.width)
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 14
                             text: line.modelData.callsign
                             elide: Text.ElideRight
@@ -108,7 +108,7 @@ Panel {
                         AppText {
                             id: installs
                             visible: line.modelData.installs.length > 0
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 14
                             color: Theme.textFaint
                             text: line.modelData.installs
@@ -124,7 +124,7 @@ Panel {
                         width: line.width * table.columns[index + 1]
                         anchors.verticalCenter: parent?.verticalCenter
                         font.pixelSize: 13
-                        kind: index === 0 ? "mono" : "body"
+                        kind: index === 0 ? TextKind.Mono : TextKind.Body
                         color: index === 3 && line.modelData.online ? Theme.success
                              : index === 3 ? Theme.textMuted : Theme.text
                         text: modelData

@@ -49,7 +49,7 @@ Item {
             lead: "Pontos pelo que cada aluno já aprendeu na trilha, pelas sessões de prática e pela prova final. Atualiza sozinho enquanto você estuda."
             AppButton {
                 text: vm.loading ? "Atualizando…" : "Atualizar"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "refresh"
                 enabled: !vm.loading
                 onClicked: vm.refresh()
@@ -97,12 +97,12 @@ Item {
                 model: vm.podium
                 delegate: Rectangle {
                     id: step
-                    required property var modelData
+                    required property podiumStep modelData
                     width: 220
-                    height: modelData.style === "gold" ? 170 : 140
+                    height: modelData.medal === Medal.Gold ? 170 : 140
                     anchors.bottom: parent?.bottom
                     radius: 14
-                    color: modelData.me ? Qt.rgba(1, 0.71, 0.28, 0.14) : Theme.surfaceRaised
+                    color: modelData.me ? Theme.alpha(Theme.amber, 0.14) : Theme.surfaceRaised
                     border.color: modelData.me ? Theme.amber : Theme.border
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.pos + "º lugar: " + modelData.name + ", "
@@ -112,13 +112,13 @@ Item {
                         spacing: 6
                         MedalBadge {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            size: step.modelData.style === "gold" ? 44 : 38
-                            style: step.modelData.style
+                            size: step.modelData.medal === Medal.Gold ? 44 : 38
+                            medal: step.modelData.medal
                             pos: step.modelData.pos
                         }
                         AppText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            kind: step.modelData.isCall ? "mono" : "heading"
+                            kind: step.modelData.isCall ? TextKind.Mono : TextKind.Heading
                             text: step.modelData.name
                             Accessible.ignored: true
                         }
@@ -129,7 +129,7 @@ Item {
                         }
                         AppText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            kind: "caption"
+                            kind: TextKind.Caption
                             text: step.modelData.pos + "º"
                             Accessible.ignored: true
                         }
@@ -141,7 +141,7 @@ Item {
         Panel {
             width: parent.width
             title: "Todos os alunos"
-            AppText { kind: "caption"; text: vm.subtitle }
+            AppText { kind: TextKind.Caption; text: vm.subtitle }
             AppText {
                 visible: vm.table.count === 0
                 text: vm.failed ? "Sem conexão com o servidor. Tente de novo em instantes."
@@ -165,7 +165,7 @@ Item {
                             required property string modelData
                             required property int index
                             width: table.width * table.columns[index]
-                            kind: "caption"
+                            kind: TextKind.Caption
                             text: modelData
                         }
                     }
@@ -191,7 +191,7 @@ Item {
                         required property string name
                         required property bool isCall
                         required property bool me
-                        required property string medal
+                        required property int medal
                         required property int stages
                         required property string accuracy
                         required property string practice
@@ -199,7 +199,7 @@ Item {
                         width: ListView.view.width
                         height: table.rowHeight
                         radius: 8
-                        color: me ? Qt.rgba(1, 0.71, 0.28, 0.12) : "transparent"
+                        color: me ? Theme.alpha(Theme.amber, 0.12) : "transparent"
                         Accessible.role: Accessible.Row
                         Accessible.name: pos + "º, " + name + (me ? ", você" : "") + ", "
                                          + stages + (stages === 1 ? " etapa" : " etapas")
@@ -210,7 +210,7 @@ Item {
                             height: parent.height
                             MedalBadge {
                                 anchors.verticalCenter: parent.verticalCenter
-                                style: line.medal
+                                medal: line.medal
                                 pos: line.pos
                             }
                         }
@@ -220,7 +220,7 @@ Item {
                             AppText {
                                 width: table.width * table.columns[1]
                                 elide: Text.ElideRight
-                                kind: line.isCall ? "mono" : "body"
+                                kind: line.isCall ? TextKind.Mono : TextKind.Body
                                 text: line.name + (line.me ? "  · você" : "")
                                 Accessible.ignored: true
                             }
@@ -256,7 +256,7 @@ Item {
             Repeater {
                 model: vm.rules
                 delegate: AppText {
-                    required property var modelData
+                    required property scoreRule modelData
                     textFormat: Text.StyledText
                     text: "<b>" + modelData.figure + "</b>" + modelData.text
                 }
@@ -266,7 +266,7 @@ Item {
                 Repeater {
                     model: vm.breakdown
                     delegate: StatTile {
-                        required property var modelData
+                        required property scorePart modelData
                         width: 150
                         label: modelData.label
                         value: modelData.value
@@ -274,7 +274,7 @@ Item {
                 }
             }
             AppText {
-                kind: "caption"
+                kind: TextKind.Caption
                 text: "Aparece o seu indicativo, ou só o primeiro nome se não tiver um. Para sair do ranking, desligue em Ajustes."
             }
         }

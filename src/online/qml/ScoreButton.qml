@@ -25,7 +25,7 @@ Pressable {
 
     contentItem: AppText {
         text: control.text
-        kind: "label"
+        kind: TextKind.Label
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -37,11 +37,9 @@ Pressable {
         radius: Theme.radiusSmall + 2
         scale: control.down ? 0.96 : 1
         color: control.checked ? control.hue
-                               : Qt.rgba(control.hue.r, control.hue.g, control.hue.b,
-                                         control.hovered ? 0.22 : 0.12)
+                               : Theme.alpha(control.hue, control.hovered ? 0.22 : 0.12)
         border.width: 1
-        border.color: Qt.rgba(control.hue.r, control.hue.g, control.hue.b,
-                              control.checked ? 1 : 0.45)
+        border.color: Theme.alpha(control.hue, control.checked ? 1 : 0.45)
 
         Behavior on color {
             ColorAnimation { duration: 120 }

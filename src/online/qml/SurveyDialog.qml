@@ -52,19 +52,19 @@ Rectangle {
             Item {
                 width: parent.width
                 height: 32
-                AppText { kind: "label"; color: Theme.amber; text: "Sua opinião" }
+                AppText { kind: TextKind.Label; color: Theme.amber; text: "Sua opinião" }
                 AppButton {
                     anchors.right: parent.right
                     iconOnly: true
                     iconName: "close"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Agora não"
                     onClicked: prompt.dismiss()
                 }
             }
             AppText {
                 width: parent.width
-                kind: "heading"
+                kind: TextKind.Heading
                 wrapMode: Text.WordWrap
                 text: prompt.question
             }
@@ -88,8 +88,8 @@ Rectangle {
             Item {
                 width: parent.width
                 height: 20
-                AppText { kind: "caption"; text: "Nada provável" }
-                AppText { anchors.right: parent.right; kind: "caption"; text: "Com certeza" }
+                AppText { kind: TextKind.Caption; text: "Nada provável" }
+                AppText { anchors.right: parent.right; kind: TextKind.Caption; text: "Com certeza" }
             }
             AppText {
                 visible: prompt.followUp !== ""
@@ -116,9 +116,9 @@ Rectangle {
                     enterPriority: 2
                     onClicked: prompt.submit()
                 }
-                AppButton { text: "Agora não"; look: "secondary"; onClicked: prompt.dismiss() }
+                AppButton { text: "Agora não"; look: ButtonLook.Secondary; onClicked: prompt.dismiss() }
             }
-            AppText { kind: "caption"; text: "Uma pergunta por mês, no máximo." }
+            AppText { kind: TextKind.Caption; text: "Uma pergunta por mês, no máximo." }
         }
 
         Column {
@@ -126,8 +126,8 @@ Rectangle {
             spacing: 10
             visible: prompt.submitted
             onVisibleChanged: if (visible) announcer.say(prompt.thanks)
-            AppText { kind: "mono"; color: Theme.amber; text: "TU 73" }
-            AppText { kind: "heading"; text: prompt.thanks }
+            AppText { kind: TextKind.Mono; color: Theme.amber; text: "TU 73" }
+            AppText { kind: TextKind.Heading; text: prompt.thanks }
             AppText { text: "Sua resposta ajuda a melhorar o Ritmora." }
         }
     }

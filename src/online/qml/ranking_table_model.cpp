@@ -6,16 +6,16 @@
 
 namespace ritmora::online {
 
-QString medalOf(int pos) {
+medal::Value medalOf(int pos) {
     switch (pos) {
     case 1:
-        return QStringLiteral("gold");
+        return medal::Gold;
     case 2:
-        return QStringLiteral("silver");
+        return medal::Silver;
     case 3:
-        return QStringLiteral("bronze");
+        return medal::Bronze;
     default:
-        return {};
+        return medal::None;
     }
 }
 
@@ -58,7 +58,7 @@ QVariant RankingTableModel::data(const QModelIndex& index, int role) const {
     case MeRole:
         return row.me;
     case MedalRole:
-        return medalOf(row.pos);
+        return int(medalOf(row.pos));
     case StagesRole:
         return row.stages;
     case AccuracyRole:

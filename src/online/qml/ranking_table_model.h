@@ -3,6 +3,7 @@
 // the screen only when a delegate asks. Setting the same rows again changes nothing, so the
 // view keeps its delegates when only the learner's own figures move. Interface thread only.
 
+#include "online/qml/medal.h"
 #include "online/ranking_row.h"
 
 #include <QAbstractListModel>
@@ -23,7 +24,7 @@ public:
         NameRole,     // the callsign, else the first name, else "—"
         IsCallRole,   // the name shown is a callsign (set in a monospaced face)
         MeRole,       // the row of this installation
-        MedalRole,    // "gold", "silver" or "bronze" for places 1 to 3, else empty
+        MedalRole,    // a Medal: Gold, Silver or Bronze for places 1 to 3, else None
         StagesRole,   // a number
         AccuracyRole, // "97%", or "—" when unknown
         PracticeRole, // "2h 5min"
@@ -49,8 +50,8 @@ private:
     std::vector<RankingRow> rows_;
 };
 
-// "gold", "silver", "bronze" for places 1, 2 and 3; empty for any other.
-QString medalOf(int pos);
+// The medal of places 1, 2 and 3; None for any other.
+medal::Value medalOf(int pos);
 // "97%" for 0.97; "—" when unknown.
 QString accuracyText(std::optional<double> accuracy);
 

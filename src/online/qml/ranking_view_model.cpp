@@ -101,11 +101,11 @@ QString RankingViewModel::accuracy() const {
                            : QStringLiteral("—");
 }
 
-QVariantList RankingViewModel::breakdown() const {
-    return {QVariantMap{{"label", "Trilha"}, {"value", groupedNumber(score_.course)}},
-            QVariantMap{{"label", "Etapas"}, {"value", groupedNumber(score_.stages)}},
-            QVariantMap{{"label", "Prática"}, {"value", groupedNumber(score_.practice)}},
-            QVariantMap{{"label", "Prova"}, {"value", groupedNumber(score_.exam)}}};
+QList<ScorePartRow> RankingViewModel::breakdown() const {
+    return {{QStringLiteral("Trilha"), groupedNumber(score_.course)},
+            {QStringLiteral("Etapas"), groupedNumber(score_.stages)},
+            {QStringLiteral("Prática"), groupedNumber(score_.practice)},
+            {QStringLiteral("Prova"), groupedNumber(score_.exam)}};
 }
 
 QString RankingViewModel::position() const {
@@ -121,18 +121,20 @@ QString RankingViewModel::positionUnit() const {
     return QStringLiteral("de %1").arg(groupedNumber(table_.count()));
 }
 
-QVariantList RankingViewModel::podium() const {
-    QVariantList steps;
+QList<PodiumStepRow> RankingViewModel::podium() const {
+    QList<PodiumStepRow> steps;
     // Second, first, third; absent places are left out.
     for (const int place : {2, 1, 3})
         for (const online::RankingRow& row : table_.rows())
             if (row.pos == place) {
-                steps << QVariantMap{{"pos", row.pos},
-                                     {"me", row.me},
-                                     {"name", QString::fromStdString(online::rankDisplayName(row))},
-                                     {"isCall", row.call && !row.call->empty()},
-                                     {"score", groupedNumber(row.score)},
-                                     {"style", medalOf(place)}};
+                steps << PodiumStepRow{
+                    .pos = row.pos,
+                    .me = row.me,
+                    .name = QString::fromStdString(online::rankDisplayName(row)),
+                    .isCall = row.call && !row.call->empty(),
+                    .score = groupedNumber(row.score),
+                    .medal = medalOf(place),
+                };
                 break;
             }
     return steps;
@@ -154,11 +156,10 @@ QString RankingViewModel::subtitle() const {
     return line;
 }
 
-QVariantList RankingViewModel::rules() const {
+QList<ScoreRuleRow> RankingViewModel::rules() {
     const auto& w = online::rankingWeights;
     const auto rule = [](qint64 figure, const char* words) {
-        return QVariantMap{{"figure", "+" + groupedNumber(figure)},
-                           {"text", QString::fromUtf8(words)}};
+        return ScoreRuleRow{"+" + groupedNumber(figure), QString::fromUtf8(words)};
     };
     return {rule(w.rx, " por acerto ouvindo, até a meta de cada sinal"),
             rule(w.tx, " por acerto transmitindo, até a meta de cada sinal"),

@@ -7,12 +7,13 @@
 // reads everything anew and refreshes. Interface thread only.
 
 #include "online/qml/online_services.h"
+#include "online/qml/ranking_rows.h"
 #include "online/qml/ranking_table_model.h"
 #include "state/bridge/learner_state_bridge.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace ritmora::online {
@@ -31,13 +32,13 @@ class RankingViewModel : public QObject {
     Q_PROPERTY(QString points READ points NOTIFY recordsChanged)
     Q_PROPERTY(QString stagesDone READ stagesDone NOTIFY recordsChanged)
     Q_PROPERTY(QString accuracy READ accuracy NOTIFY recordsChanged)
-    Q_PROPERTY(QVariantList breakdown READ breakdown NOTIFY recordsChanged)
+    Q_PROPERTY(QList<ritmora::online::ScorePartRow> breakdown READ breakdown NOTIFY recordsChanged)
     Q_PROPERTY(QString position READ position NOTIFY listChanged)
     Q_PROPERTY(QString positionUnit READ positionUnit NOTIFY listChanged)
-    Q_PROPERTY(QVariantList podium READ podium NOTIFY listChanged)
+    Q_PROPERTY(QList<ritmora::online::PodiumStepRow> podium READ podium NOTIFY listChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY listChanged)
     Q_PROPERTY(ritmora::online::RankingTableModel* table READ table CONSTANT)
-    Q_PROPERTY(QVariantList rules READ rules CONSTANT)
+    Q_PROPERTY(QList<ritmora::online::ScoreRuleRow> rules READ rules CONSTANT)
 
 public:
     explicit RankingViewModel(QObject* parent = nullptr);
@@ -55,13 +56,13 @@ public:
     QString points() const;
     QString stagesDone() const;
     QString accuracy() const;
-    QVariantList breakdown() const;
+    QList<ScorePartRow> breakdown() const;
     QString position() const;
     QString positionUnit() const;
-    QVariantList podium() const;
+    QList<PodiumStepRow> podium() const;
     QString subtitle() const;
     RankingTableModel* table() { return &table_; }
-    QVariantList rules() const;
+    static QList<ScoreRuleRow> rules();
 
     // An upload, then a download; the failure note follows the download.
     Q_INVOKABLE void refresh();

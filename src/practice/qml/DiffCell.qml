@@ -1,6 +1,7 @@
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.DrillWidgets
 
 // One position of the corrected copy: the expected character (or, for an extra one, what was
 // typed), coloured by its mark, with the typed character under a wrong one; a word space is a
@@ -10,14 +11,14 @@ Item {
 
     property bool blank: false
     property string shown: ""
-    property string mark: "ok"
+    property int mark: CopyMark.Ok
     property string received: ""
     // "K, certo", "K, errado, digitado M": the mark in words, for a screen reader.
     property string spoken: ""
 
-    readonly property color tone: mark === "ok" ? Theme.success
-                                : mark === "wrong" ? Theme.danger
-                                : mark === "missing" ? Theme.textFaint
+    readonly property color tone: mark === CopyMark.Ok ? Theme.success
+                                : mark === CopyMark.Wrong ? Theme.danger
+                                : mark === CopyMark.Missing ? Theme.textFaint
                                 : Theme.amber
 
     implicitWidth: blank ? 14 : 26
@@ -32,27 +33,27 @@ Item {
         width: parent.width
         height: 30
         radius: 4
-        color: Qt.rgba(cell.tone.r, cell.tone.g, cell.tone.b, cell.mark === "missing" ? 0.06 : 0.14)
-        border.color: Qt.rgba(cell.tone.r, cell.tone.g, cell.tone.b, 0.45)
-        border.width: cell.mark === "ok" ? 0 : 1
+        color: Theme.alpha(cell.tone, cell.mark === CopyMark.Missing ? 0.06 : 0.14)
+        border.color: Theme.alpha(cell.tone, 0.45)
+        border.width: cell.mark === CopyMark.Ok ? 0 : 1
 
         AppText {
             anchors.centerIn: parent
             text: cell.shown
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 16
             font.weight: Font.DemiBold
-            font.strikeout: cell.mark === "extra"
+            font.strikeout: cell.mark === CopyMark.Extra
             color: cell.tone
             Accessible.ignored: true
         }
     }
     AppText {
-        visible: cell.mark === "wrong"
+        visible: cell.mark === CopyMark.Wrong
         anchors.horizontalCenter: parent.horizontalCenter
         y: 32
         text: cell.received
-        kind: "mono"
+        kind: TextKind.Mono
         font.pixelSize: 12
         color: Theme.textMuted
         Accessible.ignored: true

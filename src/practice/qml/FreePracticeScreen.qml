@@ -60,7 +60,7 @@ Item {
                 AppButton {
                     id: replayButton
                     objectName: "replayButton"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     text: vm.replaying ? "Parar" : "Ouvir o que enviei"
                     iconName: vm.replaying ? "stop" : "play"
                     enabled: vm.replaying || vm.canReplay
@@ -69,7 +69,7 @@ Item {
                 AppButton {
                     id: loopButton
                     objectName: "loopButton"
-                    look: vm.looping ? "primary" : "secondary"
+                    look: vm.looping ? ButtonLook.Primary : ButtonLook.Secondary
                     text: vm.looping ? "Parar loop" : "Tocar em loop"
                     iconName: vm.looping ? "stop" : "refresh"
                     enabled: vm.canLoop
@@ -84,7 +84,7 @@ Item {
                 }
                 AppButton {
                     objectName: "clearButton"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Limpar"
                     iconName: "trash"
                     onClicked: vm.clear()
@@ -165,7 +165,7 @@ Item {
                             id: hint
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(260, typingRow.width * 0.35)
-                            kind: "caption"
+                            kind: TextKind.Caption
                             wrapMode: Text.WordWrap
                             text: field.activeFocus ? "Espaço ou Enter toca a palavra · Esc volta ao paddle"
                                                     : "Clique para digitar pelo teclado"
@@ -181,7 +181,7 @@ Item {
                         height: 34
                         verticalAlignment: Text.AlignVCenter
                         text: "Sugestões:"
-                        kind: "label"
+                        kind: TextKind.Label
                     }
                     Repeater {
                         model: vm.suggestions
@@ -199,7 +199,7 @@ Item {
                                 id: badgeText
                                 anchors.centerIn: parent
                                 text: badge.modelData.text
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 15
                                 color: Theme.amber
                                 Accessible.ignored: true
@@ -219,7 +219,7 @@ Item {
                     AppButton {
                         id: saveButton
                         objectName: "saveAudioButton"
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         compact: true
                         text: "Salvar áudio"
                         iconName: "download"
@@ -231,7 +231,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: vm.saveNote.length > 0
                         text: vm.saveNote
-                        kind: "caption"
+                        kind: TextKind.Caption
                         color: vm.saveFailed ? Theme.danger : Theme.success
                     }
                 }
@@ -262,7 +262,7 @@ Item {
                             anchors.centerIn: parent
                             visible: vm.formingPattern.length === 0
                             text: "—"
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 28
                             color: Theme.textFaint
                         }
@@ -272,7 +272,7 @@ Item {
                         visible: vm.formingCaption.length > 0
                         horizontalAlignment: Text.AlignHCenter
                         text: vm.formingCaption
-                        kind: "mono"
+                        kind: TextKind.Mono
                         color: Theme.textMuted
                     }
                 }

@@ -69,13 +69,13 @@ Panel {
 
                 AppText {
                     text: gap.modelData.name
-                    kind: "label"
+                    kind: TextKind.Label
                     Accessible.ignored: true
                 }
                 AppText {
                     text: "média " + gap.modelData.mean + " · ideal " + gap.modelData.ideal
                           + (gap.modelData.ideal === 1 ? " unidade" : " unidades")
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 12
                     color: Theme.textMuted
                     Accessible.ignored: true
@@ -119,7 +119,7 @@ Panel {
                 AppText {
                     text: (gap.modelData.count === 1 ? "1 pausa" : gap.modelData.count + " pausas")
                           + " · escala de 0 a 10 unidades"
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
             }

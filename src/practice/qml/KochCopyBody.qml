@@ -27,14 +27,14 @@ Column {
             objectName: "playingText"
             anchors.verticalCenter: parent.verticalCenter
             text: body.viewModel.playing ? "Ouvindo…" : "Terminou — confira sua cópia"
-            kind: "heading"
+            kind: TextKind.Heading
         }
     }
     AppText {
         width: parent.width
         text: body.viewModel.groupCount + " grupos de " + body.viewModel.groupSize
               + ". Não pare em letra perdida: siga adiante."
-        kind: "caption"
+        kind: TextKind.Caption
         wrapMode: Text.WordWrap
     }
     AppTextArea {
@@ -75,7 +75,7 @@ Column {
         AppButton {
             objectName: "stopButton"
             visible: body.viewModel.playing
-            look: "secondary"
+            look: ButtonLook.Secondary
             iconName: "stop"
             text: "Parar"
             onClicked: body.viewModel.stopPlaying()

@@ -19,7 +19,7 @@ Column {
 
     AppText {
         text: "Caractere novo"
-        kind: "eyebrow"
+        kind: TextKind.Eyebrow
     }
     Row {
         spacing: 28
@@ -29,7 +29,7 @@ Column {
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: body.viewModel.newest
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 72
             font.weight: Font.Bold
             color: Theme.amber
@@ -46,7 +46,7 @@ Column {
         spacing: 12
         AppButton {
             objectName: "listenNewestButton"
-            look: "secondary"
+            look: ButtonLook.Secondary
             iconName: "ear"
             text: "Ouvir " + body.viewModel.newest
             onClicked: body.viewModel.listenNewest()

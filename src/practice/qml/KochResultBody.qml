@@ -33,7 +33,7 @@ Column {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: body.viewModel.percent + "%"
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 24
                     font.weight: Font.Bold
                     Accessible.ignored: true
@@ -41,7 +41,7 @@ Column {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "acerto"
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
             }
@@ -53,13 +53,13 @@ Column {
             AppText {
                 objectName: "resultHeading"
                 text: body.viewModel.resultHeading
-                kind: "heading"
+                kind: TextKind.Heading
                 color: body.viewModel.passed ? Theme.success : Theme.text
             }
             AppText {
                 width: parent.width
                 text: body.viewModel.resultLine
-                kind: "body"
+                kind: TextKind.Body
                 wrapMode: Text.WordWrap
             }
         }
@@ -71,7 +71,7 @@ Column {
         AppButton {
             id: repeatButton
             objectName: "repeatButton"
-            look: body.viewModel.offersNextLesson ? "secondary" : "primary"
+            look: body.viewModel.offersNextLesson ? ButtonLook.Secondary : ButtonLook.Primary
             iconName: "refresh"
             text: "Repetir"
             enterPriority: 1
@@ -89,7 +89,7 @@ Column {
         AppButton {
             objectName: "saveAudioButton"
             visible: body.viewModel.canSave
-            look: "ghost"
+            look: ButtonLook.Ghost
             iconName: "download"
             text: "Salvar áudio"
             onClicked: body.viewModel.saveAudio()
@@ -100,7 +100,7 @@ Column {
         visible: body.viewModel.saveNote.length > 0
         width: parent.width
         text: body.viewModel.saveNote
-        kind: "caption"
+        kind: TextKind.Caption
         color: body.viewModel.saveFailed ? Theme.danger : Theme.textMuted
         wrapMode: Text.WordWrap
     }

@@ -34,7 +34,7 @@ Item {
         downloads: screen.downloads
         active: screen.shown
         onCopyFocusRequested: (copyBody.item as KochCopyBody)?.focusField()
-        onResultChanged: if (vm.phase === "resultado") announcer.say(vm.resultSpoken)
+        onResultChanged: if (vm.phase === KochPhase.Result) announcer.say(vm.resultSpoken)
         onSaveChanged: if (vm.saveNote.length > 0) announcer.say(vm.saveNote)
         // The button that was pressed went with its phase: the keyboard goes on in the new one.
         onPhaseChanged: focusTimer.restart()
@@ -47,9 +47,9 @@ Item {
         onTriggered: {
             if (!screen.shown)
                 return
-            if (vm.phase === "pronto")
+            if (vm.phase === KochPhase.Ready)
                 (readyBody.item as KochReadyBody)?.focusFirst()
-            else if (vm.phase === "resultado")
+            else if (vm.phase === KochPhase.Result)
                 (resultBody.item as KochResultBody)?.focusFirst()
         }
     }
@@ -73,7 +73,7 @@ Item {
 
             AppButton {
                 objectName: "previousLessonButton"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "arrowLeft"
                 text: "Lição anterior"
                 enabled: vm.canGoBack
@@ -81,7 +81,7 @@ Item {
             }
             AppButton {
                 objectName: "nextLessonButton"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "arrowRight"
                 iconAfter: true
                 text: "Próxima lição"
@@ -118,7 +118,7 @@ Item {
                         objectName: "readyBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.shown && vm.phase === "pronto"
+                        wanted: screen.shown && vm.phase === KochPhase.Ready
                         visible: wanted
                         component: Component {
                             KochReadyBody {
@@ -132,7 +132,7 @@ Item {
                         objectName: "copyBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.shown && vm.phase === "tocando"
+                        wanted: screen.shown && vm.phase === KochPhase.Playing
                         visible: wanted
                         component: Component {
                             KochCopyBody {
@@ -147,7 +147,7 @@ Item {
                         objectName: "resultBody"
                         width: parent.width
                         keep: false
-                        wanted: screen.shown && vm.phase === "resultado"
+                        wanted: screen.shown && vm.phase === KochPhase.Result
                         visible: wanted
                         component: Component {
                             KochResultBody {
@@ -193,7 +193,7 @@ Item {
                             AppText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: parent.modelData
-                                kind: "mono"
+                                kind: TextKind.Mono
                                 font.pixelSize: 18
                                 font.weight: Font.DemiBold
                                 Accessible.ignored: true
@@ -211,15 +211,15 @@ Item {
                 AppText {
                     width: parent.width
                     text: "Ajuste velocidade, Farnsworth e tamanho dos grupos em Ajustes. Letras fracas aparecem com mais frequência."
-                    kind: "caption"
+                    kind: TextKind.Caption
                     wrapMode: Text.WordWrap
                 }
                 AppText {
                     objectName: "sentGroups"
-                    visible: vm.phase === "resultado"
+                    visible: vm.phase === KochPhase.Result
                     width: parent.width
                     text: "Enviado: " + vm.groups
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 13
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap

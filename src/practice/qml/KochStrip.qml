@@ -57,7 +57,7 @@ Flow {
 
             background: Rectangle {
                 radius: Theme.radiusSmall
-                color: cell.modelData.newest ? Qt.rgba(1, 0.71, 0.28, 0.16)
+                color: cell.modelData.newest ? Theme.alpha(Theme.amber, 0.16)
                      : cell.modelData.learned ? Theme.surfaceRaised : "transparent"
                 border.color: cell.modelData.newest ? Theme.amber
                             : cell.hovered ? Theme.borderStrong : Theme.border
@@ -73,7 +73,7 @@ Flow {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 7
                     text: cell.modelData.character
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
                     color: cell.modelData.newest ? Theme.amber
@@ -106,7 +106,7 @@ Flow {
                     id: tip
                     anchors.centerIn: parent
                     text: cell.modelData.tooltip
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 13
                     Accessible.ignored: true
                 }

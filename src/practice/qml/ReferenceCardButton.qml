@@ -25,7 +25,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: card.sounding ? Qt.rgba(1, 0.71, 0.28, 0.10)
+        color: card.sounding ? Theme.alpha(Theme.amber, 0.10)
                              : card.hovered ? Theme.surfaceRaised : Theme.surface
         border.width: 1
         border.color: card.sounding ? Theme.amber : card.hovered ? Theme.borderStrong : Theme.border
@@ -47,7 +47,7 @@ Pressable {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.label
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: card.label.length > 1 ? 24 : 30
                 font.weight: Font.Bold
                 color: card.sounding ? Theme.amber : Theme.text
@@ -68,7 +68,7 @@ Pressable {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.displayPattern
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 13
                 color: Theme.textMuted
                 Accessible.ignored: true
@@ -77,7 +77,7 @@ Pressable {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.name
-                kind: "caption"
+                kind: TextKind.Caption
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -79,7 +79,7 @@ Item {
             width: parent.width
             AppText {
                 width: parent.width
-                kind: "body"
+                kind: TextKind.Body
                 wrapMode: Text.WordWrap
                 text: "<b>Regra de ouro do ritmo:</b> traço = 3 pontos; espaço entre elementos = 1 ponto; entre letras = 3; entre palavras = 7."
                 textFormat: Text.StyledText

@@ -82,7 +82,7 @@ Item {
             AppButton {
                 id: useButton
                 objectName: "useOwnTextButton"
-                look: "secondary"
+                look: ButtonLook.Secondary
                 text: "Usar texto"
                 onClicked: vm.useOwnText()
             }
@@ -106,7 +106,7 @@ Item {
                     spacing: 12
                     AppButton {
                         objectName: "modelButton"
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         compact: true
                         iconName: "play"
                         text: "Ouvir modelo"
@@ -114,7 +114,7 @@ Item {
                     }
                     AppButton {
                         objectName: "skipButton"
-                        look: "ghost"
+                        look: ButtonLook.Ghost
                         compact: true
                         iconName: "arrowRight"
                         text: "Pular"
@@ -131,7 +131,7 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Código"
-                        kind: "label"
+                        kind: TextKind.Label
                         Accessible.ignored: true
                     }
                 }
@@ -142,7 +142,7 @@ Item {
                     width: parent.width
                     attempt: vm.target
                     showGuide: vm.showGuide
-                    size: "lg"
+                    size: GlyphSize.Large
                 }
             }
 

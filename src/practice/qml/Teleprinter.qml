@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: 240
     radius: Theme.radius
-    color: "#080b11"
+    color: Theme.well
     border.color: Theme.border
 
     AppText {
@@ -23,7 +23,7 @@ Rectangle {
         width: box.width - 40
         visible: box.viewModel.empty
         text: box.viewModel.placeholder
-        kind: "body"
+        kind: TextKind.Body
         color: Theme.textMuted
         wrapMode: Text.WordWrap
     }

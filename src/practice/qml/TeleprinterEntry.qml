@@ -27,7 +27,7 @@ Pressable {
         radius: Theme.radiusSmall
         color: entry.hovered ? Theme.surfaceRaised : "transparent"
         border.width: entry.unreadable ? 1 : 0
-        border.color: Qt.rgba(0.97, 0.44, 0.44, 0.5)
+        border.color: Theme.alpha(Theme.danger, 0.5)
         FocusRing {
             shown: entry.visualFocus
             innerRadius: parent.radius
@@ -42,7 +42,7 @@ Pressable {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 6
             text: entry.unreadable ? "?" : entry.label
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 24
             font.weight: Font.DemiBold
             color: entry.unreadable ? Theme.danger : entry.typed ? Theme.dit : Theme.text

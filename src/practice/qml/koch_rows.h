@@ -2,6 +2,8 @@
 // The Koch screen's rows as QML reads them, as value types: a character of the strip
 // (`kochStripCell`) and a cell of the corrected copy (`kochDiffCell`).
 
+#include "drill_widgets/qml/copy_mark.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -41,8 +43,9 @@ class KochDiffCell {
     // A word space on either side: drawn as a gap.
     Q_PROPERTY(bool blank MEMBER blank CONSTANT)
     Q_PROPERTY(QString shown MEMBER shown CONSTANT)
-    // "ok", "wrong", "missing" or "extra"
-    Q_PROPERTY(QString mark MEMBER mark CONSTANT)
+    // A CopyMark.
+    // An int for QML (Qt 6.4's compiled bindings fail on a value type's enum member).
+    Q_PROPERTY(int mark READ markValue CONSTANT)
     // What was typed in place of a wrong character.
     Q_PROPERTY(QString received MEMBER received CONSTANT)
     // What a screen reader says of it: "K, certo", "K, errado, digitado M", "K, faltou",
@@ -52,9 +55,11 @@ class KochDiffCell {
 public:
     bool blank = false;
     QString shown;
-    QString mark;
+    drill_widgets::copy_mark::Value mark = drill_widgets::copy_mark::Ok;
     QString received;
     QString spoken;
+
+    int markValue() const { return mark; }
 };
 
 } // namespace ritmora::practice

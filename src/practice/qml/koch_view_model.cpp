@@ -143,18 +143,6 @@ const state::Settings* KochViewModel::settings() const {
     return learner_ ? &learner_->settings()->settings() : nullptr;
 }
 
-QString KochViewModel::phase() const {
-    switch (phase_) {
-    case Phase::Ready:
-        return QStringLiteral("pronto");
-    case Phase::Playing:
-        return QStringLiteral("tocando");
-    case Phase::Result:
-        break;
-    }
-    return QStringLiteral("resultado");
-}
-
 int KochViewModel::lesson() const {
     const state::Settings* s = settings();
     return std::clamp(s ? s->kochLesson : 1, 1, maxKochLesson);
@@ -305,7 +293,7 @@ void KochViewModel::check() {
     diff_.clear();
     for (const course::AlignedEntry& entry : alignment.aligned) {
         KochDiffCell cell;
-        cell.mark = qs(course::markName(entry.mark));
+        cell.mark = drill_widgets::copy_mark::fromAlignMark(entry.mark);
         cell.blank = (entry.expected && *entry.expected == morse::wordBreak) ||
                      (entry.actual && *entry.actual == morse::wordBreak);
         if (!cell.blank) {

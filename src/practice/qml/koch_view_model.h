@@ -1,8 +1,7 @@
 #pragma once
 // The Koch copy practice: the lesson and its characters, a copy of random groups played at
 // the listening speeds, its correction by alignment, recorded as the learner's receiving
-// results and as a session, and the lesson buttons. The phases are "pronto" (ready),
-// "tocando" (playing, or waiting for the copy) and "resultado" (the correction shown).
+// results and as a session, and the lesson buttons, through the phases of KochPhase.
 // It follows the settings and progress stores while its screen is shown (`active`). Hidden, it
 // plays nothing, waits for nothing and follows no store: hiding stops its sound and cancels its
 // wait (an open copy stays open, to be checked on return), and showing it again reads the
@@ -12,6 +11,7 @@
 #include "audio/facade/text_player.h"
 #include "course/alignment.h"
 #include "practice/qml/download_saver.h"
+#include "practice/qml/koch_phase.h"
 #include "practice/qml/koch_rows.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "text/random_source.h"
@@ -40,7 +40,7 @@ class KochViewModel : public QObject {
     // Whether the screen is shown (so it is until told otherwise).
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
-    Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(ritmora::practice::koch_phase::Value phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
 
     Q_PROPERTY(int lesson READ lesson NOTIFY settingsChanged)
@@ -93,7 +93,7 @@ public:
     void setTimers(timing::Timers& timers) { timers_ = &timers; }
     void setRandom(text::RandomSource random) { random_ = std::move(random); }
 
-    QString phase() const;
+    koch_phase::Value phase() const { return phase_; }
     bool playing() const { return player_->playing(); }
     int lesson() const;
     int maxLesson() const;
@@ -164,7 +164,7 @@ signals:
     void copyFocusRequested();
 
 private:
-    enum class Phase { Ready, Playing, Result };
+    using Phase = koch_phase::Value;
     const state::Settings* settings() const;
     // Follows the stores (while shown and with a learner), redrawing what they feed now.
     void followStores();

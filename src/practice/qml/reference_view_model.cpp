@@ -4,7 +4,6 @@
 #include "morse/tokens.h"
 #include "practice/reference_tables.h"
 
-#include <QVariantMap>
 #include <algorithm>
 
 namespace ritmora::practice {
@@ -55,11 +54,10 @@ void ReferenceViewModel::setActive(bool active) {
     emit activeChanged();
 }
 
-QVariantList ReferenceViewModel::categories() const {
-    QVariantList list;
+QList<controls::SegmentOption> ReferenceViewModel::categories() const {
+    QList<controls::SegmentOption> list;
     for (const ReferenceCategory& category : referenceCategories())
-        list.append(QVariantMap{{QStringLiteral("value"), qs(category.id)},
-                                {QStringLiteral("label"), qs(category.label)}});
+        list.append({qs(category.id), qs(category.label)});
     return list;
 }
 

@@ -6,12 +6,12 @@
 
 #include "audio/facade/audio_engine.h"
 #include "audio/facade/text_player.h"
+#include "controls/segment_option.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace ritmora::practice {
@@ -48,7 +48,7 @@ class ReferenceViewModel : public QObject {
     // Whether the screen is on view.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // {value, label} of the four categories, for the segmented choice.
-    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    Q_PROPERTY(QList<ritmora::controls::SegmentOption> categories READ categories CONSTANT)
     Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
     Q_PROPERTY(QList<ritmora::practice::ReferenceCard> cards READ cards NOTIFY categoryChanged)
     // The table key of the card sounding now, empty when none.
@@ -62,7 +62,7 @@ public:
     bool active() const { return active_; }
     void setActive(bool active);
 
-    QVariantList categories() const;
+    QList<controls::SegmentOption> categories() const;
     QString category() const { return category_; }
     QList<ReferenceCard> cards() const { return cards_; }
     QString playing() const { return playing_; }

@@ -8,7 +8,6 @@
 #include "text/whole_percent.h"
 
 #include <QDateTime>
-#include <QVariantMap>
 #include <cmath>
 
 namespace ritmora::practice {
@@ -97,11 +96,10 @@ void SendingPracticeViewModel::setTimers(timing::Timers& timers) {
     sessionStartMs_ = timers_->nowMs();
 }
 
-QVariantList SendingPracticeViewModel::sources() const {
-    QVariantList list;
+QList<controls::SegmentOption> SendingPracticeViewModel::sources() const {
+    QList<controls::SegmentOption> list;
     for (const SendingSourceOption& option : sendingSources)
-        list.append(QVariantMap{{QStringLiteral("value"), qs(option.value)},
-                                {QStringLiteral("label"), qs(option.label)}});
+        list.append({qs(option.value), qs(option.label)});
     return list;
 }
 

@@ -9,6 +9,7 @@
 
 #include "audio/facade/audio_engine.h"
 #include "audio/facade/text_player.h"
+#include "controls/segment_option.h"
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "drill_widgets/send_attempt.h"
 #include "practice/qml/keying_rhythm.h"
@@ -17,10 +18,10 @@
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace ritmora::practice {
@@ -34,7 +35,7 @@ class SendingPracticeViewModel : public QObject {
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(ritmora::drill_widgets::SendTargetViewModel* target READ target CONSTANT)
     // {value, label} of every source, in display order.
-    Q_PROPERTY(QVariantList sources READ sources CONSTANT)
+    Q_PROPERTY(QList<ritmora::controls::SegmentOption> sources READ sources CONSTANT)
     Q_PROPERTY(QString source READ source NOTIFY textChanged)
     Q_PROPERTY(QString ownText READ ownText WRITE setOwnText NOTIFY ownTextChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
@@ -70,7 +71,7 @@ public:
     void setKeyingTimeline(audio::KeyingTimelineModel* timeline);
     KeyingRhythm* keyingRhythm() { return &keyingRhythm_; }
 
-    QVariantList sources() const;
+    QList<controls::SegmentOption> sources() const;
     QString source() const;
     QString ownText() const { return ownText_; }
     // Upper-cased as typed.

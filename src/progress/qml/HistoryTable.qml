@@ -40,7 +40,7 @@ Column {
                 required property int index
                 column: index
                 text: modelData
-                kind: "eyebrow"
+                kind: TextKind.Eyebrow
                 font.pixelSize: 11
                 color: Theme.textMuted
             }
@@ -55,7 +55,7 @@ Column {
             required property int index
             width: table.width
             height: 44
-            color: index % 2 === 0 ? Qt.rgba(1, 1, 1, 0.02) : "transparent"
+            color: index % 2 === 0 ? Theme.alpha(Theme.white, 0.02) : "transparent"
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.when + ", " + modelData.kind + ", " + modelData.detail
                              + ", precisão " + modelData.accuracy + ", velocidade "
@@ -71,8 +71,8 @@ Column {
 
             Row {
                 height: parent.height
-                Cell { column: 0; text: row.modelData.when; kind: "mono"; font.pixelSize: 13 }
-                Cell { column: 1; text: row.modelData.kind; kind: "label"; font.weight: Font.Normal }
+                Cell { column: 0; text: row.modelData.when; kind: TextKind.Mono; font.pixelSize: 13 }
+                Cell { column: 1; text: row.modelData.kind; kind: TextKind.Label; font.weight: Font.Normal }
                 Item {
                     width: table.width * table.shares[2]
                     height: parent.height
@@ -82,7 +82,7 @@ Column {
                         width: Math.min(implicitWidth, parent.width - (rhythmText.visible
                                                                        ? rhythmText.width + 10 : 0))
                         text: row.modelData.detail
-                        kind: "label"
+                        kind: TextKind.Label
                         font.weight: Font.Normal
                         color: Theme.textMuted
                         elide: Text.ElideRight
@@ -95,7 +95,7 @@ Column {
                         x: detailText.width + 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.rhythm
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 12
                         color: Theme.dit
                         Accessible.ignored: true
@@ -107,19 +107,19 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     Rectangle {
                         id: badge
-                        readonly property color tone: row.modelData.grade === "good" ? Theme.success
-                                                    : row.modelData.grade === "bad" ? Theme.danger
+                        readonly property color tone: row.modelData.grade === AccuracyGrade.Good ? Theme.success
+                                                    : row.modelData.grade === AccuracyGrade.Bad ? Theme.danger
                                                     : Theme.amber
                         width: badgeText.implicitWidth + 18
                         height: 24
                         radius: 12
-                        color: Qt.rgba(tone.r, tone.g, tone.b, 0.14)
-                        border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.4)
+                        color: Theme.alpha(tone, 0.14)
+                        border.color: Theme.alpha(tone, 0.4)
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent
                             text: row.modelData.accuracy
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: badge.tone
@@ -127,8 +127,8 @@ Column {
                         }
                     }
                 }
-                Cell { column: 4; text: row.modelData.speed; kind: "mono"; font.pixelSize: 13 }
-                Cell { column: 5; text: row.modelData.duration; kind: "mono"; font.pixelSize: 13 }
+                Cell { column: 4; text: row.modelData.speed; kind: TextKind.Mono; font.pixelSize: 13 }
+                Cell { column: 5; text: row.modelData.duration; kind: TextKind.Mono; font.pixelSize: 13 }
             }
         }
     }

@@ -33,7 +33,7 @@ Rectangle {
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: tile.character
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 24
             font.weight: Font.Bold
             color: tile.coloured ? Qt.hsla(tile.h, 0.85, 0.7, 1) : Theme.textFaint
@@ -42,14 +42,14 @@ Rectangle {
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: tile.rx
-            kind: "caption"
+            kind: TextKind.Caption
             font.pixelSize: 11
             Accessible.ignored: true
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: tile.tx
-            kind: "caption"
+            kind: TextKind.Caption
             font.pixelSize: 11
             Accessible.ignored: true
         }

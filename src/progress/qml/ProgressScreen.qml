@@ -50,7 +50,7 @@ Item {
                 id: resetButton
                 objectName: "resetButton"
                 visible: !vm.confirmingReset
-                look: "secondary"
+                look: ButtonLook.Secondary
                 iconName: "refresh"
                 text: "Zerar"
                 onClicked: {
@@ -62,13 +62,13 @@ Item {
                 visible: vm.confirmingReset
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 text: "Apagar todo o progresso?"
-                kind: "label"
+                kind: TextKind.Label
             }
             AppButton {
                 id: confirmButton
                 objectName: "confirmResetButton"
                 visible: vm.confirmingReset
-                look: "danger"
+                look: ButtonLook.Danger
                 text: "Sim, apagar"
                 onClicked: {
                     vm.confirmReset()
@@ -79,7 +79,7 @@ Item {
             AppButton {
                 objectName: "cancelResetButton"
                 visible: vm.confirmingReset
-                look: "ghost"
+                look: ButtonLook.Ghost
                 text: "Cancelar"
                 onClicked: {
                     vm.cancelReset()
@@ -165,7 +165,7 @@ Item {
                                 AppText {
                                     anchors.centerIn: parent
                                     text: ringCell.modelData.percent + "%"
-                                    kind: "mono"
+                                    kind: TextKind.Mono
                                     font.pixelSize: 15
                                     font.weight: Font.DemiBold
                                     Accessible.ignored: true
@@ -175,7 +175,7 @@ Item {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: ringCell.modelData.title
-                                kind: "caption"
+                                kind: TextKind.Caption
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
@@ -206,7 +206,7 @@ Item {
                     visible: vm.trend.length < 2
                     width: parent.width
                     text: "Faça algumas sessões para ver o gráfico."
-                    kind: "caption"
+                    kind: TextKind.Caption
                     wrapMode: Text.WordWrap
                 }
             }
@@ -221,7 +221,7 @@ Item {
             AppText {
                 width: parent.width
                 text: vm.masterySpoken
-                kind: "caption"
+                kind: TextKind.Caption
                 wrapMode: Text.WordWrap
             }
 

@@ -35,8 +35,8 @@ Canvas {
         ctx.lineTo(points[0].x * sx, height)
         ctx.closePath()
         const fade = ctx.createLinearGradient(0, 0, 0, height)
-        fade.addColorStop(0, Qt.rgba(1, 0.71, 0.28, 0.32))
-        fade.addColorStop(1, Qt.rgba(1, 0.71, 0.28, 0))
+        fade.addColorStop(0, Theme.alpha(Theme.amber, 0.32))
+        fade.addColorStop(1, Theme.alpha(Theme.amber, 0))
         ctx.fillStyle = fade
         ctx.fill()
 

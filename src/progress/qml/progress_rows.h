@@ -4,6 +4,7 @@
 // (`historyRow`).
 
 #include "progress/progress_report.h"
+#include "progress/qml/accuracy_grade.h"
 
 #include <QObject>
 #include <QString>
@@ -71,8 +72,9 @@ class HistoryRowItem {
     Q_PROPERTY(QString kind MEMBER kind CONSTANT)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
     Q_PROPERTY(QString accuracy MEMBER accuracy CONSTANT)
-    // "good", "mid" or "bad": the badge's colour.
-    Q_PROPERTY(QString grade MEMBER grade CONSTANT)
+    // An AccuracyGrade, the badge's colour; an int for QML (Qt 6.4's compiled bindings fail on
+    // a value type's enum member).
+    Q_PROPERTY(int grade READ gradeValue CONSTANT)
     Q_PROPERTY(QString speed MEMBER speed CONSTANT)
     Q_PROPERTY(QString duration MEMBER duration CONSTANT)
     // "Ritmo 87", or empty when the session did not measure the keying rhythm.
@@ -85,9 +87,7 @@ public:
         , kind(QString::fromStdString(row.kind))
         , detail(QString::fromStdString(row.detail))
         , accuracy(QString::fromStdString(row.accuracy))
-        , grade(row.grade == Grade::Good  ? QStringLiteral("good")
-                : row.grade == Grade::Bad ? QStringLiteral("bad")
-                                          : QStringLiteral("mid"))
+        , grade(accuracy_grade::toQml(row.grade))
         , speed(QString::fromStdString(row.speed))
         , duration(QString::fromStdString(row.duration))
         , rhythm(QString::fromStdString(row.rhythm)) {}
@@ -96,10 +96,12 @@ public:
     QString kind;
     QString detail;
     QString accuracy;
-    QString grade;
+    accuracy_grade::Value grade = accuracy_grade::Mid;
     QString speed;
     QString duration;
     QString rhythm;
+
+    int gradeValue() const { return grade; }
 };
 
 } // namespace ritmora::progress

@@ -16,7 +16,7 @@ Panel {
 
     AppText {
         text: "Indicativo"
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
     AppTextField {
@@ -29,7 +29,7 @@ Panel {
     }
     AppText {
         text: "RST recebido"
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
     AppTextField {
@@ -43,7 +43,7 @@ Panel {
     AppText {
         visible: form.viewModel.mode !== "concurso"
         text: "Nome"
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
     AppTextField {
@@ -57,7 +57,7 @@ Panel {
     AppText {
         visible: form.viewModel.mode !== "concurso"
         text: "QTH"
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
     AppTextField {
@@ -71,7 +71,7 @@ Panel {
     AppText {
         visible: form.viewModel.mode === "concurso"
         text: "Número"
-        kind: "label"
+        kind: TextKind.Label
         Accessible.ignored: true
     }
     AppTextField {
@@ -86,7 +86,7 @@ Panel {
 
     AppButton {
         objectName: "saveLogButton"
-        look: "secondary"
+        look: ButtonLook.Secondary
         iconName: "download"
         text: "Salvar log (ADIF)"
         enabled: form.viewModel.qsoCount > 0
@@ -97,7 +97,7 @@ Panel {
         visible: form.viewModel.saveResult.length > 0
         width: parent.width
         text: form.viewModel.saveResult
-        kind: "caption"
+        kind: TextKind.Caption
         wrapMode: Text.WordWrap
     }
 }

@@ -36,7 +36,7 @@ Panel {
                 AppText {
                     width: 110
                     text: row.modelData.call
-                    kind: "mono"
+                    kind: TextKind.Mono
                     Accessible.ignored: true
                 }
                 AppText {
@@ -48,7 +48,7 @@ Panel {
                 AppText {
                     width: 110
                     text: (row.modelData.rstSent || "—") + " / " + (row.modelData.rstReceived || "—")
-                    kind: "mono"
+                    kind: TextKind.Mono
                     Accessible.ignored: true
                 }
                 AppText {

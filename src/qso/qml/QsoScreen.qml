@@ -100,7 +100,7 @@ Item {
                     objectName: "statusText"
                     width: parent.width
                     text: vm.status
-                    kind: "lead"
+                    kind: TextKind.Lead
                     wrapMode: Text.WordWrap
                 }
                 AppText {
@@ -123,7 +123,7 @@ Item {
                     AppButton {
                         objectName: "airButton"
                         text: vm.onAir ? "Sair do ar" : "Entrar no ar"
-                        look: vm.onAir ? "secondary" : "primary"
+                        look: vm.onAir ? ButtonLook.Secondary : ButtonLook.Primary
                         iconName: vm.onAir ? "" : "play"
                         enterPriority: vm.onAir ? 0 : 2
                         onClicked: vm.onAir ? vm.stop() : vm.start()
@@ -131,7 +131,7 @@ Item {
                     AppButton {
                         objectName: "overButton"
                         visible: vm.onAir
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         text: "Câmbio"
                         enterPriority: 1
                         onClicked: vm.endOver()
@@ -140,7 +140,7 @@ Item {
                         objectName: "revealButton"
                         visible: vm.onAir || vm.revealedText.length > 0 || vm.canReveal
                         enabled: vm.canReveal
-                        look: "ghost"
+                        look: ButtonLook.Ghost
                         text: "Revelar"
                         onClicked: vm.reveal()
                     }
@@ -164,7 +164,7 @@ Item {
                         spacing: 6
                         AppText {
                             text: "Seu câmbio"
-                            kind: "label"
+                            kind: TextKind.Label
                             Accessible.ignored: true
                         }
                         AppText {
@@ -172,7 +172,7 @@ Item {
                             width: parent.width
                             text: vm.keyedText.length > 0 ? vm.keyedText + (vm.pending.length > 0 ? " " + vm.pending : "")
                                                          : (vm.onAir ? "Manipule com o paddle…" : "—")
-                            kind: "mono"
+                            kind: TextKind.Mono
                             wrapMode: Text.WrapAnywhere
                             Accessible.ignored: true
                         }
@@ -182,7 +182,7 @@ Item {
                 AppButton {
                     objectName: "clearOverButton"
                     visible: vm.keyedText.length > 0
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     compact: true
                     text: "Apagar câmbio"
                     onClicked: vm.clearOver()
@@ -193,7 +193,7 @@ Item {
                     visible: vm.revealedText.length > 0
                     width: parent.width
                     text: vm.revealedText
-                    kind: "mono"
+                    kind: TextKind.Mono
                     color: Theme.amber
                     wrapMode: Text.WordWrap
                     Accessible.name: "Texto da estação: " + vm.revealedText

@@ -37,7 +37,7 @@ Column {
     AppText {
         width: parent.width
         text: "Bem-vindo ao shack"
-        kind: "eyebrow"
+        kind: TextKind.Eyebrow
         bottomPadding: 14
     }
 
@@ -45,14 +45,14 @@ Column {
         width: parent.width
         text: "Vamos aprender CW<br><font color=\"" + Theme.amber + "\">do zero, no seu ritmo.</font>"
         textFormat: Text.StyledText
-        kind: "title"
+        kind: TextKind.Title
         font.pixelSize: 42
     }
 
     AppText {
         width: parent.width
         text: step.viewModel.lead
-        kind: "lead"
+        kind: TextKind.Lead
         font.pixelSize: 16
         topPadding: 16
         bottomPadding: 28
@@ -63,8 +63,8 @@ Column {
         width: parent.width
         height: switchRow.implicitHeight + 32
         radius: Theme.radius + 2
-        color: step.viewModel.noCallsign ? Qt.rgba(1, 0.71, 0.28, 0.07) : Qt.rgba(1, 1, 1, 0.025)
-        border.color: step.viewModel.noCallsign ? Qt.rgba(1, 0.71, 0.28, 0.30) : Theme.border
+        color: step.viewModel.noCallsign ? Theme.alpha(Theme.amber, 0.07) : Theme.alpha(Theme.white, 0.025)
+        border.color: step.viewModel.noCallsign ? Theme.alpha(Theme.amber, 0.30) : Theme.border
 
         Behavior on color {
             ColorAnimation { duration: 160 }
@@ -99,14 +99,14 @@ Column {
                 AppText {
                     width: parent.width
                     text: "Ainda não tenho indicativo"
-                    kind: "label"
+                    kind: TextKind.Label
                     Accessible.ignored: true
                 }
                 AppText {
                     id: note
                     width: parent.width
                     text: "Sem problema: você aprende com o seu nome e coloca o indicativo depois, em Ajustes."
-                    kind: "caption"
+                    kind: TextKind.Caption
                     Accessible.ignored: true
                 }
             }
@@ -127,7 +127,7 @@ Column {
 
         AppText {
             text: "Seu indicativo"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
 
@@ -162,13 +162,13 @@ Column {
         Row {
             AppText {
                 text: "Seu nome "
-                kind: "label"
+                kind: TextKind.Label
                 Accessible.ignored: true
             }
             AppText {
                 visible: !step.viewModel.noCallsign
                 text: "(opcional)"
-                kind: "label"
+                kind: TextKind.Label
                 color: Theme.textFaint
                 font.weight: Font.Normal
                 Accessible.ignored: true
@@ -231,8 +231,8 @@ Column {
                     width: Math.max(48, glyph.implicitWidth + 22)
                     height: 70
                     radius: Theme.radius
-                    color: sounding ? Qt.rgba(1, 0.71, 0.28, 0.12) : Theme.surfaceRaised
-                    border.color: sounding ? Qt.rgba(1, 0.71, 0.28, 0.55) : Theme.border
+                    color: sounding ? Theme.alpha(Theme.amber, 0.12) : Theme.surfaceRaised
+                    border.color: sounding ? Theme.alpha(Theme.amber, 0.55) : Theme.border
                     Accessible.role: Accessible.StaticText
                     Accessible.name: spoken
 
@@ -244,7 +244,7 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 11
                         text: tile.token
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 22
                         font.weight: Font.Bold
                         color: tile.sounding ? Theme.amber : Theme.text
@@ -281,7 +281,7 @@ Column {
             objectName: "listenButton"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            look: "secondary"
+            look: ButtonLook.Secondary
             text: "Ouvir"
             iconName: "sound"
             enabled: step.viewModel.canContinue
@@ -306,7 +306,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: text.length > 0 && !step.player.playing
             text: step.viewModel.note
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.amber
             opacity: 0.9
         }

@@ -62,7 +62,7 @@ Item {
         Accessible.ignored: true
 
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#0a0c12" }
+            GradientStop { position: 0.0; color: Theme.welcomeTop }
             GradientStop { position: 1.0; color: Theme.page }
         }
     }
@@ -95,8 +95,8 @@ Item {
             contentItem: Rectangle {
                 implicitWidth: 6
                 radius: width / 2
-                color: bar.pressed ? Qt.rgba(1, 1, 1, 0.34)
-                                   : bar.hovered ? Qt.rgba(1, 1, 1, 0.26) : Qt.rgba(1, 1, 1, 0.16)
+                color: bar.pressed ? Theme.alpha(Theme.white, 0.34)
+                                   : bar.hovered ? Theme.alpha(Theme.white, 0.26) : Theme.alpha(Theme.white, 0.16)
             }
         }
 
@@ -123,9 +123,9 @@ Item {
                 height: 1
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Qt.rgba(1, 0.71, 0.28, 0) }
-                    GradientStop { position: 0.5; color: Qt.rgba(1, 0.71, 0.28, 0.55) }
-                    GradientStop { position: 1.0; color: Qt.rgba(1, 0.71, 0.28, 0) }
+                    GradientStop { position: 0.0; color: Theme.alpha(Theme.amber, 0) }
+                    GradientStop { position: 0.5; color: Theme.alpha(Theme.amber, 0.55) }
+                    GradientStop { position: 1.0; color: Theme.alpha(Theme.amber, 0) }
                 }
                 Accessible.ignored: true
             }

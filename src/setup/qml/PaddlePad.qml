@@ -19,9 +19,9 @@ Rectangle {
     implicitWidth: 240
     implicitHeight: 172
     radius: Theme.radiusLarge
-    color: down ? Qt.rgba(tint.r, tint.g, tint.b, 0.13) : "#0a0e15"
+    color: down ? Theme.alpha(tint, 0.13) : Theme.padRest
     border.width: down ? 2 : 1
-    border.color: down ? tint : seen ? Qt.rgba(tint.r, tint.g, tint.b, 0.38) : Theme.border
+    border.color: down ? tint : seen ? Theme.alpha(tint, 0.38) : Theme.border
 
     // Read as a text with its state: an indicator role is not announced over AT-SPI.
     Accessible.role: Accessible.StaticText
@@ -78,7 +78,7 @@ Rectangle {
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: pad.title
-            kind: "heading"
+            kind: TextKind.Heading
             font.pixelSize: 17
             color: pad.down ? pad.tint : Theme.text
             Accessible.ignored: true
@@ -103,8 +103,8 @@ Rectangle {
         height: 26
         radius: 13
         visible: pad.seen
-        color: Qt.rgba(0.29, 0.87, 0.5, 0.16)
-        border.color: Qt.rgba(0.29, 0.87, 0.5, 0.5)
+        color: Theme.alpha(Theme.success, 0.16)
+        border.color: Theme.alpha(Theme.success, 0.5)
         Accessible.ignored: true
 
         Icon {

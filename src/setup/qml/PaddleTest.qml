@@ -34,7 +34,7 @@ FocusScope {
     component LeadWord: AppText {
         height: 26
         verticalAlignment: Text.AlignVCenter
-        kind: "lead"
+        kind: TextKind.Lead
         font.pixelSize: 16
         lineHeight: 1
         Accessible.ignored: true
@@ -48,7 +48,7 @@ FocusScope {
         AppText {
             width: parent.width
             text: "Teste do paddle"
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             bottomPadding: 14
         }
 
@@ -57,7 +57,7 @@ FocusScope {
             text: "Toque o <font color=\"" + Theme.dit + "\">ponto</font> e o <font color=\""
                   + Theme.dah + "\">traço</font>."
             textFormat: Text.StyledText
-            kind: "title"
+            kind: TextKind.Title
             font.pixelSize: 42
             bottomPadding: 14
         }
@@ -73,14 +73,16 @@ FocusScope {
                              + " para traço. " + leadTail
 
             readonly property string leadTail: "Segure para repetir; aperte os dois para alternar (iambic). Se o seu paddle usa outras teclas ou combinações (como Ctrl+C), troque aqui embaixo."
-            readonly property var pieces: {
-                const words = (text) => text.split(" ").map((word) => ({ word: word, key: false }))
-                return words("Seu paddle digita")
-                    .concat([{ word: test.ditLabel, key: true }])
-                    .concat(words("para ponto e"))
-                    .concat([{ word: test.dahLabel, key: true }])
-                    .concat(words("para traço. " + leadTail))
+            // The words of the lead; the two keys sit at ditAt and dahAt.
+            readonly property list<string> pieces: {
+                const words = ["Seu", "paddle", "digita", test.ditLabel, "para", "ponto", "e",
+                               test.dahLabel]
+                for (const word of ("para traço. " + leadTail).split(" "))
+                    words.push(word)
+                return words
             }
+            readonly property int ditAt: 3
+            readonly property int dahAt: 7
 
             Flow {
                 id: leadFlow
@@ -91,22 +93,24 @@ FocusScope {
 
                     delegate: Item {
                         id: piece
-                        required property var modelData
+                        required property string modelData
+                        required property int index
+                        readonly property bool key: index === lead.ditAt || index === lead.dahAt
                         // The space after each word is part of it: a Flow spaces its lines by
                         // the same amount as its items.
-                        width: (piece.modelData.key ? keyCap.implicitWidth + 2 : word.implicitWidth) + 5
+                        width: (piece.key ? keyCap.implicitWidth + 2 : word.implicitWidth) + 5
                         height: 26
 
                         LeadWord {
                             id: word
-                            visible: !piece.modelData.key
-                            text: piece.modelData.key ? "" : piece.modelData.word
+                            visible: !piece.key
+                            text: piece.key ? "" : piece.modelData
                         }
                         KeyCap {
                             id: keyCap
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: piece.modelData.key
-                            text: piece.modelData.key ? piece.modelData.word : ""
+                            visible: piece.key
+                            text: piece.key ? piece.modelData : ""
                             fontSize: 13
                             // The lead is read whole, keys and all.
                             Accessible.ignored: true
@@ -122,32 +126,30 @@ FocusScope {
             spacing: 16
             bottomPadding: 22
 
-            Repeater {
-                model: [{ title: "Tecla do ponto", which: Paddles.DotKey },
-                        { title: "Tecla do traço", which: Paddles.DashKey }]
+            component KeyBinding: Column {
+                id: binding
+                required property string title
+                required property int which
+                width: (parent.width - 16) / 2
+                spacing: 8
 
-                delegate: Column {
-                    id: binding
-                    required property var modelData
-                    width: (parent.width - 16) / 2
-                    spacing: 8
-
-                    AppText {
-                        text: binding.modelData.title
-                        kind: "label"
-                        color: Theme.textMuted
-                        Accessible.ignored: true
-                    }
-                    KeyCaptureButton {
-                        objectName: binding.modelData.which === Paddles.DotKey ? "dotKeyCapture"
-                                                                               : "dashKeyCapture"
-                        width: parent.width
-                        paddles: test.paddles
-                        which: binding.modelData.which
-                        Accessible.description: binding.modelData.title
-                    }
+                AppText {
+                    text: binding.title
+                    kind: TextKind.Label
+                    color: Theme.textMuted
+                    Accessible.ignored: true
+                }
+                KeyCaptureButton {
+                    objectName: binding.which === Paddles.DotKey ? "dotKeyCapture" : "dashKeyCapture"
+                    width: parent.width
+                    paddles: test.paddles
+                    which: binding.which
+                    Accessible.description: binding.title
                 }
             }
+
+            KeyBinding { title: "Tecla do ponto"; which: Paddles.DotKey }
+            KeyBinding { title: "Tecla do traço"; which: Paddles.DashKey }
         }
 
         // The pads, lit while their paddle is down.
@@ -183,7 +185,7 @@ FocusScope {
                 objectName: "backButton"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                look: "ghost"
+                look: ButtonLook.Ghost
                 text: "Voltar"
                 iconName: "arrowLeft"
                 onClicked: test.viewModel.back()
@@ -198,7 +200,7 @@ FocusScope {
                     id: skipButton
                     objectName: "skipButton"
                     visible: test.viewModel.showSkipTest
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Pular teste"
                     onClicked: test.viewModel.finish()
                 }

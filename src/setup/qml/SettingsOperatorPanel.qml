@@ -43,7 +43,7 @@ Panel {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Indicativo"
-                kind: "label"
+                kind: TextKind.Label
                 Accessible.ignored: true
             }
             AppButton {
@@ -80,7 +80,7 @@ Panel {
         AppText {
             width: parent.width
             text: panel.viewModel.callsignHint
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }
@@ -91,7 +91,7 @@ Panel {
 
         AppText {
             text: "Nome"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         AppTextField {
@@ -107,7 +107,7 @@ Panel {
         AppText {
             width: parent.width
             text: panel.viewModel.nameHint
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }
@@ -139,39 +139,51 @@ Panel {
 
     Divider {}
 
-    Repeater {
-        model: [
-            { field: "unlockAll", title: "Liberar todas as etapas", label: "Liberar etapas",
-              hint: "Para quem já sabe parte do código e quer pular etapas da trilha." },
-            { field: "examOpen", title: "Liberar a prova final", label: "Liberar a prova final",
-              hint: "Para quem já sabe CW: faça a prova a qualquer momento, sem concluir a trilha." },
-            { field: "shareUsage", title: "Enviar estatísticas de uso", label: "Enviar estatísticas de uso",
-              hint: "Envia só o indicativo, a versão e o sistema, para contar quem usa o app." },
-            { field: "shareRanking", title: "Participar do ranking", label: "Participar do ranking",
-              hint: "Envia a sua pontuação, as etapas concluídas, a precisão e o tempo de prática, com o indicativo (ou o primeiro nome). Desligado, você sai da classificação." }
-        ]
+    // A switch over the setting `field`.
+    component SwitchSetting: SettingRow {
+        id: switchRow
+        required property string field
+        required property string label
 
-        delegate: SettingRow {
-            id: switchRow
-            required property var modelData
-            title: modelData.title
-            hint: modelData.hint
-
-            Switch {
-                objectName: switchRow.modelData.field + "Switch"
-                label: switchRow.modelData.label
-                on: panel.settings[switchRow.modelData.field]
-                Accessible.description: switchRow.modelData.hint
-                onActivated: (on) => panel.settings[switchRow.modelData.field] = on
-            }
+        Switch {
+            objectName: switchRow.field + "Switch"
+            label: switchRow.label
+            on: panel.settings[switchRow.field]
+            Accessible.description: switchRow.hint
+            onActivated: (on) => panel.settings[switchRow.field] = on
         }
+    }
+
+    SwitchSetting {
+        field: "unlockAll"
+        title: "Liberar todas as etapas"
+        label: "Liberar etapas"
+        hint: "Para quem já sabe parte do código e quer pular etapas da trilha."
+    }
+    SwitchSetting {
+        field: "examOpen"
+        title: "Liberar a prova final"
+        label: "Liberar a prova final"
+        hint: "Para quem já sabe CW: faça a prova a qualquer momento, sem concluir a trilha."
+    }
+    SwitchSetting {
+        field: "shareUsage"
+        title: "Enviar estatísticas de uso"
+        label: "Enviar estatísticas de uso"
+        hint: "Envia só o indicativo, a versão e o sistema, para contar quem usa o app."
+    }
+    SwitchSetting {
+        field: "shareRanking"
+        title: "Participar do ranking"
+        label: "Participar do ranking"
+        hint: "Envia a sua pontuação, as etapas concluídas, a precisão e o tempo de prática, com o indicativo (ou o primeiro nome). Desligado, você sai da classificação."
     }
 
     Divider {}
 
     AppButton {
         objectName: "reviewWelcomeButton"
-        look: "secondary"
+        look: ButtonLook.Secondary
         text: "Rever boas-vindas"
         iconName: "sparkle"
         onClicked: panel.viewModel.reviewWelcome()
@@ -183,8 +195,8 @@ Panel {
         width: parent.width
         height: resetColumn.implicitHeight + 36
         radius: Theme.radius + 2
-        color: panel.viewModel.confirmingReset ? Qt.rgba(0.97, 0.44, 0.44, 0.08) : "transparent"
-        border.color: Qt.rgba(0.97, 0.44, 0.44, panel.viewModel.confirmingReset ? 0.45 : 0.22)
+        color: panel.viewModel.confirmingReset ? Theme.alpha(Theme.danger, 0.08) : "transparent"
+        border.color: Theme.alpha(Theme.danger, panel.viewModel.confirmingReset ? 0.45 : 0.22)
 
         Behavior on color {
             ColorAnimation { duration: 160 }
@@ -200,14 +212,14 @@ Panel {
             AppText {
                 width: parent.width
                 text: "Apaga o indicativo, o nome, os ajustes, o progresso, as provas e o certificado, e volta para as boas-vindas como um novo usuário."
-                kind: "caption"
+                kind: TextKind.Caption
             }
 
             AppButton {
                 id: resetButton
                 objectName: "resetButton"
                 visible: !panel.viewModel.confirmingReset
-                look: "danger"
+                look: ButtonLook.Danger
                 text: "Recomeçar do zero"
                 iconName: "refresh"
                 onClicked: {
@@ -230,15 +242,15 @@ Panel {
                     height: confirmButton.implicitHeight
                     verticalAlignment: Text.AlignVCenter
                     text: "Apagar tudo? Não dá para desfazer."
-                    kind: "label"
+                    kind: TextKind.Label
                     font.weight: Font.DemiBold
-                    color: "#fecaca"
+                    color: Theme.dangerInk
                     rightPadding: 4
                 }
                 AppButton {
                     id: confirmButton
                     objectName: "confirmResetButton"
-                    look: "danger"
+                    look: ButtonLook.Danger
                     text: "Sim, apagar tudo"
                     iconName: "trash"
                     Accessible.description: question.text
@@ -247,7 +259,7 @@ Panel {
                 AppButton {
                     id: cancelButton
                     objectName: "cancelResetButton"
-                    look: "ghost"
+                    look: ButtonLook.Ghost
                     text: "Cancelar"
                     Accessible.description: question.text
                     onClicked: {

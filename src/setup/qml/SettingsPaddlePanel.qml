@@ -22,12 +22,12 @@ Panel {
 
         AppText {
             text: "Teclas do paddle"
-            kind: "label"
+            kind: TextKind.Label
         }
         AppText {
             width: parent.width
             text: "Clique e aperte o lado do paddle. Vale qualquer tecla ou combinação (Ctrl+C, Alt+A…) e também Ctrl, Alt ou Shift sozinhos (esquerdo e direito contam separado). Esc cancela."
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
 
@@ -36,34 +36,33 @@ Panel {
             spacing: 14
             topPadding: 8
 
-            Repeater {
-                model: [{ mark: "●", tint: Theme.dit, title: "Ponto", which: Paddles.DotKey },
-                        { mark: "▬", tint: Theme.dah, title: "Traço", which: Paddles.DashKey }]
+            component KeyBinding: Column {
+                id: cell
+                required property string mark
+                required property color tint
+                required property string title
+                required property int which
+                width: (parent.width - 14) / 2
+                spacing: 8
 
-                delegate: Column {
-                    id: cell
-                    required property var modelData
-                    width: (parent.width - 14) / 2
-                    spacing: 8
-
-                    AppText {
-                        text: "<font color=\"" + cell.modelData.tint + "\">" + cell.modelData.mark
-                              + "</font> " + cell.modelData.title
-                        textFormat: Text.StyledText
-                        kind: "label"
-                        color: Theme.textMuted
-                        Accessible.ignored: true
-                    }
-                    KeyCaptureButton {
-                        objectName: cell.modelData.which === Paddles.DotKey ? "dotKeyCapture"
-                                                                            : "dashKeyCapture"
-                        width: parent.width
-                        paddles: panel.paddles
-                        which: cell.modelData.which
-                        Accessible.description: cell.modelData.title
-                    }
+                AppText {
+                    text: "<font color=\"" + cell.tint + "\">" + cell.mark + "</font> " + cell.title
+                    textFormat: Text.StyledText
+                    kind: TextKind.Label
+                    color: Theme.textMuted
+                    Accessible.ignored: true
+                }
+                KeyCaptureButton {
+                    objectName: cell.which === Paddles.DotKey ? "dotKeyCapture" : "dashKeyCapture"
+                    width: parent.width
+                    paddles: panel.paddles
+                    which: cell.which
+                    Accessible.description: cell.title
                 }
             }
+
+            KeyBinding { mark: "●"; tint: Theme.dit; title: "Ponto"; which: Paddles.DotKey }
+            KeyBinding { mark: "▬"; tint: Theme.dah; title: "Traço"; which: Paddles.DashKey }
         }
     }
 
@@ -88,7 +87,7 @@ Panel {
 
         AppText {
             text: "Manipulador"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         SegmentedChoice {
@@ -97,11 +96,11 @@ Panel {
             width: Math.min(parent.width, 620)
             label: "Manipulador"
             value: panel.learner.settings.keyer
-            options: [{ value: "iambic", label: "Iâmbico" },
-                      { value: "ultimatic", label: "Ultimatic" },
-                      { value: "singleLever", label: "Alavanca" },
-                      { value: "straight", label: "Chave reta" },
-                      { value: "bug", label: "Bug" }]
+            options: [SegmentOptions.of("iambic", "Iâmbico"),
+                      SegmentOptions.of("ultimatic", "Ultimatic"),
+                      SegmentOptions.of("singleLever", "Alavanca"),
+                      SegmentOptions.of("straight", "Chave reta"),
+                      SegmentOptions.of("bug", "Bug")]
             onActivated: (value) => panel.learner.settings.keyer = value
         }
         AppText {
@@ -115,7 +114,7 @@ Panel {
                   : keyerChoice.value === "bug"
                   ? "Como um bug semiautomático: o lado do ponto faz pontos automáticos, o lado do traço é manipulado à mão."
                   : "O keyer iâmbico alterna ponto e traço quando você aperta os dois lados."
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }
@@ -131,7 +130,7 @@ Panel {
 
         AppText {
             text: "Modo iâmbico"
-            kind: "label"
+            kind: TextKind.Label
             Accessible.ignored: true
         }
         SegmentedChoice {
@@ -139,13 +138,13 @@ Panel {
             width: 260
             label: "Modo iâmbico"
             value: panel.learner.settings.mode
-            options: [{ value: "A", label: "Modo A" }, { value: "B", label: "Modo B" }]
+            options: [SegmentOptions.of("A", "Modo A"), SegmentOptions.of("B", "Modo B")]
             onActivated: (value) => panel.learner.settings.mode = value
         }
         AppText {
             width: parent.width
             text: "Apertando os dois lados, o keyer alterna ponto e traço. No modo B, ao soltar, ele ainda envia mais um elemento alternado (padrão Curtis B, o mais comum)."
-            kind: "caption"
+            kind: TextKind.Caption
             color: Theme.textFaint
         }
     }

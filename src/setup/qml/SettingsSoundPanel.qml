@@ -44,7 +44,7 @@ Panel {
 
         AppButton {
             objectName: "testSoundButton"
-            look: "secondary"
+            look: ButtonLook.Secondary
             text: "Testar som"
             iconName: "sound"
             onClicked: panel.player.play("PARIS")

@@ -28,7 +28,7 @@ Row {
             width: lit ? 28 : 8
             height: 8
             radius: 4
-            color: lit ? Theme.amber : done ? Qt.rgba(1, 0.71, 0.28, 0.45) : Theme.track
+            color: lit ? Theme.amber : done ? Theme.alpha(Theme.amber, 0.45) : Theme.track
             Accessible.ignored: true
 
             Behavior on width {

@@ -62,26 +62,26 @@ Item {
 
                 AppText {
                     text: "Sobre"
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                 }
                 Row {
                     spacing: 14
                     AppText {
                         text: "Ritmora"
-                        kind: "title"
+                        kind: TextKind.Title
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: versionText.implicitWidth + 16
                         height: 26
                         radius: 13
-                        color: Qt.rgba(1, 1, 1, 0.05)
+                        color: Theme.alpha(Theme.white, 0.05)
                         border.color: Theme.border
                         AppText {
                             id: versionText
                             anchors.centerIn: parent
                             text: vm.versionLabel
-                            kind: "mono"
+                            kind: TextKind.Mono
                             font.pixelSize: 13
                             color: Theme.textMuted
                         }
@@ -90,7 +90,7 @@ Item {
                 AppText {
                     width: Math.min(parent.width, 720)
                     text: "Um curso completo de telegrafia em código Morse para radioamadores, feito para treinar com o seu paddle de verdade: das primeiras letras ao seu indicativo e aos prosinais, com uma prova final no formato da Anatel e certificado de conclusão."
-                    kind: "lead"
+                    kind: TextKind.Lead
                     wrapMode: Text.WordWrap
                 }
                 AppText {
@@ -140,13 +140,13 @@ Item {
                         objectName: "guideButton"
                         text: "Baixar o guia (PDF)"
                         iconName: "book"
-                        look: "secondary"
+                        look: ButtonLook.Secondary
                         onClicked: screen.updates.openUrl(vm.guideAddress)
                     }
                     AppButton {
                         objectName: "siteButton"
                         text: vm.webDomain
-                        look: "ghost"
+                        look: ButtonLook.Ghost
                         iconName: "arrowRight"
                         iconAfter: true
                         onClicked: screen.updates.openUrl(vm.downloadPageAddress)

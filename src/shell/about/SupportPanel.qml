@@ -20,9 +20,9 @@ Panel {
     Connections {
         target: panel.viewModel
         function onCopiedChanged() {
-            if (panel.viewModel.copied === "payload")
+            if (panel.viewModel.copied === CopiedItem.Payload)
                 announcer.say("Código copiado")
-            else if (panel.viewModel.copied === "key")
+            else if (panel.viewModel.copied === CopiedItem.Key)
                 announcer.say("Chave copiada")
         }
     }
@@ -50,30 +50,30 @@ Panel {
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Apoie o projeto"
-                    kind: "eyebrow"
+                    kind: TextKind.Eyebrow
                 }
             }
             AppText {
                 width: parent.width
                 text: "O Ritmora é gratuito."
-                kind: "heading"
+                kind: TextKind.Heading
             }
             AppText {
                 width: parent.width
                 text: "Se ele está ajudando você a aprender telegrafia, considere uma doação voluntária via PIX, de qualquer valor. Ela ajuda a manter o app e o material de estudo no ar. Nada muda no app para quem não doar."
-                kind: "lead"
+                kind: TextKind.Lead
                 wrapMode: Text.WordWrap
             }
             Column {
                 spacing: 4
                 AppText {
                     text: "Chave PIX (e-mail)"
-                    kind: "caption"
+                    kind: TextKind.Caption
                 }
                 AppText {
                     objectName: "pixKeyText"
                     text: panel.viewModel.pixKey
-                    kind: "mono"
+                    kind: TextKind.Mono
                     font.pixelSize: 15
                 }
             }
@@ -83,7 +83,7 @@ Panel {
                 AppButton {
                     id: payloadButton
                     objectName: "copyPayloadButton"
-                    readonly property bool marked: panel.viewModel.copied === "payload"
+                    readonly property bool marked: panel.viewModel.copied === CopiedItem.Payload
                     text: marked ? "Código copiado" : "Copiar PIX copia e cola"
                     iconName: marked ? "check" : "copy"
                     onClicked: panel.viewModel.copyPayload()
@@ -91,10 +91,10 @@ Panel {
                 AppButton {
                     id: keyButton
                     objectName: "copyKeyButton"
-                    readonly property bool marked: panel.viewModel.copied === "key"
+                    readonly property bool marked: panel.viewModel.copied === CopiedItem.Key
                     text: marked ? "Chave copiada" : "Copiar chave"
                     iconName: marked ? "check" : "copy"
-                    look: "secondary"
+                    look: ButtonLook.Secondary
                     onClicked: panel.viewModel.copyKey()
                 }
             }
@@ -110,7 +110,7 @@ Panel {
                 width: 214
                 height: 214
                 radius: Theme.radius
-                color: "#ffffff"
+                color: Theme.white
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "QR Code do PIX para doação"
 
@@ -131,7 +131,7 @@ Panel {
                 width: 214
                 horizontalAlignment: Text.AlignHCenter
                 text: "Aponte a câmera do app do seu banco"
-                kind: "caption"
+                kind: TextKind.Caption
                 wrapMode: Text.WordWrap
             }
         }

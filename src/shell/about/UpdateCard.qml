@@ -12,10 +12,10 @@ Rectangle {
 
     required property UpdateNotifier notifier
 
-    readonly property bool busy: notifier.status === "downloading" || notifier.status === "installing"
-    readonly property bool failed: notifier.status === "error"
-    readonly property bool indeterminate: notifier.status === "downloading" && !notifier.progressKnown
-    readonly property string caption: notifier.status === "installing"
+    readonly property bool busy: notifier.status === UpdateStatus.Downloading || notifier.status === UpdateStatus.Installing
+    readonly property bool failed: notifier.status === UpdateStatus.Error
+    readonly property bool indeterminate: notifier.status === UpdateStatus.Downloading && !notifier.progressKnown
+    readonly property string caption: notifier.status === UpdateStatus.Installing
                                       ? "Instalando… o app vai reiniciar sozinho."
                                       : indeterminate ? "Baixando…" : "Baixando " + notifier.percent + "%"
 
@@ -24,7 +24,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * 20
     radius: Theme.radiusLarge
     color: Theme.surfaceRaised
-    border.color: Qt.rgba(1, 0.71, 0.28, 0.35)
+    border.color: Theme.alpha(Theme.amber, 0.35)
 
     Accessible.role: Accessible.StatusBar
     Accessible.name: "Nova versão v" + notifier.version
@@ -36,7 +36,7 @@ Rectangle {
         anchors.topMargin: 6
         anchors.margins: -2
         radius: parent.radius + 2
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: Theme.alpha(Theme.black, 0.35)
         Accessible.ignored: true
     }
 
@@ -73,13 +73,13 @@ Rectangle {
                         width: badgeText.implicitWidth + 16
                         height: 22
                         radius: 11
-                        color: Qt.rgba(1, 0.71, 0.28, 0.14)
-                        border.color: Qt.rgba(1, 0.71, 0.28, 0.4)
+                        color: Theme.alpha(Theme.amber, 0.14)
+                        border.color: Theme.alpha(Theme.amber, 0.4)
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent
                             text: "Nova versão"
-                            kind: "caption"
+                            kind: TextKind.Caption
                             font.pixelSize: 11
                             font.weight: Font.DemiBold
                             color: Theme.amber
@@ -88,7 +88,7 @@ Rectangle {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "v" + card.notifier.version
-                        kind: "mono"
+                        kind: TextKind.Mono
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: Theme.text
@@ -96,7 +96,7 @@ Rectangle {
                 }
                 AppText {
                     text: "você tem v" + card.notifier.currentVersion
-                    kind: "caption"
+                    kind: TextKind.Caption
                     font.pixelSize: 12
                 }
             }
@@ -108,7 +108,7 @@ Rectangle {
                 anchors.top: parent.top
                 visible: !card.busy
                 text: "Fechar"
-                look: "ghost"
+                look: ButtonLook.Ghost
                 iconName: "close"
                 iconOnly: true
                 compact: true
@@ -142,7 +142,7 @@ Rectangle {
                     AppText {
                         width: noteRow.width - 13
                         text: noteRow.modelData
-                        kind: "body"
+                        kind: TextKind.Body
                         font.pixelSize: 13
                         wrapMode: Text.WordWrap
                     }
@@ -192,7 +192,7 @@ Rectangle {
             AppText {
                 objectName: "updateProgressCaption"
                 text: card.caption
-                kind: "caption"
+                kind: TextKind.Caption
                 font.pixelSize: 12
             }
         }
@@ -211,7 +211,7 @@ Rectangle {
             width: parent.width
             visible: card.notifier.managedBySystem && !card.busy
             text: card.notifier.managedBySystemText
-            kind: "caption"
+            kind: TextKind.Caption
             wrapMode: Text.WordWrap
         }
 
@@ -234,7 +234,7 @@ Rectangle {
             AppButton {
                 objectName: "updateCardLater"
                 text: "Depois"
-                look: "ghost"
+                look: ButtonLook.Ghost
                 compact: true
                 onClicked: card.notifier.dismissUpdate()
             }

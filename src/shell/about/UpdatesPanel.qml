@@ -11,10 +11,10 @@ Panel {
     required property UpdateNotifier notifier
     required property string downloadPageAddress
 
-    readonly property string status: notifier.status
-    readonly property color statusColor: status === "current" ? Theme.success
-                                       : status === "available" ? Theme.dit
-                                       : status === "error" ? Theme.danger : Theme.textMuted
+    readonly property int status: notifier.status
+    readonly property color statusColor: status === UpdateStatus.Current ? Theme.success
+                                       : status === UpdateStatus.Available ? Theme.dit
+                                       : status === UpdateStatus.Error ? Theme.danger : Theme.textMuted
     readonly property alias checkButton: checkButton
     readonly property alias installButton: installButton
 
@@ -39,7 +39,7 @@ Panel {
         spacing: 10
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            name: panel.status === "current" ? "check" : "refresh"
+            name: panel.status === UpdateStatus.Current ? "check" : "refresh"
             color: panel.statusColor
             size: 18
         }
@@ -60,7 +60,7 @@ Panel {
         width: parent.width
         visible: panel.notifier.managedBySystem
         text: panel.notifier.managedBySystemText
-        kind: "caption"
+        kind: TextKind.Caption
         wrapMode: Text.WordWrap
     }
 
@@ -71,7 +71,7 @@ Panel {
         AppButton {
             id: installButton
             objectName: "aboutInstallButton"
-            visible: panel.status === "available" && !panel.notifier.managedBySystem
+            visible: panel.status === UpdateStatus.Available && !panel.notifier.managedBySystem
             text: "Atualizar para v" + panel.notifier.version
             iconName: "download"
             onClicked: panel.notifier.installUpdate()
@@ -81,16 +81,16 @@ Panel {
             objectName: "aboutCheckButton"
             visible: !installButton.visible
             text: "Verificar agora"
-            look: "secondary"
+            look: ButtonLook.Secondary
             iconName: "refresh"
-            enabled: panel.status !== "unsupported" && panel.status !== "checking"
-                     && panel.status !== "downloading" && panel.status !== "installing"
+            enabled: panel.status !== UpdateStatus.Unsupported && panel.status !== UpdateStatus.Checking
+                     && panel.status !== UpdateStatus.Downloading && panel.status !== UpdateStatus.Installing
             onClicked: panel.notifier.checkForUpdate()
         }
         AppButton {
             objectName: "aboutDownloadPageButton"
             text: "Página de download"
-            look: "ghost"
+            look: ButtonLook.Ghost
             iconName: "arrowRight"
             iconAfter: true
             onClicked: panel.notifier.openUrl(panel.downloadPageAddress)

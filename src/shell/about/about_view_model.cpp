@@ -50,7 +50,7 @@ QString AboutViewModel::webDomain() const {
     return QString::fromUtf8(build::webDomain);
 }
 
-void AboutViewModel::copyWithFeedback(const QString& item, const QString& text) {
+void AboutViewModel::copyWithFeedback(copied_item::Value item, const QString& text) {
     if (!writeClipboard_ || !writeClipboard_(text))
         return;
     if (copied_ != item) {
@@ -60,7 +60,7 @@ void AboutViewModel::copyWithFeedback(const QString& item, const QString& text) 
     // 2200 ms after this write the mark goes, if it still names this item.
     clearings_.push_back(timers_->after(copyMarkMs, [this, item] {
         if (copied_ == item) {
-            copied_.clear();
+            copied_ = copied_item::Nothing;
             emit copiedChanged();
         }
     }));

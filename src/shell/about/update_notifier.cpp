@@ -37,7 +37,7 @@ UpdateNotifier::UpdateNotifier(host::HostCommands* commands, QObject* parent)
     : QObject(parent)
     , commands_(commands) {
     if (!hostAvailable())
-        state_.status = QStringLiteral("unsupported");
+        state_.status = update_status::Unsupported;
     else
         managedBySystem_ = !commands_->updateTasks()->canInstall();
 }
@@ -63,33 +63,33 @@ void UpdateNotifier::setUpdateState(const UpdateStateChange& change) {
 }
 
 void UpdateNotifier::checkForUpdate() {
-    if (!hostAvailable() || state_.status == QLatin1String("downloading") ||
-        state_.status == QLatin1String("installing"))
+    if (!hostAvailable() || state_.status == update_status::Downloading ||
+        state_.status == update_status::Installing)
         return;
-    setUpdateState({.status = QStringLiteral("checking"), .error = std::optional<QString>()});
+    setUpdateState({.status = update_status::Checking, .error = std::optional<QString>()});
     std::weak_ptr<bool> alive = alive_;
     commands_->start("check_update", {}, [this, alive](host::HostReply reply) {
         if (alive.expired())
             return;
         const double now = timers_->nowMs();
         if (!reply.ok()) {
-            setUpdateState({.status = QStringLiteral("error"),
+            setUpdateState({.status = update_status::Error,
                             .error = learnerMessage(reply.failure),
                             .checkedAt = now});
             return;
         }
         const std::optional<UpdateOffer> offer = offerOf(reply.value);
-        setUpdateState({.status = offer ? QStringLiteral("available") : QStringLiteral("current"),
+        setUpdateState({.status = offer ? update_status::Available : update_status::Current,
                         .info = offer,
                         .checkedAt = now});
     });
 }
 
 void UpdateNotifier::installUpdate() {
-    if (!hostAvailable() || managedBySystem_ || state_.status == QLatin1String("downloading") ||
-        state_.status == QLatin1String("installing"))
+    if (!hostAvailable() || managedBySystem_ || state_.status == update_status::Downloading ||
+        state_.status == update_status::Installing)
         return;
-    setUpdateState({.status = QStringLiteral("downloading"),
+    setUpdateState({.status = update_status::Downloading,
                     .progress = std::optional<double>(),
                     .error = std::optional<QString>()});
     std::weak_ptr<bool> alive = alive_;
@@ -107,14 +107,14 @@ void UpdateNotifier::installUpdate() {
                     progress = std::min(1.0, downloaded->get<double>() / total->get<double>());
                 setUpdateState({.progress = progress});
             } else {
-                setUpdateState({.status = QStringLiteral("installing"), .progress = 1.0});
+                setUpdateState({.status = update_status::Installing, .progress = 1.0});
             }
         },
         [this, alive](host::HostReply reply) {
             if (alive.expired() || reply.ok())
                 return;
             setUpdateState(
-                {.status = QStringLiteral("error"), .error = learnerMessage(reply.failure)});
+                {.status = update_status::Error, .error = learnerMessage(reply.failure)});
         });
 }
 
@@ -141,14 +141,14 @@ void UpdateNotifier::startUpdateSchedule() {
 
 void UpdateNotifier::scheduleNextPeriodicCheck() {
     nextCheck_ = timers_->after(checkIntervalMs, [this] {
-        if (state_.status != QLatin1String("available"))
+        if (state_.status != update_status::Available)
             checkForUpdate();
         scheduleNextPeriodicCheck();
     });
 }
 
 void UpdateNotifier::focusOrVisibilityChanged(bool pageVisible) {
-    if (!scheduleStarted_ || !pageVisible || state_.status == QLatin1String("available"))
+    if (!scheduleStarted_ || !pageVisible || state_.status == update_status::Available)
         return;
     if (state_.checkedAt && timers_->nowMs() - *state_.checkedAt <= focusStalenessMs)
         return;
@@ -182,32 +182,32 @@ int UpdateNotifier::percent() const {
 bool UpdateNotifier::cardShown() const {
     if (!state_.info)
         return false;
-    const QString& s = state_.status;
-    if (s == QLatin1String("downloading") || s == QLatin1String("installing"))
+    const update_status::Value s = state_.status;
+    if (s == update_status::Downloading || s == update_status::Installing)
         return true;
-    return (s == QLatin1String("available") || s == QLatin1String("error")) &&
+    return (s == update_status::Available || s == update_status::Error) &&
            state_.dismissed != QString::fromStdString(state_.info->version);
 }
 
 QString UpdateNotifier::offeredVersion() const {
-    return state_.status == QLatin1String("available") && state_.info ? version() : QString();
+    return state_.status == update_status::Available && state_.info ? version() : QString();
 }
 
 QString UpdateNotifier::statusText() const {
-    const QString& s = state_.status;
-    if (s == QLatin1String("unsupported"))
+    const update_status::Value s = state_.status;
+    if (s == update_status::Unsupported)
         return QStringLiteral("As atualizações automáticas funcionam no app instalado.");
-    if (s == QLatin1String("idle"))
+    if (s == update_status::Idle)
         return QStringLiteral("Ainda não verificado.");
-    if (s == QLatin1String("checking"))
+    if (s == update_status::Checking)
         return QStringLiteral("Verificando…");
-    if (s == QLatin1String("current"))
+    if (s == update_status::Current)
         return QStringLiteral("Você está na versão mais recente.");
-    if (s == QLatin1String("available"))
+    if (s == update_status::Available)
         return QStringLiteral("Nova versão disponível: v%1.").arg(version());
-    if (s == QLatin1String("downloading"))
+    if (s == update_status::Downloading)
         return QStringLiteral("Baixando a atualização…");
-    if (s == QLatin1String("installing"))
+    if (s == update_status::Installing)
         return QStringLiteral("Instalando… o app vai reiniciar.");
     return state_.error ? *state_.error : QStringLiteral("Não foi possível verificar.");
 }

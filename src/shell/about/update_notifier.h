@@ -5,6 +5,7 @@
 // over the host commands and hands it to the frame. Interface thread only.
 
 #include "host/host_commands.h"
+#include "shell/about/update_status.h"
 #include "timing/wait_timers.h"
 
 #include <QObject>
@@ -26,8 +27,7 @@ struct UpdateOffer {
 };
 
 struct UpdateState {
-    QString status = QStringLiteral("idle"); // idle unsupported checking available current
-                                             // downloading installing error
+    update_status::Value status = update_status::Idle;
     std::optional<UpdateOffer> info;
     std::optional<double> progress; // 0..1; none while the size is unknown
     std::optional<QString> error;
@@ -37,7 +37,7 @@ struct UpdateState {
 
 // The fields of a setUpdateState call; a field left empty keeps its value.
 struct UpdateStateChange {
-    std::optional<QString> status = std::nullopt;
+    std::optional<update_status::Value> status = std::nullopt;
     std::optional<std::optional<UpdateOffer>> info = std::nullopt;
     std::optional<std::optional<double>> progress = std::nullopt;
     std::optional<std::optional<QString>> error = std::nullopt;
@@ -53,7 +53,7 @@ class UpdateNotifier : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition root over the host commands")
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(ritmora::about::update_status::Value status READ status NOTIFY changed)
     Q_PROPERTY(bool hasInfo READ hasInfo NOTIFY changed)
     Q_PROPERTY(QString version READ version NOTIFY changed)
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY changed)
@@ -96,7 +96,7 @@ public:
     // The window gained focus, or the page's visibility changed.
     void focusOrVisibilityChanged(bool pageVisible);
 
-    QString status() const { return state_.status; }
+    update_status::Value status() const { return state_.status; }
     bool hasInfo() const { return state_.info.has_value(); }
     QString version() const;
     QString currentVersion() const;

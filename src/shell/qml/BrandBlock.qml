@@ -33,7 +33,7 @@ Item {
 
             AppText {
                 text: "Ritmora"
-                kind: "heading"
+                kind: TextKind.Heading
                 font.family: Theme.serif
                 font.pixelSize: 22
                 font.weight: Font.Bold
@@ -42,7 +42,7 @@ Item {
             AppText {
                 objectName: "brandLine"
                 text: block.brandLine
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 12
                 color: Theme.textMuted
             }

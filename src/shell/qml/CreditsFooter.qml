@@ -30,7 +30,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: "Criado por <b>" + footer.makerName + "</b>"
         textFormat: Text.StyledText
-        kind: "caption"
+        kind: TextKind.Caption
         font.pixelSize: 12
         color: Theme.textFaint
     }
@@ -49,9 +49,9 @@ Row {
 
         background: Rectangle {
             radius: height / 2
-            color: button.down ? Qt.rgba(1, 1, 1, 0.10)
-                               : button.hovered ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.035)
-            border.color: footer.updateAvailable ? Qt.rgba(1, 0.71, 0.28, 0.45) : Theme.border
+            color: button.down ? Theme.alpha(Theme.white, 0.10)
+                               : button.hovered ? Theme.alpha(Theme.white, 0.07) : Theme.alpha(Theme.white, 0.035)
+            border.color: footer.updateAvailable ? Theme.alpha(Theme.amber, 0.45) : Theme.border
 
             Behavior on color {
                 ColorAnimation { duration: 120 }
@@ -66,7 +66,7 @@ Row {
 
         contentItem: AppText {
             text: button.text
-            kind: "mono"
+            kind: TextKind.Mono
             font.pixelSize: 11
             color: footer.updateAvailable ? Theme.amber
                                           : button.hovered ? Theme.text : Theme.textMuted

@@ -10,6 +10,7 @@ import Ritmora.Controls
 import Ritmora.Online
 import Ritmora.Shell
 import Ritmora.About
+import Ritmora.Theme
 
 // The frame after the welcome, from back to front: the sidebar and the content area, the
 // overlays above every screen, and the title strip above everything. In reading (and Tab)
@@ -228,7 +229,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.55)
+            color: Theme.alpha(Theme.black, 0.55)
             Accessible.ignored: true
         }
 

@@ -18,9 +18,9 @@ Rectangle {
     property string updateVersion: ""
 
     readonly property real gutter: 14
-    readonly property color clear: Qt.rgba(color.r, color.g, color.b, 0)
+    readonly property color clear: Theme.alpha(color, 0)
 
-    color: "#080b10"
+    color: Theme.sidebar
     Accessible.role: Accessible.Grouping
     Accessible.name: "Seções"
 

@@ -49,15 +49,15 @@ Pressable {
         radius: Theme.radius
         color: {
             if (entry.active)
-                return Qt.rgba(1, 0.71, 0.28, 0.10)
+                return Theme.alpha(Theme.amber, 0.10)
             if (entry.featured)
-                return entry.lit ? Qt.rgba(1, 0.71, 0.28, 0.10) : Qt.rgba(1, 0.71, 0.28, 0.06)
+                return entry.lit ? Theme.alpha(Theme.amber, 0.10) : Theme.alpha(Theme.amber, 0.06)
             if (entry.down && !entry.locked)
-                return Qt.rgba(1, 1, 1, 0.07)
-            return entry.lit ? Qt.rgba(1, 1, 1, 0.045) : "transparent"
+                return Theme.alpha(Theme.white, 0.07)
+            return entry.lit ? Theme.alpha(Theme.white, 0.045) : "transparent"
         }
         border.width: entry.featured && !entry.active ? 1 : 0
-        border.color: Qt.rgba(1, 0.71, 0.28, 0.22)
+        border.color: Theme.alpha(Theme.amber, 0.22)
 
         Behavior on color {
             ColorAnimation { duration: 120 }
@@ -98,10 +98,10 @@ Pressable {
             width: 30
             height: 30
             radius: 8
-            color: entry.active ? Theme.amber : entry.featured ? Qt.rgba(1, 0.71, 0.28, 0.16)
+            color: entry.active ? Theme.amber : entry.featured ? Theme.alpha(Theme.amber, 0.16)
                                                                : Theme.surfaceRaised
             border.width: entry.active ? 0 : 1
-            border.color: entry.featured ? Qt.rgba(1, 0.71, 0.28, 0.3) : Theme.border
+            border.color: entry.featured ? Theme.alpha(Theme.amber, 0.3) : Theme.border
 
             Behavior on color {
                 ColorAnimation { duration: 140 }
@@ -121,7 +121,7 @@ Pressable {
                 anchors.centerIn: parent
                 visible: entry.iconText.length > 0
                 text: entry.iconText
-                kind: "mono"
+                kind: TextKind.Mono
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 color: entry.active ? Theme.inkOnAmber : entry.lit ? Theme.text : Theme.textMuted
@@ -140,9 +140,9 @@ Pressable {
             AppText {
                 width: parent.width
                 text: entry.label
-                kind: "label"
+                kind: TextKind.Label
                 font.weight: entry.active ? Font.DemiBold : Font.Medium
-                color: entry.active || entry.lit || entry.featured ? Theme.text : "#c9d2df"
+                color: entry.active || entry.lit || entry.featured ? Theme.text : Theme.textSoft
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -150,9 +150,9 @@ Pressable {
                 width: parent.width
                 visible: entry.hint.length > 0
                 text: entry.hint
-                kind: "caption"
+                kind: TextKind.Caption
                 font.pixelSize: 12
-                color: entry.featured ? Qt.rgba(1, 0.71, 0.28, 0.85) : Theme.textFaint
+                color: entry.featured ? Theme.alpha(Theme.amber, 0.85) : Theme.textFaint
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }

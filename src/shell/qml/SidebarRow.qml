@@ -44,7 +44,7 @@ Item {
         component: Component {
             AppText {
                 text: row.label
-                kind: "eyebrow"
+                kind: TextKind.Eyebrow
                 font.pixelSize: 11
                 color: Theme.textFaint
                 topPadding: 22
@@ -118,7 +118,7 @@ Item {
                         id: check
                         visible: row.trailing === SidebarModel.CheckTrailing
                         text: "✓"
-                        kind: "label"
+                        kind: TextKind.Label
                         font.pixelSize: 15
                         font.weight: Font.Bold
                         color: Theme.amber

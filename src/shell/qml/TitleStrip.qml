@@ -27,7 +27,7 @@ Item {
         height: 18
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.page }
-            GradientStop { position: 1.0; color: Qt.rgba(Theme.page.r, Theme.page.g, Theme.page.b, 0) }
+            GradientStop { position: 1.0; color: Theme.alpha(Theme.page, 0) }
         }
     }
 

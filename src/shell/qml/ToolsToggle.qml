@@ -20,7 +20,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: toggle.down ? Qt.rgba(1, 1, 1, 0.06) : toggle.hovered ? Qt.rgba(1, 1, 1, 0.035)
+        color: toggle.down ? Theme.alpha(Theme.white, 0.06) : toggle.hovered ? Theme.alpha(Theme.white, 0.035)
                                                                      : "transparent"
 
         Behavior on color {
@@ -39,7 +39,7 @@ Pressable {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: toggle.label
-            kind: "eyebrow"
+            kind: TextKind.Eyebrow
             font.pixelSize: 11
             color: toggle.hovered ? Theme.textMuted : Theme.textFaint
             Accessible.ignored: true

@@ -37,34 +37,36 @@ int main(int argc, char* argv[]) {
         {
             {"about_current.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("current")});
+                 show(c, {.status = ritmora::about::update_status::Current});
                  testing::navigate(c, "sobre");
              }},
             {"update_card_available.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("available"), .info = offer()});
+                 show(c, {.status = ritmora::about::update_status::Available, .info = offer()});
                  testing::navigate(c, "trilha");
              }},
             {"update_card_downloading.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("downloading"), .progress = 0.42});
+                 show(c, {.status = ritmora::about::update_status::Downloading, .progress = 0.42});
              }},
             {"update_card_no_size.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("downloading"), .progress = std::optional<double>()});
+                 show(c, {.status = ritmora::about::update_status::Downloading,
+                          .progress = std::optional<double>()});
              }},
             {"update_card_installing.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("installing"), .progress = 1.0});
+                 show(c, {.status = ritmora::about::update_status::Installing, .progress = 1.0});
              }},
             {"update_card_error.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("error"),
+                 show(c, {.status = ritmora::about::update_status::Error,
                           .error = QString("Sem conexão com o servidor de atualizações.")});
              }},
             {"about_available.png",
              [](app::AppComposition& c) {
-                 show(c, {.status = QString("available"), .dismissed = QString("0.8.0")});
+                 show(c, {.status = ritmora::about::update_status::Available,
+                          .dismissed = QString("0.8.0")});
                  testing::navigate(c, "sobre");
              }},
         });

@@ -141,7 +141,7 @@ Item {
         }
 
         function test_icon_only_keeps_its_name() {
-            const button = make({ text: "Fechar", iconName: "close", iconOnly: true, look: "ghost" })
+            const button = make({ text: "Fechar", iconName: "close", iconOnly: true, look: ButtonLook.Ghost })
             compare(AccessibleProbe.name(button), "Fechar")
             const labelled = make({ text: "Fechar", iconName: "close" })
             // Without the text it is about as wide as it is high.

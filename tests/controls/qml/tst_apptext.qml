@@ -23,7 +23,7 @@ Item {
         }
 
         function test_accessible_name_is_the_text() {
-            const label = make({ text: "Bem-vindo ao shack", kind: "eyebrow" })
+            const label = make({ text: "Bem-vindo ao shack", kind: TextKind.Eyebrow })
             compare(AccessibleProbe.role(label), Accessible.StaticText)
             compare(AccessibleProbe.name(label), "Bem-vindo ao shack")
             // Unlike a plain Text, it is a node of the tree a screen reader walks.
@@ -37,7 +37,7 @@ Item {
             const label = make({
                 text: "Vamos aprender CW<br><font color=\"#ffb547\">do zero, no seu ritmo.</font>",
                 textFormat: Text.StyledText,
-                kind: "title"
+                kind: TextKind.Title
             })
             compare(AccessibleProbe.name(label), "Vamos aprender CW do zero, no seu ritmo.")
 
@@ -47,7 +47,7 @@ Item {
 
         function test_plain_text_keeps_angle_brackets() {
             // A prosign shown as typed must be read as typed, not taken for markup.
-            const label = make({ text: "CQ <SK>", kind: "mono" })
+            const label = make({ text: "CQ <SK>", kind: TextKind.Mono })
             compare(AccessibleProbe.name(label), "CQ <SK>")
         }
 

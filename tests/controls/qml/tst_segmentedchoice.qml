@@ -17,8 +17,8 @@ Item {
             width: 360
             label: "Modo iambic"
             value: "B"
-            options: [{ value: "A", label: "Modo A" }, { value: "B", label: "Modo B" },
-                      { value: "C", label: "Modo C" }]
+            options: [SegmentOptions.of("A", "Modo A"), SegmentOptions.of("B", "Modo B"),
+                      SegmentOptions.of("C", "Modo C")]
             onActivated: (value) => {
                 reports.push(value)
                 if (accepts)

@@ -108,10 +108,10 @@ private slots:
         QVERIFY(!vm->lastRight());
         QCOMPARE(vm->submitLabel(), QStringLiteral("Próxima"));
         QCOMPARE(vm->chars(), entry.size());
-        const QVariantMap first = vm->diff().first().toMap();
-        QCOMPARE(first.value("mark").toString(), QStringLiteral("wrong"));
-        QCOMPARE(first.value("text").toString(), entry.left(1));
-        QCOMPARE(first.value("got").toString(), typed.left(1));
+        const drills::BlockDiffCell first = vm->diff().first();
+        QCOMPARE(first.mark, drill_widgets::copy_mark::Wrong);
+        QCOMPARE(first.text, entry.left(1));
+        QCOMPARE(first.got, typed.left(1));
         vm->setAnswer(entry); // read-only once checked
         QCOMPARE(vm->answer(), typed);
         QCOMPARE(learner->character(entry.left(1).toStdString()).rxOk, 0);
@@ -145,16 +145,15 @@ private slots:
         QVERIFY(!vm->lastRight());
         QCOMPARE(vm->answers(), answersBefore + 1);
         QCOMPARE(vm->right(), rightBefore);
-        for (const QVariant& cell : vm->diff()) {
-            const QString mark = cell.toMap().value("mark").toString();
-            QVERIFY(mark == QStringLiteral("ok") || mark == QStringLiteral("missing"));
-        }
+        for (const drills::BlockDiffCell& cell : vm->diff())
+            QVERIFY(cell.mark == drill_widgets::copy_mark::Ok ||
+                    cell.mark == drill_widgets::copy_mark::Missing);
     }
 
     void sendingCountsTheExpectedCharacters() {
         const course::Stage& stage = course::alfabetoStage();
         auto vm = open(stage, int(stage.blocks.size()) - 1);
-        vm->setMode(QStringLiteral("transmitir"));
+        vm->setMode(drills::block_practice_mode::Transmitir);
         const QString entry = vm->entry();
         QVERIFY(!entry.isEmpty());
         QVERIFY(!vm->showGuide());
@@ -177,7 +176,7 @@ private slots:
         QCOMPARE(vm->chars(), 2 * int(expected.size()));
         QCOMPARE(learner->character(expected[0]).txTotal >= 2, true);
 
-        vm->setMode(QStringLiteral("copiar")); // no entry until "Começar"
+        vm->setMode(drills::block_practice_mode::Copiar); // no entry until "Começar"
         QVERIFY(vm->entry().isEmpty());
         QVERIFY(!vm->hasSendResult());
         QVERIFY(!vm->sendSucceeded());
@@ -189,7 +188,7 @@ private slots:
     void thePreviousSendResultGoesWhenTheNextAttemptIsJudged() {
         const course::Stage& stage = course::alfabetoStage();
         auto vm = open(stage, 0);
-        vm->setMode(QStringLiteral("transmitir"));
+        vm->setMode(drills::block_practice_mode::Transmitir);
         std::vector<morse::Token> expected;
         for (const QChar c : vm->entry())
             expected.push_back(QString(c).toStdString());
@@ -268,7 +267,7 @@ private slots:
         const int playedBefore = int(played.size());
         vm->start();
         copy(*vm, QStringLiteral("E"));
-        vm->setMode(QStringLiteral("transmitir"));
+        vm->setMode(drills::block_practice_mode::Transmitir);
         vm->sendResult({true, {"E"}, {"E"}});
         vm->model();
         QCOMPARE(int(played.size()), playedBefore);

@@ -205,7 +205,7 @@ int main(int argc, char* argv[]) {
         {"block_send.png", "BlockPractice", "codigos", 2,
          [](Parts& parts, QQuickItem& root) {
              auto* vm = find<drills::BlockPracticeViewModel>(root);
-             vm->setMode(QStringLiteral("transmitir"));
+             vm->setMode(drills::block_practice_mode::Transmitir);
              vm->setShowGuide(true);
              key(parts, vm->entry().left(2).toStdString());
          }},
