@@ -113,27 +113,24 @@ void QsoViewModel::setActive(bool active) {
     emit activeChanged();
 }
 
-QVariantList QsoViewModel::modes() const {
-    QVariantList list;
+QList<controls::SegmentOption> QsoViewModel::modes() const {
+    QList<controls::SegmentOption> list;
     for (QsoMode m : {QsoMode::AnswerCq, QsoMode::CallCq, QsoMode::Contest})
-        list.append(QVariantMap{{QStringLiteral("value"), qs(modeValue(m))},
-                                {QStringLiteral("label"), qs(modeLabel(m))}});
+        list.append({qs(modeValue(m)), qs(modeLabel(m))});
     return list;
 }
 
-QVariantList QsoViewModel::pileupSizes() const {
-    QVariantList list;
+QList<controls::SegmentOption> QsoViewModel::pileupSizes() const {
+    QList<controls::SegmentOption> list;
     for (int n = 1; n <= 8; ++n)
-        list.append(QVariantMap{{QStringLiteral("value"), n},
-                                {QStringLiteral("label"), QString::number(n)}});
+        list.append({n, QString::number(n)});
     return list;
 }
 
-QVariantList QsoViewModel::contestLengths() const {
-    QVariantList list;
+QList<controls::SegmentOption> QsoViewModel::contestLengths() const {
+    QList<controls::SegmentOption> list;
     for (int minutes : {2, 5, 10, 15})
-        list.append(QVariantMap{{QStringLiteral("value"), minutes},
-                                {QStringLiteral("label"), QStringLiteral("%1 min").arg(minutes)}});
+        list.append({minutes, QStringLiteral("%1 min").arg(minutes)});
     return list;
 }
 

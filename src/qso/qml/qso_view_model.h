@@ -13,6 +13,7 @@
 #include "audio/decoder/qml/engine_keyer_feed.h"
 #include "audio/facade/audio_engine.h"
 #include "audio/facade/sound_hold.h"
+#include "controls/segment_option.h"
 #include "practice/qml/download_saver.h"
 #include "qso/log_entry.h"
 #include "qso/qml/log_row.h"
@@ -44,12 +45,12 @@ class QsoViewModel : public QObject {
                    downloadsChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // {value, label} of each mode.
-    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
+    Q_PROPERTY(QList<ritmora::controls::SegmentOption> modes READ modes CONSTANT)
     Q_PROPERTY(QString mode READ mode NOTIFY modeChanged)
     Q_PROPERTY(int pileupSize READ pileupSize WRITE setPileupSize NOTIFY modeChanged)
     // {value, label} of the pileup sizes (1 to 8) and of the contest lengths in minutes.
-    Q_PROPERTY(QVariantList pileupSizes READ pileupSizes CONSTANT)
-    Q_PROPERTY(QVariantList contestLengths READ contestLengths CONSTANT)
+    Q_PROPERTY(QList<ritmora::controls::SegmentOption> pileupSizes READ pileupSizes CONSTANT)
+    Q_PROPERTY(QList<ritmora::controls::SegmentOption> contestLengths READ contestLengths CONSTANT)
     Q_PROPERTY(int contestMinutes READ contestMinutes WRITE setContestMinutes NOTIFY modeChanged)
     Q_PROPERTY(bool onAir READ onAir NOTIFY stateChanged)
     // A station is sending now.
@@ -102,10 +103,10 @@ public:
     // The seed of the next session's stations; each session takes the next one after.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
-    QVariantList modes() const;
+    QList<controls::SegmentOption> modes() const;
     QString mode() const;
-    QVariantList pileupSizes() const;
-    QVariantList contestLengths() const;
+    QList<controls::SegmentOption> pileupSizes() const;
+    QList<controls::SegmentOption> contestLengths() const;
     int pileupSize() const { return pileupSize_; }
     void setPileupSize(int size);
     int contestMinutes() const { return contestMinutes_; }
