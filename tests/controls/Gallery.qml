@@ -172,7 +172,7 @@ Rectangle {
                     value: page.charGap
                     unit: "pontos"
                     format: (value) => value.toLocaleString(Qt.locale("pt_BR"), "f", 2)
-                    hint: "Ao decodificar seu manipulado. Padrão 3; 2 perdoa espaçamento curto de iniciante."
+                    hint: "Ao decodificar seu manipulado. Padrão 2,00, que perdoa o espaçamento curto de iniciante; 3,00 é o espaço exato do código."
                     onMoved: (value) => page.charGap = value
                 }
                 Slider {
@@ -422,7 +422,7 @@ Rectangle {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: ["trophy", "map", "check", "lock", "medal", "sparkle", "pulse", "ear",
+                        model: ["trophy", "map", "check", "lock", "medal", "sparkle", "antenna", "pulse", "ear",
                                 "telegraphKey", "book", "barChart", "gear", "gauge", "info", "chevron",
                                 "play", "swap", "stop", "refresh", "close", "arrowRight", "arrowLeft",
                                 "trash", "heart", "download", "copy", "sound"]
