@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -338,7 +339,8 @@ private slots:
 
     // A device that will not start: the program goes on silently, keying still works, and
     // the learner is told once, in a banner that takes the focus once the gesture that started
-    // the sound is over (here Tab, which moves on as usual) and gives it back when dismissed.
+    // the sound is over (here Tab, which moves on as usual, from the restored screen to its first
+    // control) and gives it back when dismissed.
     void aFailedSoundDeviceIsToldOnce() {
         compose([](std::string&) -> std::unique_ptr<audio::AudioOutput> {
             return std::make_unique<RefusingDevice>();
@@ -371,8 +373,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_Space); // "Entendi"
         QTRY_VERIFY(!banner->isVisible());
         QQuickItem* focused = window->activeFocusItem();
-        QVERIFY(focused && child("sidebarList")->isAncestorOf(focused));
-        QCOMPARE(accessibleName(focused), QStringLiteral("Ranking"));
+        QVERIFY(focused && screenIn("trailMapPage")->isAncestorOf(focused));
+        QCOMPARE(accessibleName(focused), QStringLiteral("Começar: As letras"));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(900, 500));
         composition->paddleInput().keyDown(audio::KeyStroke{"KeyC", {}, false, false});
         composition->paddleInput().keyUp(audio::KeyStroke{"KeyC", {}, false, false});
@@ -536,8 +538,10 @@ private slots:
                               "Simulador de QSO", "Ferramentas", "v0.7.1"}));
     }
 
-    // Tab goes through the sidebar's entries in their order, each a button named by its label
-    // with a visible focus ring, then the version button, then into the screen.
+    // At start the restored screen has the focus: the first Tab is on its first control. From
+    // there Shift+Tab goes back through the sidebar's entries from the last, and Tab forward
+    // again through them in their order, each a button named by its label with a visible focus
+    // ring, then the version button, then back to the screen's first control.
     void tabFollowsTheReadingOrder() {
         finishWelcome();
         stores().route.navigate({"ajustes", std::nullopt});
@@ -563,19 +567,41 @@ private slots:
                                      "Sobre",
                                      "v0.7.1"};
         QQuickItem* sidebar = child("sidebar");
-        QStringList seen;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* settingsScreen = screenIn("settingsPage");
+        QVERIFY(settingsScreen);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* first = window->activeFocusItem();
+        QVERIFY(first && settingsScreen->isAncestorOf(first));
+        QCOMPARE(accessibleName(first), QStringLiteral("A — trocar"));
+
+        const auto sidebarStop = [&](QStringList& seen) {
             QQuickItem* focused = window->activeFocusItem();
             QVERIFY(focused && sidebar->isAncestorOf(focused));
             QCOMPARE(accessibleRole(focused), QAccessible::Button);
             seen << accessibleName(focused);
             auto* ring = focused->findChild<QQuickItem*>(QStringLiteral("focusRing"));
             QVERIFY2(ring && ring->property("shown").toBool(), qPrintable(seen.back()));
+        };
+        QStringList back;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+            sidebarStop(back);
+            if (QTest::currentTestFailed())
+                return;
         }
-        QCOMPARE(seen, entries);
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, entries);
+
+        QStringList forward{accessibleName(window->activeFocusItem())};
+        for (qsizetype i = 1; i < entries.size(); ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            sidebarStop(forward);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(forward, entries);
         QTest::keyClick(window, Qt::Key_Tab);
-        QVERIFY(child("contentArea")->isAncestorOf(window->activeFocusItem()));
+        QCOMPARE(window->activeFocusItem(), first);
     }
 
     // The default-action key sees what the paddles leave: with Enter bound to a paddle it

@@ -49,6 +49,28 @@ Item {
         target: main.frame
         function onNavigated() { main.focusScreen() }
     }
+    // The screen the frame opens on takes the focus too, once the window first has it: the
+    // restored one at start, the first lesson after the welcome. A screen that already put it
+    // on a control of its own (the administrator's key field) keeps it there.
+    property bool openingFocused: false
+    function focusOpeningScreen() {
+        if (main.openingFocused || !main.Window.window || !main.Window.window.active)
+            return
+        main.openingFocused = true
+        let held = main.Window.activeFocusItem
+        while (held && held !== content.currentPage)
+            held = held.parent
+        if (held)
+            main.handedFocus = main.Window.activeFocusItem
+        else
+            main.focusScreen()
+    }
+    Component.onCompleted: main.focusOpeningScreen()
+    Connections {
+        target: main.Window.window
+        enabled: !main.openingFocused
+        function onActiveChanged() { main.focusOpeningScreen() }
+    }
 
     // The first Tab stop under `item` in Tab order (the order of the item tree), or null.
     function firstTabStopIn(item) {
