@@ -47,8 +47,11 @@ class ListenQuizLayoutTest : public QObject {
              {QStringLiteral("audio"), QVariant::fromValue(engine.get())}}));
         if (!quiz)
             qWarning("%s", qPrintable(component.errorString()));
-        else
+        else {
+            // Owned by the view's content item too, so it goes with the view.
+            quiz->setParent(view->contentItem());
             quiz->setParentItem(view->contentItem());
+        }
         return quiz;
     }
 
