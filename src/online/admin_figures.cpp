@@ -141,7 +141,8 @@ NpsFigures npsFigures(const std::vector<NpsMonth>& months, const std::vector<Nps
         const StatCount counts[] = {current->promoters, current->passives, current->detractors};
         const char* const legends[] = {" Promotores (9–10) ", " Neutros (7–8) ",
                                        " Detratores (0–6) "};
-        const char* const styles[] = {"promoter", "passive", "detractor"};
+        const NpsCategory styles[] = {NpsCategory::promoter, NpsCategory::passive,
+                                      NpsCategory::detractor};
         // As doubles: three counts of up to 2^53 add up without overflow.
         const double all = double(counts[0]) + double(counts[1]) + double(counts[2]);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -165,7 +166,7 @@ NpsFigures npsFigures(const std::vector<NpsMonth>& months, const std::vector<Nps
 
     shown.latest.reserve(latest.size());
     for (const NpsAnswer& a : latest)
-        shown.latest.push_back({a.score, std::string(npsCategoryName(npsCategory(a.score))),
+        shown.latest.push_back({a.score, npsCategory(a.score),
                                 a.callsign.empty() ? "sem indicativo" : a.callsign, a.createdAt,
                                 a.version.empty() ? "" : " · v" + a.version, a.comment});
     return shown;

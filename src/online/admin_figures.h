@@ -8,6 +8,7 @@
 #include "online/admin_statistics.h"
 #include "online/daily_chart.h"
 #include "online/local_time.h"
+#include "online/nps_category.h"
 
 #include <optional>
 #include <string>
@@ -97,7 +98,7 @@ struct NpsPartFigure {
     std::string count;
     double share = 0; // of the month's three counts together
     std::string legend;
-    std::string style; // "promoter", "passive", "detractor"
+    NpsCategory style = NpsCategory::detractor;
 
     friend bool operator==(const NpsPartFigure&, const NpsPartFigure&) = default;
 };
@@ -112,7 +113,7 @@ struct NpsMonthFigure {
 
 struct NpsAnswerFigure {
     int score = 0;
-    std::string category; // the style of its badge
+    NpsCategory category = NpsCategory::detractor; // the style of its badge
     std::string who;
     std::string createdAt; // ISO time
     std::string version;   // " · v1.2.0" or empty

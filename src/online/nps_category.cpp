@@ -10,16 +10,4 @@ NpsCategory npsCategory(int score) {
     return NpsCategory::detractor;
 }
 
-std::string_view npsCategoryName(NpsCategory category) {
-    switch (category) {
-    case NpsCategory::promoter:
-        return "promoter";
-    case NpsCategory::passive:
-        return "passive";
-    case NpsCategory::detractor:
-        break;
-    }
-    return "detractor";
-}
-
 } // namespace ritmora::online

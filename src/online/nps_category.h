@@ -1,16 +1,11 @@
 #pragma once
 // The Net Promoter Score categories of an answer from 0 to 10.
 
-#include <string_view>
-
 namespace ritmora::online {
 
 enum class NpsCategory { promoter, passive, detractor };
 
 // 9 and 10 promoter, 7 and 8 passive, 0 to 6 detractor.
 NpsCategory npsCategory(int score);
-
-// "promoter", "passive" or "detractor": the style names the screens use.
-std::string_view npsCategoryName(NpsCategory category);
 
 } // namespace ritmora::online

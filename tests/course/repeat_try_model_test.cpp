@@ -108,7 +108,7 @@ private slots:
         strip.model.setActive(true);
         audio.key({"-.-", ".-"});
         QCOMPARE(strip.model.attempts(), 1);
-        QCOMPARE(strip.model.result(), QStringLiteral("right"));
+        QCOMPARE(strip.model.result(), ritmora::course::try_result::Right);
         // Hidden during the pause after an attempt: no replay comes.
         strip.model.setActive(false);
         QVERIFY(!strip.model.waiting());
@@ -120,7 +120,7 @@ private slots:
     void aRightAttemptReplaysAfter700msAndReopensWhenTheSoundEnds() {
         Strip strip("<SK>");
         strip.send({"<SK>"});
-        QCOMPARE(strip.model.result(), QStringLiteral("right"));
+        QCOMPARE(strip.model.result(), ritmora::course::try_result::Right);
         QCOMPARE(strip.model.resultText(), QStringLiteral("Isso!"));
         QCOMPARE(strip.model.sentRows().at(0).text, "SK");
         strip.timers.advance(699);
@@ -142,7 +142,7 @@ private slots:
         QSignalSpy judged(&strip.model, &RepeatTryModel::judged);
         strip.send({"S"});
         QCOMPARE(judged.count(), 1);
-        QCOMPARE(strip.model.result(), QStringLiteral("wrong"));
+        QCOMPARE(strip.model.result(), ritmora::course::try_result::Wrong);
         QCOMPARE(strip.model.resultText(), QStringLiteral("Era SK"));
         QCOMPARE(strip.model.sentRows().at(0).hit, false);
         strip.timers.advance(1099);

@@ -168,11 +168,13 @@ TEST(AdminFigures, TheMonthOnTheGaugeAndItsAnswers) {
     EXPECT_EQ(shown.responses, "1.010");
     // The legend lists all three; the split bar leaves out the part without answers.
     ASSERT_EQ(shown.parts.size(), 3u);
-    EXPECT_EQ(shown.parts[0], (NpsPartFigure{"600", 0.6, " Promotores (9–10) ", "promoter"}));
-    EXPECT_EQ(shown.parts[1], (NpsPartFigure{"0", 0.0, " Neutros (7–8) ", "passive"}));
-    EXPECT_EQ(shown.parts[2], (NpsPartFigure{"400", 0.4, " Detratores (0–6) ", "detractor"}));
+    EXPECT_EQ(shown.parts[0],
+              (NpsPartFigure{"600", 0.6, " Promotores (9–10) ", NpsCategory::promoter}));
+    EXPECT_EQ(shown.parts[1], (NpsPartFigure{"0", 0.0, " Neutros (7–8) ", NpsCategory::passive}));
+    EXPECT_EQ(shown.parts[2],
+              (NpsPartFigure{"400", 0.4, " Detratores (0–6) ", NpsCategory::detractor}));
     ASSERT_EQ(shown.split.size(), 2u);
-    EXPECT_EQ(shown.split[1].style, "detractor");
+    EXPECT_EQ(shown.split[1].style, NpsCategory::detractor);
 
     ASSERT_EQ(shown.history.size(), 2u);
     EXPECT_EQ(shown.history[0],
@@ -181,11 +183,11 @@ TEST(AdminFigures, TheMonthOnTheGaugeAndItsAnswers) {
               (NpsMonthFigure{"+40", "dez 26", "dez 26: NPS 40, média 8,5, 1.010 respostas"}));
 
     ASSERT_EQ(shown.latest.size(), 3u);
-    EXPECT_EQ(shown.latest[0], (NpsAnswerFigure{6, "detractor", "sem indicativo",
+    EXPECT_EQ(shown.latest[0], (NpsAnswerFigure{6, NpsCategory::detractor, "sem indicativo",
                                                 "2026-12-20T14:00:00Z", " · v1.2.0", "Som baixo"}));
-    EXPECT_EQ(shown.latest[1].category, "promoter");
+    EXPECT_EQ(shown.latest[1].category, NpsCategory::promoter);
     EXPECT_EQ(shown.latest[1].version, "");
-    EXPECT_EQ(shown.latest[2].category, "passive");
+    EXPECT_EQ(shown.latest[2].category, NpsCategory::passive);
 }
 
 TEST(AdminFigures, MonthsWithoutThisOneAndTheLastSixOnly) {

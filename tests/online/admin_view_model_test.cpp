@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(nps.history[1].value, QStringLiteral("+40"));
         const online::NpsAnswerRow answer = nps.latest.value(0);
         QCOMPARE(answer.who, QStringLiteral("sem indicativo"));
-        QCOMPARE(answer.category, QStringLiteral("detractor"));
+        QCOMPARE(answer.category, int(online::nps_category_kind::Detractor));
         QCOMPARE(vm->relativeTime(answer.createdAt, vm->now()) + answer.version,
                  QStringLiteral("há 1 h · v1.2.0"));
     }

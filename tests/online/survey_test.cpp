@@ -26,7 +26,6 @@ TEST(Survey, Categories) {
                  {9, NpsCategory::promoter},  {10, NpsCategory::promoter}};
     for (const auto& c : cases)
         EXPECT_EQ(npsCategory(c.score), c.category) << c.score;
-    EXPECT_EQ(npsCategoryName(NpsCategory::passive), "passive");
 }
 
 TEST(Survey, FirstStartDrawsFromThreeDaysAheadOrSkipsTheMonth) {

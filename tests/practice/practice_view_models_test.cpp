@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(sessions()[0].wpm, 15.0);
 
         const std::vector<morse::Token> three{"K", "<SK>", "E"};
-        QVERIFY(vm->choose(QStringLiteral("ingles")));
+        QVERIFY(vm->choose(practice::sending_source_kind::Ingles));
         for (int i = 11; i <= 20; ++i) {
             timers->advance(3000);
             vm->handleResult({true, three, three});
@@ -472,7 +472,9 @@ private slots:
     void aWrongTextStaysAndItsCharacterCountsAsASendingFailure() {
         auto vm = sendingPractice();
         vm->setShowGuide(false);
-        QVERIFY(vm->choose(QStringLiteral("livre")));
+        QVERIFY(vm->choose(practice::sending_source_kind::Livre));
+        QVERIFY(!vm->choose(practice::sending_source_kind::Livre + 1));
+        QCOMPARE(vm->source(), practice::sending_source_kind::Livre);
         const QString own = vm->text();
         QCOMPARE(own, QStringLiteral("CQ CQ DE QQ4ZTK K"));
         QCOMPARE(vm->precision(), QStringLiteral("—"));

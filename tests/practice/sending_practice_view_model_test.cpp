@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(learner->character("E").txTotal, 1);
         QCOMPARE(learner->character("T").txTotal, 0);
         // The learner's choices stay for the new run.
-        QCOMPARE(vm->source(), QStringLiteral("livre"));
+        QCOMPARE(vm->source(), practice::sending_source_kind::Livre);
         QCOMPARE(vm->text(), QStringLiteral("E"));
     }
 

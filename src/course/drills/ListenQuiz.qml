@@ -163,7 +163,7 @@ FocusScope {
                         delegate: AppButton {
                             id: choice
                             required property int index
-                            readonly property string state_: quizModel.choiceStates[index] ?? "open"
+                            readonly property int state_: quizModel.choiceStates[index] ?? ChoiceState.Open
 
                             objectName: "choice" + index
                             width: Math.max(120, implicitWidth)
@@ -171,9 +171,9 @@ FocusScope {
                             look: ButtonLook.Secondary
                             text: quizModel.choiceLabels[index] ?? ""
                             keyHint: quizModel.choiceHints[index] ?? ""
-                            opacity: state_ === "faded" ? 0.4 : 1
-                            Accessible.description: state_ === "right" ? "Resposta certa"
-                                                    : state_ === "wrong" ? "Sua resposta, errada" : ""
+                            opacity: state_ === ChoiceState.Faded ? 0.4 : 1
+                            Accessible.description: state_ === ChoiceState.Right ? "Resposta certa"
+                                                    : state_ === ChoiceState.Wrong ? "Sua resposta, errada" : ""
                             onClicked: quizModel.answer(index)
 
                             Rectangle {
@@ -181,8 +181,8 @@ FocusScope {
                                 radius: Theme.radius
                                 color: "transparent"
                                 border.width: 2
-                                border.color: choice.state_ === "right" ? Theme.success : Theme.danger
-                                visible: choice.state_ === "right" || choice.state_ === "wrong"
+                                border.color: choice.state_ === ChoiceState.Right ? Theme.success : Theme.danger
+                                visible: choice.state_ === ChoiceState.Right || choice.state_ === ChoiceState.Wrong
                                 Accessible.ignored: true
                             }
                         }

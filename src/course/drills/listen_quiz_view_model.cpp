@@ -139,17 +139,17 @@ QStringList ListenQuizViewModel::choiceHints() const {
     return hints;
 }
 
-QStringList ListenQuizViewModel::choiceStates() const {
-    QStringList states;
+QList<int> ListenQuizViewModel::choiceStates() const {
+    QList<int> states;
     for (qsizetype i = 0; i < choices_.size(); ++i) {
         if (!picked_)
-            states << QStringLiteral("open");
+            states << choice_state::Open;
         else if (choices_[i] == itemText())
-            states << QStringLiteral("right");
+            states << choice_state::Right;
         else if (i == *picked_)
-            states << QStringLiteral("wrong");
+            states << choice_state::Wrong;
         else
-            states << QStringLiteral("faded");
+            states << choice_state::Faded;
     }
     return states;
 }

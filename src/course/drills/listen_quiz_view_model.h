@@ -11,6 +11,7 @@
 // only.
 
 #include "audio/facade/text_player.h"
+#include "course/drills/choice_state.h"
 #include "course/drills/drill_session.h"
 #include "text/random_source.h"
 #include "timing/wait_timers.h"
@@ -43,12 +44,12 @@ class ListenQuizViewModel : public QObject {
     Q_PROPERTY(QString itemText READ itemText NOTIFY changed)
     Q_PROPERTY(QString itemShown READ itemShown NOTIFY changed)
     Q_PROPERTY(QString meaning READ meaning NOTIFY changed)
-    // The choices' texts (as stored), their shown texts, key hints and states ("open",
-    // "right", "wrong", "faded").
+    // The choices' texts (as stored), their shown texts, key hints and states (each a
+    // ChoiceState, held as int so the list reaches QML as numbers).
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
     Q_PROPERTY(QStringList choiceLabels READ choiceLabels NOTIFY changed)
     Q_PROPERTY(QStringList choiceHints READ choiceHints NOTIFY changed)
-    Q_PROPERTY(QStringList choiceStates READ choiceStates NOTIFY changed)
+    Q_PROPERTY(QList<int> choiceStates READ choiceStates NOTIFY changed)
     Q_PROPERTY(int right READ right NOTIFY changed)
     Q_PROPERTY(int answers READ answers NOTIFY changed)
     Q_PROPERTY(QStringList blockItems READ blockItems NOTIFY changed)
@@ -91,7 +92,7 @@ public:
     QStringList choices() const { return choices_; }
     QStringList choiceLabels() const;
     QStringList choiceHints() const;
-    QStringList choiceStates() const;
+    QList<int> choiceStates() const;
     int right() const { return right_; }
     int answers() const { return answers_; }
     QStringList blockItems() const;

@@ -30,8 +30,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     radius: Theme.radius
     color: Theme.surfaceRaised
-    border.color: tries.result === "right" ? Theme.alpha(Theme.success, 0.55)
-                : tries.result === "wrong" ? Theme.alpha(Theme.danger, 0.55) : Theme.border
+    border.color: tries.result === TryResult.Right ? Theme.alpha(Theme.success, 0.55)
+                : tries.result === TryResult.Wrong ? Theme.alpha(Theme.danger, 0.55) : Theme.border
 
     RepeatTryModel {
         id: tries
@@ -139,8 +139,8 @@ Rectangle {
             visible: text.length > 0
             text: tries.resultText
             kind: TextKind.Label
-            color: tries.result === "right" ? Theme.success
-                 : tries.result === "wrong" ? Theme.danger : Theme.textMuted
+            color: tries.result === TryResult.Right ? Theme.success
+                 : tries.result === TryResult.Wrong ? Theme.danger : Theme.textMuted
         }
     }
 }

@@ -44,7 +44,7 @@ void RepeatTryModel::setActive(bool active) {
         // Out of view the strip starts over: nothing half keyed, no replay to come.
         wait_.reset();
         sent_.clear();
-        result_ = Result::None;
+        result_ = try_result::None;
         locked_ = false;
         awaitingReplay_ = false;
         emit changed();
@@ -65,7 +65,7 @@ void RepeatTryModel::setText(const QString& text) {
     // A new item starts the strip over.
     wait_.reset();
     sent_.clear();
-    result_ = Result::None;
+    result_ = try_result::None;
     locked_ = false;
     awaitingReplay_ = false;
     hits_ = attempts_ = streak_ = 0;
@@ -120,7 +120,7 @@ void RepeatTryModel::judge() {
     } else {
         streak_ = 0;
     }
-    result_ = right ? Result::Right : Result::Wrong;
+    result_ = right ? try_result::Right : try_result::Wrong;
     locked_ = true;
     if (goal_ > 0 && streak_ >= goal_) {
         wait_ = timers_->after(masteryAfterMs, [this] { emit mastered(); });
@@ -141,7 +141,7 @@ void RepeatTryModel::reopen() {
     awaitingReplay_ = false;
     locked_ = false;
     sent_.clear();
-    result_ = Result::None;
+    result_ = try_result::None;
     emit changed();
 }
 
@@ -161,30 +161,18 @@ QStringList RepeatTryModel::sentCharacters() const {
     return out;
 }
 
-QString RepeatTryModel::result() const {
-    switch (result_) {
-    case Result::Right:
-        return QStringLiteral("right");
-    case Result::Wrong:
-        return QStringLiteral("wrong");
-    case Result::None:
-        break;
-    }
-    return {};
-}
-
 QString RepeatTryModel::resultText() const {
     switch (result_) {
-    case Result::Right:
+    case try_result::Right:
         if (goal_ > 0 && streak_ >= goal_)
             return QStringLiteral("%1 seguidos!").arg(goal_);
         return QStringLiteral("Isso!");
-    case Result::Wrong: {
+    case try_result::Wrong: {
         QString plain = text_;
         plain.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
         return QStringLiteral("Era %1").arg(plain);
     }
-    case Result::None:
+    case try_result::None:
         break;
     }
     if (attempts_ > 0)

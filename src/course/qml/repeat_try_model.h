@@ -11,6 +11,7 @@
 #include "audio/decoder/qml/keyed_entry_listener.h"
 #include "audio/facade/audio_engine.h"
 #include "course/qml/sent_char_row.h"
+#include "course/qml/try_result.h"
 #include "timing/wait_timers.h"
 
 #include <QList>
@@ -43,8 +44,8 @@ class RepeatTryModel : public QObject {
     Q_PROPERTY(int hits READ hits NOTIFY changed)
     Q_PROPERTY(int attempts READ attempts NOTIFY changed)
     Q_PROPERTY(int streak READ streak NOTIFY changed)
-    // "", "right" or "wrong": the last attempt, until the strip opens again.
-    Q_PROPERTY(QString result READ result NOTIFY changed)
+    // The last attempt, until the strip opens again.
+    Q_PROPERTY(ritmora::course::try_result::Value result READ result NOTIFY changed)
     Q_PROPERTY(QString resultText READ resultText NOTIFY changed)
     // "ouça…" or "repita o que ouviu" while nothing is sent or keyed, else empty.
     Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
@@ -79,7 +80,7 @@ public:
     int hits() const { return hits_; }
     int attempts() const { return attempts_; }
     int streak() const { return streak_; }
-    QString result() const;
+    try_result::Value result() const { return result_; }
     QString resultText() const;
     QString prompt() const;
     QString pipsTip() const;
@@ -102,8 +103,6 @@ signals:
     void judged();
 
 private:
-    enum class Result { None, Right, Wrong };
-
     void judge();
     void replay();
     void reopen();
@@ -116,7 +115,7 @@ private:
     bool active_ = true;
 
     std::vector<std::string> sent_;
-    Result result_ = Result::None;
+    try_result::Value result_ = try_result::None;
     bool locked_ = false;
     bool awaitingReplay_ = false;
     int hits_ = 0;

@@ -13,8 +13,9 @@ Panel {
     required property AdminViewModel vm
     readonly property npsSummary nps: vm.nps
 
-    function categoryColor(style: string): color {
-        return style === "promoter" ? Theme.success : style === "passive" ? Theme.amber : Theme.danger
+    function categoryColor(style: int): color {
+        return style === NpsCategoryKind.Promoter ? Theme.success
+             : style === NpsCategoryKind.Passive ? Theme.amber : Theme.danger
     }
 
     padding: 22

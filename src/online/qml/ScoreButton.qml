@@ -1,6 +1,7 @@
 import QtQuick
 import Ritmora.Theme
 import Ritmora.Controls
+import Ritmora.Online
 
 // One score of the satisfaction question, coloured by its category: red for 0 to 6, amber for
 // 7 and 8, green for 9 and 10. Unchosen, the number sits on a faint wash of its colour; chosen,
@@ -8,11 +9,11 @@ import Ritmora.Controls
 Pressable {
     id: control
 
-    // "promoter", "passive" or "detractor".
-    property string category: "detractor"
+    // An NpsCategoryKind.
+    property int category: NpsCategoryKind.Detractor
 
-    readonly property color hue: category === "promoter" ? Theme.success
-                               : category === "passive" ? Theme.amber : Theme.danger
+    readonly property color hue: category === NpsCategoryKind.Promoter ? Theme.success
+                               : category === NpsCategoryKind.Passive ? Theme.amber : Theme.danger
 
     implicitWidth: 38
     implicitHeight: 38

@@ -64,7 +64,7 @@ NpsSummaryRow npsSummaryRow(const NpsFigures& figures) {
     row.average = qtext(figures.average);
     row.responses = qtext(figures.responses);
     const auto part = [](const NpsPartFigure& f) {
-        return NpsPartRow{qtext(f.count), f.share, qtext(f.legend), qtext(f.style)};
+        return NpsPartRow{qtext(f.count), f.share, qtext(f.legend), nps_category_kind::of(f.style)};
     };
     row.parts = rowsOf<NpsPartRow>(figures.parts, part);
     row.split = rowsOf<NpsPartRow>(figures.split, part);
@@ -72,7 +72,8 @@ NpsSummaryRow npsSummaryRow(const NpsFigures& figures) {
         return NpsMonthRow{qtext(f.value), qtext(f.label), qtext(f.tip)};
     });
     row.latest = rowsOf<NpsAnswerRow>(figures.latest, [](const NpsAnswerFigure& f) {
-        return NpsAnswerRow{f.score,          qtext(f.category), qtext(f.who), qtext(f.createdAt),
+        return NpsAnswerRow{f.score,          nps_category_kind::of(f.category),
+                            qtext(f.who),     qtext(f.createdAt),
                             qtext(f.version), qtext(f.comment)};
     });
     return row;

@@ -5,6 +5,7 @@
 // with its parts, months and answers (`npsSummary`).
 
 #include "online/admin_figures.h"
+#include "online/qml/nps_category_kind.h"
 
 #include <QList>
 #include <QObject>
@@ -153,14 +154,14 @@ class NpsPartRow {
     // Of the month's three counts together.
     Q_PROPERTY(double share MEMBER share CONSTANT)
     Q_PROPERTY(QString legend MEMBER legend CONSTANT)
-    // "promoter", "passive" or "detractor".
-    Q_PROPERTY(QString style MEMBER style CONSTANT)
+    // An NpsCategoryKind, as int: value types cannot carry enum properties to QML here.
+    Q_PROPERTY(int style MEMBER style CONSTANT)
 
 public:
     QString count;
     double share = 0;
     QString legend;
-    QString style;
+    int style = nps_category_kind::Detractor;
 
     friend bool operator==(const NpsPartRow&, const NpsPartRow&) = default;
 };
@@ -184,8 +185,8 @@ class NpsAnswerRow {
     Q_GADGET
     QML_VALUE_TYPE(npsAnswer)
     Q_PROPERTY(int score MEMBER score CONSTANT)
-    // The style of its badge: "promoter", "passive" or "detractor".
-    Q_PROPERTY(QString category MEMBER category CONSTANT)
+    // The style of its badge, an NpsCategoryKind as int.
+    Q_PROPERTY(int category MEMBER category CONSTANT)
     Q_PROPERTY(QString who MEMBER who CONSTANT)
     // The ISO time of the answer, read against the screen's clock.
     Q_PROPERTY(QString createdAt MEMBER createdAt CONSTANT)
@@ -195,7 +196,7 @@ class NpsAnswerRow {
 
 public:
     int score = 0;
-    QString category;
+    int category = nps_category_kind::Detractor;
     QString who;
     QString createdAt;
     QString version;

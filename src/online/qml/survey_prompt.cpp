@@ -1,6 +1,6 @@
 #include "online/qml/survey_prompt.h"
 
-#include "online/nps_category.h"
+#include "online/qml/nps_category_kind.h"
 #include "online/service_bodies.h"
 
 namespace ritmora::online {
@@ -32,10 +32,10 @@ QString SurveyPrompt::thanks() const {
     return QStringLiteral("Obrigado") + (name.isEmpty() ? QString() : ", " + name) + "!";
 }
 
-QString SurveyPrompt::categoryOf(int score) const {
+int SurveyPrompt::categoryOf(int score) const {
     if (score < 0 || score > 10)
-        return {};
-    return QString::fromUtf8(online::npsCategoryName(online::npsCategory(score)).data());
+        return -1;
+    return nps_category_kind::of(npsCategory(score));
 }
 
 QString SurveyPrompt::followUp() const {

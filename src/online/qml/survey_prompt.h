@@ -24,7 +24,7 @@ class SurveyPrompt : public QObject {
     Q_PROPERTY(QString question READ question NOTIFY learnerChanged)
     Q_PROPERTY(QString thanks READ thanks NOTIFY learnerChanged)
     Q_PROPERTY(QString followUp READ followUp NOTIFY scoreChanged)
-    Q_PROPERTY(QString category READ category NOTIFY scoreChanged)
+    Q_PROPERTY(int category READ category NOTIFY scoreChanged)
 
 public:
     static constexpr int thanksMs = 1600;
@@ -40,9 +40,9 @@ public:
     QString thanks() const;
     // The prompt for the comment of the chosen score; empty before one is chosen.
     QString followUp() const;
-    // "promoter", "passive" or "detractor" of a score; empty for none.
-    Q_INVOKABLE QString categoryOf(int score) const;
-    QString category() const { return categoryOf(score_); }
+    // The NpsCategoryKind of a score; -1 for none.
+    Q_INVOKABLE int categoryOf(int score) const;
+    int category() const { return categoryOf(score_); }
 
     // The thanks view, then the answer stored 1600 ms later.
     Q_INVOKABLE void submit();

@@ -59,7 +59,7 @@ Item {
         }
 
         Row {
-            visible: vm.source === "livre"
+            visible: vm.source === SendingSourceKind.Livre
             width: parent.width
             spacing: 12
             AppTextField {

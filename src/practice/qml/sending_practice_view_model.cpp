@@ -99,12 +99,8 @@ void SendingPracticeViewModel::setTimers(timing::Timers& timers) {
 QList<controls::SegmentOption> SendingPracticeViewModel::sources() const {
     QList<controls::SegmentOption> list;
     for (const SendingSourceOption& option : sendingSources)
-        list.append({qs(option.value), qs(option.label)});
+        list.append({sending_source_kind::of(option.source), qs(option.label)});
     return list;
-}
-
-QString SendingPracticeViewModel::source() const {
-    return qs(sendingSourceOption(source_).value);
 }
 
 void SendingPracticeViewModel::setOwnText(const QString& text) {
@@ -133,11 +129,10 @@ double SendingPracticeViewModel::keyerWpm() const {
     return learner_ ? learner_->settings()->settings().keyerWpm : state::Settings{}.keyerWpm;
 }
 
-bool SendingPracticeViewModel::choose(const QString& value) {
-    const auto source = sendingSourceFromValue(value.toStdString());
-    if (!source)
+bool SendingPracticeViewModel::choose(int source) {
+    if (source < sending_source_kind::Radio || source > sending_source_kind::Livre)
         return false;
-    source_ = *source;
+    source_ = static_cast<SendingSource>(source);
     nextText();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "drill_widgets/qml/send_target_view_model.h"
 #include "drill_widgets/send_attempt.h"
 #include "practice/qml/keying_rhythm.h"
+#include "practice/qml/sending_source_kind.h"
 #include "practice/sending_text.h"
 #include "state/bridge/learner_state_bridge.h"
 #include "text/random_source.h"
@@ -36,7 +37,7 @@ class SendingPracticeViewModel : public QObject {
     Q_PROPERTY(ritmora::drill_widgets::SendTargetViewModel* target READ target CONSTANT)
     // {value, label} of every source, in display order.
     Q_PROPERTY(QList<ritmora::controls::SegmentOption> sources READ sources CONSTANT)
-    Q_PROPERTY(QString source READ source NOTIFY textChanged)
+    Q_PROPERTY(ritmora::practice::sending_source_kind::Value source READ source NOTIFY textChanged)
     Q_PROPERTY(QString ownText READ ownText WRITE setOwnText NOTIFY ownTextChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(bool showGuide READ showGuide WRITE setShowGuide NOTIFY showGuideChanged)
@@ -72,7 +73,7 @@ public:
     KeyingRhythm* keyingRhythm() { return &keyingRhythm_; }
 
     QList<controls::SegmentOption> sources() const;
-    QString source() const;
+    sending_source_kind::Value source() const { return sending_source_kind::of(source_); }
     QString ownText() const { return ownText_; }
     // Upper-cased as typed.
     void setOwnText(const QString& text);
@@ -85,8 +86,9 @@ public:
     double keyerWpm() const;
     QString lastResult() const { return lastResult_; }
 
-    // Picks a source (and at once a text from it); an unknown value changes nothing.
-    Q_INVOKABLE bool choose(const QString& value);
+    // Picks a source (a SendingSourceKind) and at once a text from it; a value outside the
+    // kinds changes nothing.
+    Q_INVOKABLE bool choose(int source);
     // "Usar texto": the own text becomes the text to send.
     Q_INVOKABLE void useOwnText();
     // "Pular": a new text from the source, nothing recorded.

@@ -79,8 +79,8 @@ private slots:
         const state::CharStats character = learner->character(item.toStdString());
         QCOMPARE(character.rxTotal, 1);
         QCOMPARE(character.rxOk, right ? 1 : 0);
-        QCOMPARE(vm->choiceStates().count(QStringLiteral("right")), 1);
-        QCOMPARE(vm->choiceStates().count(QStringLiteral("wrong")), right ? 0 : 1);
+        QCOMPARE(vm->choiceStates().count(drills::choice_state::Right), 1);
+        QCOMPARE(vm->choiceStates().count(drills::choice_state::Wrong), right ? 0 : 1);
         QVERIFY(vm->spokenResult().contains(item));
     }
 
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(vm->choiceHints(), (QStringList{"", ""}));
         QVERIFY(vm->key(key));
         const qsizetype picked = vm->choiceStates().indexOf(
-            vm->itemText() == key ? QStringLiteral("right") : QStringLiteral("wrong"));
+            vm->itemText() == key ? drills::choice_state::Right : drills::choice_state::Wrong);
         QCOMPARE(vm->choices()[picked], key);
     }
 
