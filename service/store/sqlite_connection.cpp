@@ -1,8 +1,10 @@
 #include "store/sqlite_connection.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <sqlite3.h>
+#include <thread>
 
 namespace ritmora::service {
 
@@ -38,8 +40,26 @@ SqliteConnection::SqliteConnection(const std::string& path)
     sqlite3_busy_timeout(db_, 5000);
     // WAL with NORMAL synchronisation: a crash of the service loses nothing committed; a
     // power cut may lose the last transactions, never the file's consistency.
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-              "PRAGMA foreign_keys = ON");
+    //
+    // Switching a new file to WAL while another connection opens it can answer "locked"
+    // without waiting in the busy handler, so the switch is tried again for the same 5 s.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        const int code = sqlite3_exec(db_,
+                                      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                                      "PRAGMA foreign_keys = ON",
+                                      nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK)
+            break;
+        const bool locked = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+        if (!locked || std::chrono::steady_clock::now() >= giveUp) {
+            const std::string message = sqlite3_errmsg(db_);
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw SqlError("cannot open " + path + ": " + message);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 SqliteConnection::~SqliteConnection() {

@@ -11,10 +11,9 @@ Item {
     property var nps: undefined
 
     readonly property bool known: nps !== undefined && nps !== null
-    readonly property string style: !known ? "neutral" : nps >= 50 ? "great" : nps >= 0 ? "good" : "low"
-    readonly property color tone: style === "great" ? Theme.success
-                                : style === "good" ? Theme.amber
-                                : style === "low" ? Theme.danger : Theme.textFaint
+    readonly property color tone: !known ? Theme.textFaint
+                                : nps >= 50 ? Theme.success
+                                : nps >= 0 ? Theme.amber : Theme.danger
     readonly property real fraction: known ? Math.max(0, Math.min(1, (nps + 100) / 200)) : 0
     readonly property string shown: !known ? "–" : nps > 0 ? "+" + nps : String(nps)
 
