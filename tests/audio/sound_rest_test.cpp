@@ -100,6 +100,9 @@ protected:
 } // namespace
 
 TEST_F(SoundRest, StreamStopsAfterTheRestTimeAndStartsWhenAKeyingScreenHoldsSound) {
+    // A sanitizer's runtime starts a helper thread of its own at the first thread the process
+    // makes; one thread made and ended first lets the count below see only the device's.
+    std::thread([] {}).join();
     const int threadsWithoutDevice = threadsOfThisProcess();
     SoundHold keyingScreen = engine.holdSound();
     ASSERT_TRUE(engine.isRunning()) << engine.startError().value_or("");
