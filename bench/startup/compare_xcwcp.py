@@ -14,14 +14,13 @@ is missing, and builds the helper into the build folder.
 """
 
 import argparse
-import json
 import os
 import shutil
-import sqlite3
 import statistics
 import subprocess
 import sys
-import tempfile
+
+from isolated_run import environment, fresh_home, start_xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))
@@ -53,43 +52,11 @@ def build_helper(build_dir):
     return target
 
 
-def start_xvfb():
-    # -br: a plain black root. A window shows what lies beneath it until it is drawn, and the
-    # default patterned root would count as painted.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1920x1080x24", "-br", "-nolisten", "tcp"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        raise RuntimeError("Xvfb did not start")
-    return xvfb, ":" + number
-
-
-def fresh_home(onboarded):
-    """A home of its own; an onboarded learner's record is seeded as the program stores it."""
-    home = tempfile.mkdtemp(prefix="ritmora-startup-")
-    if onboarded:
-        folder = os.path.join(home, "data", "Ritmora")
-        os.makedirs(folder)
-        with sqlite3.connect(os.path.join(folder, "ritmora.sqlite3")) as db:
-            db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
-            db.execute("INSERT INTO kv(key, value) VALUES (?, ?)",
-                       ("cw.settings.v1", json.dumps({"onboarded": True, "name": "Olavo"})))
-    return home
-
-
 def measure(helper, command, settle_ms, onboarded):
     """One run: its own X server and its own home, both gone afterwards."""
     xvfb, display = start_xvfb()
-    home = fresh_home(onboarded)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
-               XDG_DATA_HOME=os.path.join(home, "data"),
-               XDG_CONFIG_HOME=os.path.join(home, "config"),
-               XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=home, TMPDIR=home)
+    home = fresh_home(onboarded, prefix="ritmora-startup-")
+    env = environment(display, home)
     try:
         result = subprocess.run([helper, "--settle-ms", str(settle_ms), "--"] + command, env=env,
                                 capture_output=True, text=True, timeout=120)

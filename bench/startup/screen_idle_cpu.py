@@ -11,55 +11,17 @@ and involuntary context switches of /proc/PID/task/*/status). The same figures a
 
 import argparse
 import glob
-import json
 import os
 import shutil
-import sqlite3
 import subprocess
 import sys
-import tempfile
 import time
+
+from isolated_run import environment, fresh_home, start_xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))
 TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1920x1080x24", "-br", "-nolisten", "tcp"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        raise RuntimeError("Xvfb did not start")
-    return xvfb, ":" + number
-
-
-def learner_home(onboarded):
-    """A fresh home; an onboarded learner's database is seeded as the program writes it."""
-    home = tempfile.mkdtemp(prefix="ritmora-idle-")
-    if onboarded:
-        folder = os.path.join(home, "data", "Ritmora")
-        os.makedirs(folder)
-        with sqlite3.connect(os.path.join(folder, "ritmora.sqlite3")) as db:
-            db.execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)")
-            db.execute("INSERT INTO kv(key, value) VALUES (?, ?)",
-                       ("cw.settings.v1", json.dumps({"onboarded": True, "name": "Olavo"})))
-    return home
-
-
-extra_env = {}
-
-
-def environment(display, home):
-    return dict(os.environ, **extra_env, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
-                XDG_DATA_HOME=os.path.join(home, "data"),
-                XDG_CONFIG_HOME=os.path.join(home, "config"),
-                XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=home, TMPDIR=home)
 
 
 def sample(pid):
@@ -88,7 +50,7 @@ def main():
     args = parser.parse_args()
 
     xvfb, display = start_xvfb()
-    home = learner_home(args.screen == "trail")
+    home = fresh_home(args.screen == "trail", prefix="ritmora-idle-")
     child = None
     try:
         child = subprocess.Popen([os.path.abspath(args.ritmora)], env=environment(display, home),
